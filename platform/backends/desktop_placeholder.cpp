@@ -1,0 +1,1 @@
+// Keeps the desktop library non-empty while its backend fills up.
