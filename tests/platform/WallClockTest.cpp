@@ -1,0 +1,79 @@
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <ctime>
+#include <string>
+
+#include "platform/Clock.h"
+#include "platform/WallClock.h"
+
+namespace {
+
+using Engine::DateTime;
+using Engine::WallClock;
+
+// Sets TZ for one test and restores it after.
+class ZoneGuard {
+public:
+    explicit ZoneGuard(const char* zone) {
+        if (const char* old = std::getenv("TZ")) saved_ = old;
+        setenv("TZ", zone, 1);
+        tzset();
+    }
+    ~ZoneGuard() {
+        if (saved_.empty()) unsetenv("TZ");
+        else setenv("TZ", saved_.c_str(), 1);
+        tzset();
+    }
+
+private:
+    std::string saved_;
+};
+
+struct ElapsedCase {
+    const char* from;
+    const char* to;
+    long long seconds;
+};
+
+TEST(WallClockTest, ElapsedTimeAcrossDaylightSavingCountsRealSeconds) {
+    ZoneGuard zone("CET-1CEST,M3.5.0,M10.5.0/3");
+    const ElapsedCase cases[] = {
+        {"2026-03-29 01:00:00", "2026-03-29 04:00:00", 2 * 3600},   // spring forward
+        {"2026-10-25 01:00:00", "2026-10-25 04:00:00", 4 * 3600},   // fall back
+        {"2026-03-28 12:00:00", "2026-03-29 12:00:00", 23 * 3600},
+        {"2026-06-01 00:00:00", "2026-06-01 00:00:30", 30},
+    };
+    for (const auto& c : cases) {
+        const auto from = DateTime::Parse(c.from);
+        const auto to = DateTime::Parse(c.to);
+        ASSERT_TRUE(from && to);
+        EXPECT_EQ(WallClock::SecondsBetweenLocal(*from, *to), c.seconds) << c.from << " -> " << c.to;
+    }
+}
+
+TEST(WallClockTest, LocalAndUtcRoundTripAndWeekday) {
+    ZoneGuard zone("UTC0");
+    const std::int64_t instant = 1767225600;  // 2026-01-01 00:00:00 UTC, a Thursday
+    EXPECT_EQ(WallClock::ToUtc(instant).ToString(), "2026-01-01 00:00:00");
+    EXPECT_EQ(WallClock::FromUtc(WallClock::ToUtc(instant)), instant);
+    EXPECT_EQ(WallClock::FromLocal(*WallClock::ToLocal(instant)), instant);
+    EXPECT_EQ(WallClock::Weekday(WallClock::ToUtc(instant)), 4);
+    EXPECT_EQ(WallClock::LocalMidnight(*DateTime::Parse("2026-05-04 13:14:15")).ToString(), "2026-05-04 00:00:00");
+}
+
+TEST(WallClockTest, ParseRefusesMalformedText) {
+    for (const char* bad : {"", "2026-13-01 00:00:00", "2026-01-01", "2026-01-01 00:00:00x", "yesterday"})
+        EXPECT_FALSE(DateTime::Parse(bad).has_value()) << bad;
+}
+
+TEST(WallClockTest, FollowsTheVirtualClockFromItsStart) {
+    Engine::VirtualClock clock;
+    WallClock::Follow(&clock, 1767225600);
+    clock.Advance(90.5);
+    EXPECT_EQ(WallClock::NowUnix(), 1767225690);
+    WallClock::UseSystemTime();
+    EXPECT_GT(WallClock::NowUnix(), 1767225600);
+}
+
+}  // namespace
