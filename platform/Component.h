@@ -33,10 +33,12 @@ public:
     virtual void Awake() {}
     virtual void OnEnable() {}
     virtual void Start() {}
-    virtual void Update() {}
-    virtual void FixedUpdate() {}
-    virtual void LateUpdate() {}
-    virtual void OnGUI() {}
+    // The per-frame hooks note when the empty default ran, so the frame loop stops calling
+    // them on components that do not override them. An override must not call these.
+    virtual void Update() { unusedHooks_ |= kUpdateHook; }
+    virtual void FixedUpdate() { unusedHooks_ |= kFixedUpdateHook; }
+    virtual void LateUpdate() { unusedHooks_ |= kLateUpdateHook; }
+    virtual void OnGUI() { unusedHooks_ |= kOnGUIHook; }
     virtual void OnDisable() {}
     virtual void OnDestroy() {}
 
@@ -53,6 +55,9 @@ public:
     bool IsInvoking() const { return Scheduler::IsInvoking(this); }
     bool IsInvoking(const std::string& name) const { return Scheduler::IsInvoking(this, name); }
 
+    // What a tree dump shows beside the object's name (a label's text, say).
+    virtual std::string DumpText() const { return {}; }
+
     // SendMessage targets.
     void RegisterMessage(std::string name, std::function<void()> handler);
     bool HandleMessage(const std::string& name);
@@ -67,6 +72,8 @@ private:
     bool started_ = false;
     bool enabledCalled_ = false;
     std::size_t updateIndex_ = 0;
+    static constexpr unsigned kUpdateHook = 1, kFixedUpdateHook = 2, kLateUpdateHook = 4, kOnGUIHook = 8;
+    unsigned unusedHooks_ = 0;
     std::vector<std::shared_ptr<RoutineState>> routines_;
     std::vector<std::pair<std::string, std::function<void()>>> messages_;
 };

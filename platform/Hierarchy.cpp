@@ -143,24 +143,23 @@ void Hierarchy::RunStartAndUpdate() {
     const std::size_t count = list.size();
     for (std::size_t i = 0; i < count; ++i) {
         Component* c = list[i];
-        if (c && c->enabledCalled_ && c->started_) Call(c, &Component::Update);
+        if (c && c->enabledCalled_ && c->started_ && !(c->unusedHooks_ & Component::kUpdateHook))
+            Call(c, &Component::Update);
     }
 }
 
-namespace {
-void RunHook(void (Component::*hook)()) {
+void Hierarchy::RunHook(void (Component::*hook)(), unsigned bit) {
     auto& list = S().components;
     const std::size_t count = list.size();
     for (std::size_t i = 0; i < count; ++i) {
         Component* c = list[i];
-        if (c && c->isActiveAndEnabled()) Hierarchy::Call(c, hook);
+        if (c && c->enabledCalled_ && !(c->unusedHooks_ & bit)) Call(c, hook);
     }
 }
-}  // namespace
 
-void Hierarchy::RunFixedUpdate() { RunHook(&Component::FixedUpdate); }
-void Hierarchy::RunLateUpdate() { RunHook(&Component::LateUpdate); }
-void Hierarchy::RunOnGUI() { RunHook(&Component::OnGUI); }
+void Hierarchy::RunFixedUpdate() { RunHook(&Component::FixedUpdate, Component::kFixedUpdateHook); }
+void Hierarchy::RunLateUpdate() { RunHook(&Component::LateUpdate, Component::kLateUpdateHook); }
+void Hierarchy::RunOnGUI() { RunHook(&Component::OnGUI, Component::kOnGUIHook); }
 
 void Hierarchy::MarkForDestroy(Object* object) {
     if (!object || object->destroyMarked_) return;

@@ -52,6 +52,7 @@ private:
     static void DestroyObject(GameObject* object);
     static void DestroyComponent(Component* component);
     static void CompactComponents();
+    static void RunHook(void (Component::*hook)(), unsigned bit);
 };
 
 }  // namespace Engine

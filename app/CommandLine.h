@@ -1,0 +1,25 @@
+#pragma once
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace ZuvApp {
+
+struct CommandLine {
+    bool headless = false;
+    std::string script;
+    std::string dataDir;
+    std::string assetsDir;
+    std::string cloudDir;
+    int screenWidth = 1080;
+    int screenHeight = 1920;
+    std::optional<std::int64_t> now;  // Unix seconds
+    std::optional<std::uint64_t> seed;
+};
+
+// Parses the arguments; on a bad one, returns nothing and sets `error`.
+std::optional<CommandLine> ParseCommandLine(const std::vector<std::string>& args, std::string& error);
+const char* Usage();
+
+}  // namespace ZuvApp

@@ -1,0 +1,179 @@
+#include "platform/ScriptDriver.h"
+
+#include <charconv>
+#include <fstream>
+#include <iostream>
+#include <sstream>
+
+#include "platform/Application.h"
+#include "platform/GameObject.h"
+#include "platform/Hierarchy.h"
+#include "platform/SceneManager.h"
+
+namespace Engine {
+
+namespace {
+
+std::optional<double> Number(const std::string& text) {
+    double value = 0;
+    const char* end = text.data() + text.size();
+    auto [ptr, ec] = std::from_chars(text.data(), end, value);
+    if (ec != std::errc() || ptr != end) return std::nullopt;
+    return value;
+}
+
+std::optional<std::string> Arity(const std::vector<std::string>& args, std::size_t min, std::size_t max) {
+    if (args.size() < min || args.size() > max) return std::string("wrong number of arguments");
+    return std::nullopt;
+}
+
+std::optional<std::string> Wait(const std::vector<std::string>& args) {
+    if (auto bad = Arity(args, 1, 1)) return bad;
+    const auto seconds = Number(args[0]);
+    if (!seconds || *seconds < 0) return "not a number of seconds: " + args[0];
+    Application::RunFor(*seconds);
+    return std::nullopt;
+}
+
+std::optional<std::string> Frames(const std::vector<std::string>& args) {
+    if (auto bad = Arity(args, 1, 1)) return bad;
+    const auto count = Number(args[0]);
+    if (!count || *count < 0 || *count != static_cast<long>(*count)) return "not a frame count: " + args[0];
+    for (long i = 0; i < static_cast<long>(*count) && !Application::IsQuitting(); ++i) Application::Step(0.02);
+    return std::nullopt;
+}
+
+std::optional<std::string> Expect(const std::vector<std::string>& args) {
+    if (args.size() < 2) return std::string("expect needs a path and a condition");
+    GameObject* object = ScriptDriver::Resolve(args[0]);
+    const std::string& what = args[1];
+    if (what == "active" || what == "inactive") {
+        if (auto bad = Arity(args, 2, 2)) return bad;
+        if (!object) return "no object at " + args[0];
+        const bool wanted = what == "active";
+        if (object->activeInHierarchy() != wanted)
+            return args[0] + " is " + (wanted ? "inactive" : "active");
+        return std::nullopt;
+    }
+    return "unknown condition: " + what;
+}
+
+std::optional<std::string> DumpCommand(const std::vector<std::string>& args) {
+    if (auto bad = Arity(args, 0, 1)) return bad;
+    GameObject* root = nullptr;
+    if (!args.empty() && !(root = ScriptDriver::Resolve(args[0]))) return "no object at " + args[0];
+    ScriptDriver::Dump(std::cout, root);
+    return std::nullopt;
+}
+
+std::optional<std::string> Simple(const std::vector<std::string>& args, void (*action)()) {
+    if (auto bad = Arity(args, 0, 0)) return bad;
+    action();
+    return std::nullopt;
+}
+
+void DumpObject(std::ostream& out, GameObject& object, int depth) {
+    out << std::string(static_cast<std::size_t>(depth) * 2, ' ') << object.name() << " ["
+        << (object.activeInHierarchy() ? "active" : "inactive") << "]";
+    for (const auto& component : object.components())
+        if (std::string text = component->DumpText(); !text.empty()) out << " \"" << text << "\"";
+    out << '\n';
+    for (std::size_t i = 0; i < object.childCount(); ++i) DumpObject(out, *object.GetChild(i), depth + 1);
+}
+
+}  // namespace
+
+std::map<std::string, ScriptDriver::Command>& ScriptDriver::Commands() {
+    static std::map<std::string, Command> commands;
+    return commands;
+}
+
+ScriptDriver::ScriptDriver() {
+    auto& commands = Commands();
+    commands.try_emplace("wait", Wait);
+    commands.try_emplace("frames", Frames);
+    commands.try_emplace("expect", Expect);
+    commands.try_emplace("dump", DumpCommand);
+    commands.try_emplace("pause", [](const auto& a) { return Simple(a, [] { Application::SetPaused(true); }); });
+    commands.try_emplace("resume", [](const auto& a) { return Simple(a, [] { Application::SetPaused(false); }); });
+    commands.try_emplace("quit", [](const auto& a) { return Simple(a, [] { Application::Quit(); }); });
+}
+
+void ScriptDriver::AddCommand(const std::string& name, Command command) { Commands()[name] = std::move(command); }
+
+std::vector<std::string> ScriptDriver::Tokenize(const std::string& line) {
+    std::vector<std::string> tokens;
+    std::size_t i = 0;
+    while (i < line.size()) {
+        if (line[i] == ' ' || line[i] == '\t' || line[i] == '\r') {
+            ++i;
+        } else if (line[i] == '#') {
+            break;
+        } else if (line[i] == '"') {
+            std::string token;
+            for (++i; i < line.size() && line[i] != '"'; ++i) {
+                if (line[i] == '\\' && i + 1 < line.size()) ++i;
+                token += line[i];
+            }
+            ++i;
+            tokens.push_back(std::move(token));
+        } else {
+            const std::size_t start = i;
+            while (i < line.size() && line[i] != ' ' && line[i] != '\t' && line[i] != '\r') ++i;
+            tokens.push_back(line.substr(start, i - start));
+        }
+    }
+    return tokens;
+}
+
+GameObject* ScriptDriver::Resolve(const std::string& path) {
+    if (GameObject* found = GameObject::FindByPath(path)) return found;
+    const std::string& scene = SceneManager::ActiveSceneName();
+    if (!scene.empty() && path.rfind(scene + "/", 0) == 0) return GameObject::FindByPath(path.substr(scene.size() + 1));
+    return nullptr;
+}
+
+void ScriptDriver::Dump(std::ostream& out, GameObject* root) {
+    if (root) {
+        DumpObject(out, *root, 0);
+        return;
+    }
+    Hierarchy::ForEachRoot([&](GameObject& object) {
+        DumpObject(out, object, 0);
+        return true;
+    });
+}
+
+int ScriptDriver::RunFile(const std::string& path, std::ostream& errors) {
+    std::ifstream in(path);
+    if (!in) {
+        errors << path << ": the script cannot be read\n";
+        return 2;
+    }
+    std::ostringstream text;
+    text << in.rdbuf();
+    return RunText(text.str(), path, errors);
+}
+
+int ScriptDriver::RunText(const std::string& text, const std::string& name, std::ostream& errors) {
+    std::istringstream lines(text);
+    std::string line;
+    int number = 0;
+    while (!Application::IsQuitting() && std::getline(lines, line)) {
+        ++number;
+        std::vector<std::string> tokens = Tokenize(line);
+        if (tokens.empty()) continue;
+        const std::string command = tokens.front();
+        tokens.erase(tokens.begin());
+        auto it = Commands().find(command);
+        std::optional<std::string> error =
+            it == Commands().end() ? std::optional<std::string>("unknown command: " + command) : it->second(tokens);
+        if (error) {
+            errors << name << ":" << number << ": " << *error << '\n';
+            return 1;
+        }
+    }
+    return 0;
+}
+
+}  // namespace Engine

@@ -1,0 +1,37 @@
+#pragma once
+#include <functional>
+#include <map>
+#include <optional>
+#include <ostream>
+#include <string>
+#include <vector>
+
+namespace Engine {
+
+class GameObject;
+
+// Runs a session script: one command a line, '#' starts a comment. A failing command
+// reports "FILE:LINE: why" and ends the run with status 1; an unreadable file gives 2.
+class ScriptDriver {
+public:
+    // Returns an error text, or nothing when the command held.
+    using Command = std::function<std::optional<std::string>(const std::vector<std::string>& args)>;
+
+    ScriptDriver();
+    // Later modules add their commands (tap, type, screenshot...).
+    static void AddCommand(const std::string& name, Command command);
+
+    int RunFile(const std::string& path, std::ostream& errors);
+    int RunText(const std::string& text, const std::string& name, std::ostream& errors);
+
+    // "MainScene/HUD/Button": a path from a root; the active scene's name may lead it.
+    static GameObject* Resolve(const std::string& path);
+    static std::vector<std::string> Tokenize(const std::string& line);
+    // The tree under `root` (or every root), one object a line.
+    static void Dump(std::ostream& out, GameObject* root);
+
+private:
+    static std::map<std::string, Command>& Commands();
+};
+
+}  // namespace Engine

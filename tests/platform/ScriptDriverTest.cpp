@@ -1,0 +1,86 @@
+#include <gtest/gtest.h>
+
+#include <sstream>
+#include <string>
+
+#include "platform/Application.h"
+#include "platform/GameObject.h"
+#include "platform/SceneManager.h"
+#include "platform/ScriptDriver.h"
+#include "platform/Time.h"
+#include "tests/support/EngineFixture.h"
+
+namespace {
+
+using Engine::ScriptDriver;
+
+class ScriptDriverTest : public ZuvTest::EngineFixture {
+protected:
+    ScriptDriverTest() {
+        Engine::SceneManager::Register("MainScene", [] {
+            Engine::GameObject* hud = Engine::GameObject::Create("HUD");
+            Engine::GameObject::Create("Hidden", hud)->SetActive(false);
+        });
+        Engine::SceneManager::LoadNow("MainScene");
+    }
+
+    int Run(const std::string& script) {
+        errors.str("");
+        return driver.RunText(script, "s.txt", errors);
+    }
+
+    ScriptDriver driver;
+    std::ostringstream errors;
+};
+
+struct ScriptCase {
+    const char* name;
+    const char* script;
+    int status;
+    const char* error;
+};
+
+class ScriptOutcomeTest : public ScriptDriverTest, public ::testing::WithParamInterface<ScriptCase> {};
+
+TEST_P(ScriptOutcomeTest, StatusAndOneLineNamingTheScriptLine) {
+    const ScriptCase& c = GetParam();
+    EXPECT_EQ(Run(c.script), c.status);
+    EXPECT_EQ(errors.str(), c.error);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Outcomes, ScriptOutcomeTest,
+    ::testing::Values(
+        ScriptCase{"Passing", "# comment\n\nframes 2\nexpect HUD active  # trailing\nexpect MainScene/HUD/Hidden inactive\n",
+                   0, ""},
+        ScriptCase{"UnknownCommand", "frames 1\nfly away\n", 1, "s.txt:2: unknown command: fly\n"},
+        ScriptCase{"FailedExpectation", "expect HUD/Hidden active\n", 1, "s.txt:1: HUD/Hidden is inactive\n"},
+        ScriptCase{"MissingObject", "frames 1\n\nexpect HUD/Nope active\n", 1, "s.txt:3: no object at HUD/Nope\n"},
+        ScriptCase{"BadNumber", "wait soon\n", 1, "s.txt:1: not a number of seconds: soon\n"},
+        ScriptCase{"StopsAtQuit", "quit\nfly away\n", 0, ""}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(ScriptDriverTest, MissingScriptFileExitsWithTwo) {
+    EXPECT_EQ(driver.RunFile("/nonexistent/zuv-script.txt", errors), 2);
+}
+
+TEST_F(ScriptDriverTest, WaitRunsFramesOfAFiftiethAndOnlyTheClocksWhilePaused) {
+    ASSERT_EQ(Run("wait 0.5\n"), 0);
+    EXPECT_EQ(Engine::Time::frameCount, 25);
+    ASSERT_EQ(Run("pause\nwait 1\nresume\nframes 1\n"), 0);
+    EXPECT_EQ(Engine::Time::frameCount, 26);
+    EXPECT_NEAR(Engine::Time::realtimeSinceStartup, 1.52, 1e-9);
+}
+
+TEST_F(ScriptDriverTest, TokenizerKeepsQuotedTextWhole) {
+    EXPECT_EQ(ScriptDriver::Tokenize(R"(type Panel/Name "Chef \"Ana\" # one" # note)"),
+              (std::vector<std::string>{"type", "Panel/Name", "Chef \"Ana\" # one"}));
+}
+
+TEST_F(ScriptDriverTest, DumpShowsTheTreeWithActiveFlags) {
+    std::ostringstream out;
+    ScriptDriver::Dump(out, ScriptDriver::Resolve("MainScene/HUD"));
+    EXPECT_EQ(out.str(), "HUD [active]\n  Hidden [inactive]\n");
+}
+
+}  // namespace
