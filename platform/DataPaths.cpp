@@ -51,7 +51,9 @@ fs::path ExecutableFolder() {
 
 fs::path DataPaths::ResolveDataFolder(std::string_view dataDirArg) {
     if (!dataDirArg.empty()) return fs::absolute(fs::path(dataDirArg)).lexically_normal();
-    if (const std::string_view own = Env("ZUV_DATA_DIR"); !own.empty()) return fs::absolute(fs::path(own)).lexically_normal();
+    if (const std::string_view own = Env("ZUV_DATA_DIR"); !own.empty()) {
+        return fs::absolute(fs::path(own)).lexically_normal();
+    }
     // A relative XDG_DATA_HOME is invalid and ignored, as the XDG base directory rules say.
     if (const fs::path xdg(Env("XDG_DATA_HOME")); xdg.is_absolute()) return (xdg / "zuv").lexically_normal();
     return (HomeFolder() / ".local" / "share" / "zuv").lexically_normal();

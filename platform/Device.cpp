@@ -42,8 +42,8 @@ std::string Lower(std::string_view text) {
 }
 
 bool IsIdentifier(std::string_view text) {
-    return text.size() == 2 * kIdBytes &&
-           std::all_of(text.begin(), text.end(), [](char c) { return (c >= '0' && c <= '9') || (c >= 'a' && c <= 'f'); });
+    const auto isHexDigit = [](char c) { return (c >= '0' && c <= '9') || (c >= 'a' && c <= 'f'); };
+    return text.size() == 2 * kIdBytes && std::all_of(text.begin(), text.end(), isHexDigit);
 }
 
 std::string NewIdentifier() {
@@ -91,7 +91,9 @@ std::vector<std::string> LocaleParts(std::string_view locale) {
 }
 
 SystemLanguage ChineseOf(const std::vector<std::string>& parts) {
-    const auto has = [&](std::string_view part) { return std::find(parts.begin() + 1, parts.end(), part) != parts.end(); };
+    const auto has = [&](std::string_view part) {
+        return std::find(parts.begin() + 1, parts.end(), part) != parts.end();
+    };
     if (has("hant")) return SystemLanguage::ChineseTraditional;
     if (has("hans")) return SystemLanguage::ChineseSimplified;
     if (has("tw") || has("hk") || has("mo")) return SystemLanguage::ChineseTraditional;

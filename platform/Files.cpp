@@ -72,7 +72,10 @@ bool WriteFully(int fd, const char* data, std::size_t size) {
 }
 
 bool WriteAtomically(const fs::path& target, const char* data, std::size_t size) {
-    std::string temporary = (target.parent_path() / ("." + target.filename().string() + ".XXXXXX")).string();
+    std::string name = ".";
+    name += target.filename().string();
+    name += ".XXXXXX";
+    std::string temporary = (target.parent_path() / name).string();
     FileDescriptor file(::mkostemp(temporary.data(), O_CLOEXEC));
     if (!file.Valid()) {
         const int error = errno;

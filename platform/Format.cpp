@@ -110,7 +110,8 @@ std::string FormatList(std::string_view format, std::span<const FormatArg> args)
         if (const std::optional<std::string> text = FillItem(placeholder.substr(1, placeholder.size() - 2), args)) {
             out += *text;
         } else {
-            Log::Warning("format item " + std::string(placeholder) + " cannot be filled, kept in: " + std::string(format));
+            Log::Warning("format item " + std::string(placeholder) + " cannot be filled, kept in: " +
+                         std::string(format));
             out.append(placeholder);
         }
         i = close + 1;

@@ -20,7 +20,8 @@ protected:
     void TearDown() override { Engine::DataPaths::SetDataFolder({}); }
 
     std::size_t EntryCount() const {
-        return static_cast<std::size_t>(std::distance(fs::directory_iterator(folder_.Path()), fs::directory_iterator()));
+        const auto count = std::distance(fs::directory_iterator(folder_.Path()), fs::directory_iterator());
+        return static_cast<std::size_t>(count);
     }
 
     UtilityTest::TempFolder folder_;

@@ -81,8 +81,8 @@ private:
 class LogCapture {
 public:
     LogCapture() {
-        id_ = Engine::Log::MessageReceived.Subscribe(
-            [this](const std::string& text, const std::string&, Engine::LogType type) { lines_.emplace_back(type, text); });
+        id_ = Engine::Log::MessageReceived.Subscribe([this](const std::string& text, const std::string&,
+                                                            Engine::LogType type) { lines_.emplace_back(type, text); });
     }
     LogCapture(const LogCapture&) = delete;
     LogCapture& operator=(const LogCapture&) = delete;
