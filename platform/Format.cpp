@@ -9,7 +9,7 @@ namespace Engine {
 
 namespace {
 
-constexpr int kMaxDigitsSpec = 99;
+constexpr std::size_t kMaxPadding = 99;
 
 std::string RealText(double value) {
     if (std::isnan(value)) return "NaN";
@@ -24,20 +24,24 @@ std::string RealText(double value) {
     return text;
 }
 
+// The whole text as a number without sign; nullopt for anything else.
+std::optional<std::size_t> ParseCount(std::string_view text) {
+    std::size_t value = 0;
+    const auto result = std::from_chars(text.data(), text.data() + text.size(), value);
+    if (text.empty() || result.ec != std::errc() || result.ptr != text.data() + text.size()) return std::nullopt;
+    return value;
+}
+
 // "D" or "D<n>": the digits padded with zeros to n, the sign in front of them.
-std::optional<std::string> IntegerText(bool negative, std::uint64_t magnitude, std::string_view spec) {
+std::optional<std::string> IntegerText(bool negative, std::uint64_t magnitude, std::string_view itemFormat) {
     std::size_t width = 0;
-    if (!spec.empty()) {
-        if (spec[0] != 'D' && spec[0] != 'd') return std::nullopt;
-        const std::string_view digits = spec.substr(1);
-        int parsed = 0;
-        if (!digits.empty()) {
-            const auto result = std::from_chars(digits.data(), digits.data() + digits.size(), parsed);
-            if (result.ec != std::errc() || result.ptr != digits.data() + digits.size() || parsed > kMaxDigitsSpec) {
-                return std::nullopt;
-            }
+    if (!itemFormat.empty()) {
+        if (itemFormat[0] != 'D' && itemFormat[0] != 'd') return std::nullopt;
+        if (itemFormat.size() > 1) {
+            const std::optional<std::size_t> parsed = ParseCount(itemFormat.substr(1));
+            if (!parsed || *parsed > kMaxPadding) return std::nullopt;
+            width = *parsed;
         }
-        width = static_cast<std::size_t>(parsed);
     }
     std::string text = std::to_string(magnitude);
     if (text.size() < width) text.insert(0, width - text.size(), '0');
@@ -47,13 +51,10 @@ std::optional<std::string> IntegerText(bool negative, std::uint64_t magnitude, s
 
 std::optional<std::string> FillItem(std::string_view item, std::span<const FormatArg> args) {
     const std::size_t colon = item.find(':');
-    const std::string_view index = item.substr(0, colon);
-    const std::string_view spec = colon == std::string_view::npos ? std::string_view() : item.substr(colon + 1);
-    std::size_t position = 0;
-    const auto result = std::from_chars(index.data(), index.data() + index.size(), position);
-    if (index.empty() || result.ec != std::errc() || result.ptr != index.data() + index.size()) return std::nullopt;
-    if (position >= args.size()) return std::nullopt;
-    return args[position].Text(spec);
+    const std::string_view itemFormat = colon == std::string_view::npos ? std::string_view() : item.substr(colon + 1);
+    const std::optional<std::size_t> position = ParseCount(item.substr(0, colon));
+    if (!position || *position >= args.size()) return std::nullopt;
+    return args[*position].Text(itemFormat);
 }
 
 }  // namespace
@@ -66,11 +67,11 @@ FormatArg::FormatArg(std::string_view text) : kind_(Kind::Text), text_(text) {}
 FormatArg::FormatArg(const char* text) : kind_(Kind::Text), text_(text ? text : "") {}
 FormatArg::FormatArg(const std::string& text) : kind_(Kind::Text), text_(text) {}
 
-std::optional<std::string> FormatArg::Text(std::string_view spec) const {
+std::optional<std::string> FormatArg::Text(std::string_view itemFormat) const {
     switch (kind_) {
-        case Kind::Integer: return IntegerText(negative_, magnitude_, spec);
+        case Kind::Integer: return IntegerText(negative_, magnitude_, itemFormat);
         case Kind::Real:
-            if (!spec.empty()) return std::nullopt;
+            if (!itemFormat.empty()) return std::nullopt;
             return RealText(real_);
         case Kind::Text: return text_;
     }

@@ -31,9 +31,9 @@ public:
     FormatArg(const char* text);
     FormatArg(const std::string& text);
 
-    // The text under a format item's spec ("" or "D<digits>" for integers); nullopt when the
-    // spec does not apply to this value.
-    std::optional<std::string> Text(std::string_view spec) const;
+    // The text for an item's format, the part after its colon ("" or "D<digits>" for integers);
+    // nullopt when that format does not apply to this value.
+    std::optional<std::string> Text(std::string_view itemFormat) const;
 
 private:
     enum class Kind { Integer, Real, Text };
@@ -46,7 +46,7 @@ private:
 
 // Fills "{0}", "{1:D3}", ... with the arguments; "{{" and "}}" stand for braces. The format is
 // only ever read as placeholders and literal text. An item that cannot be filled (no such
-// argument, a spec that does not fit) and an unmatched brace are logged as warnings and kept
+// argument, a itemFormat that does not fit) and an unmatched brace are logged as warnings and kept
 // as they stand.
 std::string FormatList(std::string_view format, std::span<const FormatArg> args);
 

@@ -1,7 +1,6 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
-#include <fstream>
 #include <optional>
 #include <string>
 
@@ -63,7 +62,7 @@ TEST_F(DataPathsTest, InitSetsBothFoldersAndCreatesTheDataFolder) {
 
 TEST_F(DataPathsTest, InitFailsWhenTheDataFolderCannotBeMade) {
     UtilityTest::TempFolder root;
-    { std::ofstream(root.Path() / "file") << "x"; }
+    UtilityTest::WriteRaw(root.Path() / "file", "x");
     UtilityTest::LogCapture log;
     EXPECT_FALSE(DataPaths::Init((root.Path() / "file").string(), ""));
     EXPECT_FALSE(DataPaths::Init((root.Path() / "file" / "below").string(), ""));

@@ -3,9 +3,7 @@
 #include <chrono>
 #include <cstdlib>
 #include <filesystem>
-#include <fstream>
 #include <memory>
-#include <sstream>
 #include <string>
 #include <thread>
 
@@ -20,13 +18,7 @@ namespace {
 namespace fs = std::filesystem;
 using Engine::Device;
 using Engine::SystemLanguage;
-
-std::string ReadRaw(const fs::path& path) {
-    std::ifstream in(path, std::ios::binary);
-    std::stringstream text;
-    text << in.rdbuf();
-    return text.str();
-}
+using UtilityTest::ReadRaw;
 
 class DeviceTest : public ::testing::Test {
 protected:
@@ -153,8 +145,9 @@ protected:
     // A stand-in xdg-open that writes the argument it got into a file.
     void InstallFakeOpener() {
         const fs::path opener = bin_.Path() / "xdg-open";
-        std::ofstream(opener) << "#!/bin/sh\nprintf '%s|%s' \"$#\" \"$1\" > \"$ZUV_TEST_OUT.part\"\n"
-                                 "/bin/mv \"$ZUV_TEST_OUT.part\" \"$ZUV_TEST_OUT\"\n";
+        UtilityTest::WriteRaw(opener,
+                              "#!/bin/sh\nprintf '%s|%s' \"$#\" \"$1\" > \"$ZUV_TEST_OUT.part\"\n"
+                              "/bin/mv \"$ZUV_TEST_OUT.part\" \"$ZUV_TEST_OUT\"\n");
         fs::permissions(opener, fs::perms::owner_all);
     }
 

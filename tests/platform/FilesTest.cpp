@@ -1,7 +1,6 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
-#include <fstream>
 #include <string>
 #include <vector>
 
@@ -94,7 +93,7 @@ TEST_F(FilesTest, WritingIntoAMissingFolderFails) {
 
 TEST_F(FilesTest, CopyReplacesTheTargetAndAMissingSourceLeavesItAlone) {
     UtilityTest::TempFolder assets;
-    { std::ofstream(assets.Path() / "app.gamedata", std::ios::binary) << std::string("db\0bytes", 8); }
+    UtilityTest::WriteRaw(assets.Path() / "app.gamedata", std::string("db\0bytes", 8));
     ASSERT_TRUE(Files::WriteAllText("app.gamedata", "old"));
 
     ASSERT_TRUE(Files::Copy(assets.Path() / "app.gamedata", "app.gamedata"));

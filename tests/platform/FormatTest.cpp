@@ -81,6 +81,8 @@ TEST(FormatTest, KeepsItemsThatCannotBeFilledAndWarns) {
         {"{0:D3}", {2.5}, "{0:D3}", true},
         {"{0:X}", {5}, "{0:X}", true},
         {"{0:D100}", {5}, "{0:D100}", true},
+        {"{0:D-3}", {5}, "{0:D-3}", true},
+        {"{0:D+3}", {5}, "{0:D+3}", true},
         {"{x}", {1}, "{x}", true},
         {"{-1}", {1}, "{-1}", true},
         {"{}", {1}, "{}", true},

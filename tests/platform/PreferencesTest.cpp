@@ -2,9 +2,7 @@
 
 #include <cmath>
 #include <filesystem>
-#include <fstream>
 #include <limits>
-#include <sstream>
 #include <string>
 
 #include "UtilityTestSupport.h"
@@ -16,6 +14,8 @@ namespace {
 
 namespace fs = std::filesystem;
 using Engine::Preferences;
+using UtilityTest::ReadRaw;
+using UtilityTest::WriteRaw;
 
 class PreferencesTest : public ::testing::Test {
 protected:
@@ -25,17 +25,6 @@ protected:
     }
 
     fs::path File() const { return folder_.Path() / "prefs.json"; }
-
-    void WriteRaw(const fs::path& path, const std::string& text) const {
-        std::ofstream(path, std::ios::binary) << text;
-    }
-
-    std::string ReadRaw(const fs::path& path) const {
-        std::ifstream in(path, std::ios::binary);
-        std::stringstream text;
-        text << in.rdbuf();
-        return text.str();
-    }
 
     UtilityTest::TempFolder folder_;
 };
