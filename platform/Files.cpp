@@ -1,0 +1,135 @@
+#include "platform/Files.h"
+
+#include <fcntl.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstdlib>
+#include <cstring>
+
+#include "platform/DataPaths.h"
+#include "platform/Log.h"
+
+namespace Engine {
+
+namespace fs = std::filesystem;
+
+namespace {
+
+class FileDescriptor {
+public:
+    explicit FileDescriptor(int fd) : fd_(fd) {}
+    FileDescriptor(const FileDescriptor&) = delete;
+    FileDescriptor& operator=(const FileDescriptor&) = delete;
+    ~FileDescriptor() { Close(); }
+
+    int Get() const { return fd_; }
+    bool Valid() const { return fd_ >= 0; }
+    // Close reports errors that a delayed write may only show here.
+    bool Close() {
+        if (fd_ < 0) return true;
+        const int result = ::close(fd_);
+        fd_ = -1;
+        return result == 0;
+    }
+
+private:
+    int fd_;
+};
+
+bool ReadInto(const fs::path& path, std::string& out) {
+    FileDescriptor file(::open(path.c_str(), O_RDONLY | O_CLOEXEC));
+    if (!file.Valid()) {
+        const int error = errno;
+        if (error != ENOENT) Log::Warning("cannot open " + path.string() + ": " + std::strerror(error));
+        return false;
+    }
+    char buffer[65536];
+    for (;;) {
+        const ssize_t count = ::read(file.Get(), buffer, sizeof buffer);
+        if (count == 0) return true;
+        if (count < 0) {
+            const int error = errno;
+            if (error == EINTR) continue;
+            Log::Warning("cannot read " + path.string() + ": " + std::strerror(error));
+            return false;
+        }
+        out.append(buffer, static_cast<std::size_t>(count));
+    }
+}
+
+bool WriteFully(int fd, const char* data, std::size_t size) {
+    while (size > 0) {
+        const ssize_t count = ::write(fd, data, size);
+        if (count < 0) {
+            if (errno == EINTR) continue;
+            return false;
+        }
+        data += count;
+        size -= static_cast<std::size_t>(count);
+    }
+    return true;
+}
+
+bool WriteAtomically(const fs::path& target, const char* data, std::size_t size) {
+    std::string name = ".";
+    name += target.filename().string();
+    name += ".XXXXXX";
+    std::string temporary = (target.parent_path() / name).string();
+    FileDescriptor file(::mkostemp(temporary.data(), O_CLOEXEC));
+    if (!file.Valid()) {
+        const int error = errno;
+        Log::Error("cannot create a temporary file for " + target.string() + ": " + std::strerror(error));
+        return false;
+    }
+    int error = 0;
+    if (!WriteFully(file.Get(), data, size) || ::fsync(file.Get()) != 0) error = errno;
+    if (!file.Close() && error == 0) error = errno;
+    if (error == 0 && ::rename(temporary.c_str(), target.c_str()) != 0) error = errno;
+    if (error == 0) return true;
+    ::unlink(temporary.c_str());
+    Log::Error("cannot write " + target.string() + ": " + std::strerror(error));
+    return false;
+}
+
+}  // namespace
+
+fs::path Files::Resolve(const fs::path& path) {
+    return path.is_absolute() ? path : DataPaths::DataFolder() / path;
+}
+
+bool Files::Exists(const fs::path& path) {
+    std::error_code error;
+    return fs::exists(Resolve(path), error);
+}
+
+std::optional<std::string> Files::ReadAllText(const fs::path& path) {
+    std::string text;
+    if (!ReadInto(Resolve(path), text)) return std::nullopt;
+    return text;
+}
+
+std::optional<std::vector<std::uint8_t>> Files::ReadAllBytes(const fs::path& path) {
+    std::optional<std::string> text = ReadAllText(path);
+    if (!text) return std::nullopt;
+    return std::vector<std::uint8_t>(text->begin(), text->end());
+}
+
+bool Files::WriteAllText(const fs::path& path, std::string_view text) {
+    return WriteAtomically(Resolve(path), text.data(), text.size());
+}
+
+bool Files::WriteAllBytes(const fs::path& path, std::span<const std::uint8_t> bytes) {
+    return WriteAtomically(Resolve(path), reinterpret_cast<const char*>(bytes.data()), bytes.size());
+}
+
+bool Files::Copy(const fs::path& from, const fs::path& to) {
+    const std::optional<std::string> bytes = ReadAllText(from);
+    if (!bytes) {
+        Log::Error("cannot copy " + Resolve(from).string() + " to " + Resolve(to).string());
+        return false;
+    }
+    return WriteAllText(to, *bytes);
+}
+
+}  // namespace Engine

@@ -1,0 +1,31 @@
+#pragma once
+#include <cstdint>
+#include <filesystem>
+#include <optional>
+#include <span>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace Engine {
+
+// Whole-file access. A relative path lies in the data folder. Writes go to a temporary file in
+// the target's folder, synced, then renamed over the target, so a crash leaves the old file or the
+// new one, never a mix. Failures are logged and reported as nullopt or false.
+class Files {
+public:
+    static std::filesystem::path Resolve(const std::filesystem::path& path);
+    static bool Exists(const std::filesystem::path& path);
+
+    // A missing file gives nullopt without a log line; other read failures are logged.
+    static std::optional<std::string> ReadAllText(const std::filesystem::path& path);
+    static std::optional<std::vector<std::uint8_t>> ReadAllBytes(const std::filesystem::path& path);
+
+    static bool WriteAllText(const std::filesystem::path& path, std::string_view text);
+    static bool WriteAllBytes(const std::filesystem::path& path, std::span<const std::uint8_t> bytes);
+
+    // Replaces `to` with the bytes of `from` the same way a write does.
+    static bool Copy(const std::filesystem::path& from, const std::filesystem::path& to);
+};
+
+}  // namespace Engine
