@@ -64,4 +64,12 @@ std::vector<std::uint8_t> Random::Bytes(std::size_t count) {
     return bytes;
 }
 
+std::uint8_t SeededRandomSource::NextByte() {
+    // splitmix64
+    std::uint64_t z = (state_ += 0x9e3779b97f4a7c15ULL);
+    z = (z ^ (z >> 30)) * 0xbf58476d1ce4e5b9ULL;
+    z = (z ^ (z >> 27)) * 0x94d049bb133111ebULL;
+    return static_cast<std::uint8_t>((z ^ (z >> 31)) >> 56);
+}
+
 }  // namespace Engine

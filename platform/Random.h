@@ -35,6 +35,16 @@ private:
     std::deque<std::uint8_t> bytes_;
 };
 
+// A repeatable stream for `--seed`: the same seed gives the same session.
+class SeededRandomSource final : public IRandomSource {
+public:
+    explicit SeededRandomSource(std::uint64_t seed) : state_(seed) {}
+    std::uint8_t NextByte() override;
+
+private:
+    std::uint64_t state_;
+};
+
 // The one random source of the process; the system source unless a test sets another.
 class Random {
 public:

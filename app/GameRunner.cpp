@@ -1,0 +1,81 @@
+#include "app/GameRunner.h"
+
+#include "app/CommandLine.h"
+#include "platform/Application.h"
+#include "platform/DataPaths.h"
+#include "platform/Device.h"
+#include "platform/GameObject.h"
+#include "platform/Log.h"
+#include "platform/Preferences.h"
+#include "platform/Random.h"
+#include "platform/SceneManager.h"
+#include "platform/Screen.h"
+#include "platform/ScriptDriver.h"
+#include "platform/WallClock.h"
+
+namespace ZuvApp {
+
+namespace {
+
+constexpr const char* kFirstScene = "MainScene";
+
+// What both backends set up before the first scene.
+bool Prepare(const CommandLine& line, std::ostream& errors) {
+    if (!Engine::DataPaths::Init(line.dataDir, line.assetsDir)) {
+        errors << "zuv: the data folder cannot be created\n";
+        return false;
+    }
+    Engine::Log::SetFile(Engine::DataPaths::DataFolder() / "zuv.log");
+    Engine::Preferences::ResetShared();
+    Engine::Screen::SetSize(line.screenWidth, line.screenHeight);
+    if (line.seed) Engine::Random::SetSource(std::make_shared<Engine::SeededRandomSource>(*line.seed));
+    else Engine::Random::ResetSource();
+    RegisterScenes();
+    return true;
+}
+
+void StartGame() {
+    // Unsaved preferences are written at quit, after the game's own quit sequence.
+    Engine::Application::Quitting.Subscribe([] { Engine::Preferences::Shared().Save(); });
+    Engine::SceneManager::LoadNow(kFirstScene);
+}
+
+}  // namespace
+
+void RegisterScenes() {
+    Engine::SceneManager::Register("MainScene", [] {});
+}
+
+int RunHeadless(const CommandLine& line, std::ostream& errors) {
+    if (!Prepare(line, errors)) return 2;
+    Engine::VirtualClock& clock = Engine::Application::InitVirtual();
+    Engine::WallClock::Follow(&clock, line.now.value_or(Engine::WallClock::NowUnix()));
+    Engine::Device::SetRecordOnly(true);
+    StartGame();
+    int status = 0;
+    if (!line.script.empty()) {
+        Engine::ScriptDriver driver;
+        status = driver.RunFile(line.script, errors);
+    } else {
+        Engine::Application::Step(0.02);
+    }
+    Engine::Application::Quit();
+    Engine::Application::Shutdown();
+    Engine::WallClock::UseSystemTime();
+    Engine::Log::SetFile({});
+    return status;
+}
+
+int Main(const std::vector<std::string>& args, std::ostream& errors) {
+    std::string error;
+    const auto line = ParseCommandLine(args, error);
+    if (!line) {
+        errors << "zuv: " << error << '\n' << Usage() << '\n';
+        return 2;
+    }
+    if (line->headless) return RunHeadless(*line, errors);
+    errors << "zuv: no window backend in this build; run with --headless\n";
+    return 2;
+}
+
+}  // namespace ZuvApp
