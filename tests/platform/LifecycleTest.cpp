@@ -7,6 +7,7 @@
 #include "platform/GameObject.h"
 #include "platform/Hierarchy.h"
 #include "platform/SceneManager.h"
+#include "platform/TypeRegistry.h"
 #include "tests/support/EngineFixture.h"
 
 namespace {
@@ -175,6 +176,22 @@ TEST_F(LifecycleTest, PlatformCallbackQueuedDuringAFrameRunsOnceInTheNextFramesS
     Frames(3);
     EXPECT_EQ(ranIn, (std::vector<std::int64_t>{2}));
     EXPECT_EQ(watcher->sawAtUpdate, 2);
+}
+
+}  // namespace
+
+namespace {
+
+struct Named : Engine::Component {};
+
+TEST_F(LifecycleTest, TypesRegisteredByNameAreFoundOnActiveObjectsOnly) {
+    Engine::TypeRegistry::Register<Named>("Named");
+    GameObject::Create("A")->AddComponent<Named>();
+    GameObject* hidden = GameObject::Create("B");
+    hidden->AddComponent<Named>();
+    hidden->SetActive(false);
+    EXPECT_EQ(Engine::TypeRegistry::FindAllActive("Named").size(), 1u);
+    EXPECT_TRUE(Engine::TypeRegistry::FindAllActive("Unknown").empty());
 }
 
 }  // namespace
