@@ -1,1 +1,0 @@
-// Keeps the desktop library non-empty while its backend fills up.
