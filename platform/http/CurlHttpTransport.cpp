@@ -91,8 +91,7 @@ CurlHttpTransport::CurlHttpTransport() {
     multi_ = std::make_unique<Multi>();
 }
 
-// Transfers leave the multi handle before it goes.
-CurlHttpTransport::~CurlHttpTransport() { transfers_.clear(); }
+CurlHttpTransport::~CurlHttpTransport() = default;
 
 void CurlHttpTransport::Start(RequestId id, const HttpRequest& request, std::size_t maxReplyBytes) {
     auto transfer = std::make_unique<Transfer>(multi_->handle, id, maxReplyBytes);

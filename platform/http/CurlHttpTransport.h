@@ -23,7 +23,7 @@ public:
 private:
     struct Transfer;
     struct Multi;
-    std::unique_ptr<Multi> multi_;
+    std::unique_ptr<Multi> multi_;  // declared first: the transfers leave it before it goes
     std::map<RequestId, std::unique_ptr<Transfer>> transfers_;
     std::vector<RequestId> failedStarts_;
 };

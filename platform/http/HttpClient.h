@@ -45,7 +45,7 @@ public:
     static std::size_t MaxReplyBytes();
     static constexpr std::size_t defaultMaxReplyBytes = 1 << 20;
 
-    // Null restores libcurl.
+    // Null restores libcurl. Requests in flight on the old transport end by their time-outs.
     static void SetTransport(std::shared_ptr<IHttpTransport> transport);
 
 private:

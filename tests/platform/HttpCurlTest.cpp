@@ -152,6 +152,12 @@ TEST_F(HttpCurlTest, RefusedConnectionIsAnError) {
     EXPECT_FALSE(response.error.empty());
 }
 
+TEST_F(HttpCurlTest, OnlyHttpAndHttpsAreSpoken) {
+    Send(HttpRequest::Get("file:///etc/hostname"));
+    RunUntilDelivered();
+    EXPECT_EQ(OnlyResponse().outcome, HttpOutcome::Error);
+}
+
 TEST_F(HttpCurlTest, ServerThatNeverAnswersHitsTheTotalTimeOutOnTheClock) {
     HttpRequest request = HttpRequest::Get(server.Url("http", "/hold"));
     request.connectTimeout = 0.5;  // the connection is made, so only the total time-out can end it
