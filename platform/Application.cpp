@@ -31,7 +31,8 @@ struct State {
     std::int64_t startMicros = 0;
     std::int64_t lastFrameMicros = 0;
     double fixedAccumulator = 0;
-    std::vector<std::function<void()>> callbacks;
+    // With the frame they were queued in: they run in phase 2 of a later frame.
+    std::vector<std::pair<std::int64_t, std::function<void()>>> callbacks;
     std::map<Phase, std::vector<Hook>> hooks;
     Application::HookId lastHookId = 0;
     std::vector<std::function<void()>> modules;
@@ -92,7 +93,9 @@ void Application::RunHooks(Phase phase) {
     for (const Hook& hook : hooks) Guarded(hook.fn);
 }
 
-void Application::Post(std::function<void()> callback) { S().callbacks.push_back(std::move(callback)); }
+void Application::Post(std::function<void()> callback) {
+    S().callbacks.emplace_back(Time::frameCount, std::move(callback));
+}
 
 void Application::UpdateClocks() {
     State& s = S();
@@ -108,9 +111,12 @@ void Application::UpdateClocks() {
 }
 
 void Application::RunPlatformCallbacks() {
-    std::vector<std::function<void()>> due = std::move(S().callbacks);
+    auto queued = std::move(S().callbacks);
     S().callbacks.clear();
-    for (const auto& callback : due) Guarded(callback);
+    for (auto& entry : queued) {
+        if (entry.first < Time::frameCount) Guarded(entry.second);
+        else S().callbacks.push_back(std::move(entry));
+    }
 }
 
 void Application::RunFixedSteps() {
@@ -131,6 +137,7 @@ void Application::RunFrame() {
     UpdateClocks();
     RunHooks(Phase::Clocks);
     RunPlatformCallbacks();
+    RunHooks(Phase::PlatformCallbacks);
     RunHooks(Phase::Input);
     RunFixedSteps();
     Hierarchy::RunStartAndUpdate();

@@ -195,3 +195,18 @@ TEST_F(LifecycleTest, TypesRegisteredByNameAreFoundOnActiveObjectsOnly) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(LifecycleTest, CallbackQueuedBeforePhaseTwoStillWaitsForTheNextFrame) {
+    std::vector<std::int64_t> ranIn;
+    bool posted = false;
+    Engine::Application::AddPhaseHook(Engine::Phase::Clocks, [&] {
+        if (std::exchange(posted, true)) return;
+        Engine::Application::Post([&] { ranIn.push_back(Engine::Time::frameCount); });
+    });
+    Frames(3);
+    EXPECT_EQ(ranIn, (std::vector<std::int64_t>{2}));
+}
+
+}  // namespace
