@@ -5,7 +5,14 @@ namespace Tavlek::Data {
 void IDataAccessObjectExtensionMethods::Create(const std::shared_ptr<IDataAccessObject>& record) {
     if (const auto unitOfWork = UnitOfWork()) {
         unitOfWork->MarkNew(record);
-        unitOfWork->Commit();
+        try {
+            unitOfWork->Commit();
+        } catch (...) {
+            // A row that could not be inserted (a key already present) would otherwise stay
+            // pending and fail every later commit with it.
+            unitOfWork->MarkDeleted(record);
+            throw;
+        }
     } else {
         Insert(*record);
     }

@@ -18,7 +18,8 @@ public:
     static void SetConnection(std::weak_ptr<SQLiteConnection> connection) { connection_ = std::move(connection); }
 
     // Marks new and commits the unit of work at once, so the row (and an auto-increment key
-    // in the record) exists when this returns.
+    // in the record) exists when this returns. When the commit fails, the record no longer
+    // waits for its insert; the other pending records stay pending.
     static void Create(const std::shared_ptr<IDataAccessObject>& record);
     static void Save(const std::shared_ptr<IDataAccessObject>& record);
     static void Remove(const std::shared_ptr<IDataAccessObject>& record);
