@@ -114,7 +114,9 @@ bool SQLiteConnection::IsInTransaction() const { return database_.InTransaction(
 
 void SQLiteConnection::RunInTransaction(const std::function<void()>& action) {
     DepthScope depth(savepointDepth_);
-    Sqlite::SavepointScope savepoint(database_, "S" + std::to_string(savepointDepth_));
+    std::string name = std::to_string(savepointDepth_);
+    name.insert(0, 1, 'S');
+    Sqlite::SavepointScope savepoint(database_, std::move(name));
     action();
     savepoint.Release();
 }
