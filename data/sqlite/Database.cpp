@@ -34,9 +34,16 @@ void Database::Execute(std::string_view sql) {
 }
 
 Statement Database::Prepare(std::string_view sql) {
-    sqlite3_stmt* statement = nullptr;
-    Check(sqlite3_prepare_v2(Handle(), sql.data(), static_cast<int>(sql.size()), &statement, nullptr));
-    return Statement(*this, statement);
+    sqlite3_stmt* handle = nullptr;
+    const char* tail = nullptr;
+    Check(sqlite3_prepare_v2(Handle(), sql.data(), static_cast<int>(sql.size()), &handle, &tail));
+    Statement statement(*this, handle);
+    // A second statement would be silently ignored.
+    const std::string_view rest = sql.substr(static_cast<std::size_t>(tail - sql.data()));
+    if (rest.find_first_not_of(" \t\r\n;") != std::string_view::npos) {
+        throw SQLiteException(SQLITE_MISUSE, "more than one statement: " + std::string(sql));
+    }
+    return statement;
 }
 
 int Database::Changes() const { return sqlite3_changes(Handle()); }

@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "data/ConfigurationDao.h"
 #include "data/DataExceptions.h"
 #include "tests/data/DataTestSupport.h"
 #include "tests/data/TestGadget.h"
@@ -97,6 +98,35 @@ TEST_F(PlayerDaoTest, SingleRowTableStartsWithoutRecordAndSavesThroughOne) {
     SingleGadgetDao::Save(player);
     installed.unitOfWork->Commit();
     EXPECT_EQ(ReadBack(file, "SELECT gadget_id, name, count FROM test_gadget"), (Rows{{"1", "player", "9"}}));
+}
+
+TEST_F(PlayerDaoTest, RemoveDeletesAtTheNextCommitAndKeepsTheCachedRecord) {
+    Gadget gadget;
+    gadget.SetName("doomed");
+    GadgetDao::Create(gadget);
+    GadgetDao::Remove(gadget);
+    EXPECT_EQ(ReadBack(file, "SELECT count(*) FROM test_gadget"), (Rows{{"1"}}));
+    installed.unitOfWork->Commit();
+    EXPECT_EQ(ReadBack(file, "SELECT count(*) FROM test_gadget"), (Rows{{"0"}}));
+    EXPECT_NE(GadgetDao::Cache().Find(1), nullptr);
+}
+
+// A content table: read in table order, nothing kept, nothing written.
+class ContentGadgetDao : public Tavlek::Data::ConfigurationDao<ContentGadgetDao, GadgetRecord, Gadget> {};
+
+TEST(ConfigurationDaoTest, ReadsRowsInTableOrderIntoNewEntities) {
+    ZUV::Testing::TempDir dir;
+    EXPECT_THROW(ContentGadgetDao::GetAll(), Tavlek::Data::InvalidOperationException);
+    ZUV::Testing::InstalledConnection installed(dir / "content.gamedata");
+    installed.connection->Execute("CREATE TABLE test_gadget (name text, count int, gadget_id int)");
+    installed.connection->Execute("INSERT INTO test_gadget VALUES ('second', 2, 20), ('first', NULL, 10)");
+    auto all = ContentGadgetDao::GetAll();
+    const auto rows = ToList(all);
+    ASSERT_EQ(rows.size(), 2u);
+    EXPECT_EQ(rows[0]->Name(), "second");
+    EXPECT_EQ(rows[1]->GadgetId(), 10);
+    EXPECT_EQ(rows[1]->Count(), 0);
+    EXPECT_NE(ToList(all)[0], rows[0]);
 }
 
 TEST(EntityNotificationTest, SettersRaiseAsTheirPolicySays) {

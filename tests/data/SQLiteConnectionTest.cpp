@@ -181,6 +181,13 @@ TEST_F(SQLiteConnectionTest, ClosedConnectionFailsInsteadOfCrashing) {
     EXPECT_FALSE(connection.IsOpen());
 }
 
+TEST_F(SQLiteConnectionTest, ExecuteRefusesASecondStatement) {
+    EXPECT_THROW(connection.Execute("INSERT INTO test_gadget (name) VALUES ('a'); DROP TABLE test_gadget"),
+                 Tavlek::Data::SQLiteException);
+    EXPECT_EQ(Names(), Rows{});
+    EXPECT_NO_THROW(connection.Execute("INSERT INTO test_gadget (name) VALUES ('a');  "));
+}
+
 TEST(DateTimeTest, FormatsAndParses) {
     using Tavlek::Data::FormatDateTime;
     using Tavlek::Data::ParseDateTime;
