@@ -1,0 +1,49 @@
+#include "data/ColumnValue.h"
+
+#include "data/sqlite/Statement.h"
+
+namespace Tavlek::Data {
+
+void BindValue(Sqlite::Statement& statement, int parameter, std::int32_t value) {
+    statement.Bind(parameter, static_cast<std::int64_t>(value));
+}
+
+void BindValue(Sqlite::Statement& statement, int parameter, std::int64_t value) { statement.Bind(parameter, value); }
+
+void BindValue(Sqlite::Statement& statement, int parameter, bool value) {
+    statement.Bind(parameter, static_cast<std::int64_t>(value ? 1 : 0));
+}
+
+void BindValue(Sqlite::Statement& statement, int parameter, float value) {
+    statement.Bind(parameter, static_cast<double>(value));
+}
+
+void BindValue(Sqlite::Statement& statement, int parameter, const std::string& value) {
+    statement.Bind(parameter, std::string_view(value));
+}
+
+void BindValue(Sqlite::Statement& statement, int parameter, DateTime value) {
+    statement.Bind(parameter, std::string_view(FormatDateTime(value)));
+}
+
+void ReadValue(const Sqlite::Statement& statement, int column, std::int32_t& value) {
+    value = static_cast<std::int32_t>(statement.Int64(column));
+}
+
+void ReadValue(const Sqlite::Statement& statement, int column, std::int64_t& value) {
+    value = statement.Int64(column);
+}
+
+void ReadValue(const Sqlite::Statement& statement, int column, bool& value) { value = statement.Int64(column) != 0; }
+
+void ReadValue(const Sqlite::Statement& statement, int column, float& value) {
+    value = static_cast<float>(statement.Double(column));
+}
+
+void ReadValue(const Sqlite::Statement& statement, int column, std::string& value) { value = statement.Text(column); }
+
+void ReadValue(const Sqlite::Statement& statement, int column, DateTime& value) {
+    value = statement.IsNull(column) ? ZeroDateTime : ParseDateTime(statement.Text(column));
+}
+
+}  // namespace Tavlek::Data

@@ -1,0 +1,91 @@
+#include "data/DateTime.h"
+
+#include <cctype>
+#include <cstdio>
+#include <stdexcept>
+
+namespace Tavlek::Data {
+
+namespace {
+
+class Reader {
+public:
+    explicit Reader(std::string_view text) : text_(text) {}
+
+    int Number(std::size_t minDigits, std::size_t maxDigits) {
+        int value = 0;
+        std::size_t digits = 0;
+        while (digits < maxDigits && pos_ < text_.size() && std::isdigit(static_cast<unsigned char>(text_[pos_]))) {
+            value = value * 10 + (text_[pos_++] - '0');
+            ++digits;
+        }
+        if (digits < minDigits) Fail();
+        return value;
+    }
+
+    bool Take(char c) {
+        if (pos_ < text_.size() && text_[pos_] == c) {
+            ++pos_;
+            return true;
+        }
+        return false;
+    }
+
+    void Expect(char c) {
+        if (!Take(c)) Fail();
+    }
+
+    void SkipDigits() {
+        while (pos_ < text_.size() && std::isdigit(static_cast<unsigned char>(text_[pos_]))) ++pos_;
+    }
+
+    bool AtEnd() const { return pos_ == text_.size(); }
+
+    [[noreturn]] void Fail() const {
+        throw std::invalid_argument("invalid date-time text: \"" + std::string(text_) + "\"");
+    }
+
+private:
+    std::string_view text_;
+    std::size_t pos_ = 0;
+};
+
+}  // namespace
+
+std::string FormatDateTime(DateTime value) {
+    using namespace std::chrono;
+    const local_days day = floor<days>(value);
+    const year_month_day date{day};
+    const hh_mm_ss<seconds> time{value - day};
+    char text[32];
+    std::snprintf(text, sizeof text, "%04d-%02u-%02u %02d:%02d:%02d", static_cast<int>(date.year()),
+                  static_cast<unsigned>(date.month()), static_cast<unsigned>(date.day()),
+                  static_cast<int>(time.hours().count()), static_cast<int>(time.minutes().count()),
+                  static_cast<int>(time.seconds().count()));
+    return text;
+}
+
+DateTime ParseDateTime(std::string_view text) {
+    using namespace std::chrono;
+    Reader reader(text);
+    const int y = reader.Number(4, 4);
+    reader.Expect('-');
+    const int mo = reader.Number(1, 2);
+    reader.Expect('-');
+    const int d = reader.Number(1, 2);
+    int h = 0, mi = 0, s = 0;
+    if (reader.Take(' ') || reader.Take('T')) {
+        h = reader.Number(1, 2);
+        reader.Expect(':');
+        mi = reader.Number(1, 2);
+        if (reader.Take(':')) {
+            s = reader.Number(1, 2);
+            if (reader.Take('.')) reader.SkipDigits();
+        }
+    }
+    const year_month_day date{year{y}, month{static_cast<unsigned>(mo)}, day{static_cast<unsigned>(d)}};
+    if (!reader.AtEnd() || !date.ok() || h > 23 || mi > 59 || s > 59) reader.Fail();
+    return local_days{date} + hours{h} + minutes{mi} + seconds{s};
+}
+
+}  // namespace Tavlek::Data

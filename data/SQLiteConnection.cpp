@@ -1,0 +1,129 @@
+#include "data/SQLiteConnection.h"
+
+#include <set>
+#include <strings.h>
+
+#include "data/DataExceptions.h"
+#include "data/sqlite/SavepointScope.h"
+
+namespace Tavlek::Data {
+
+namespace {
+
+struct DepthScope {
+    explicit DepthScope(int& depth) : depth_(depth) { ++depth_; }
+    ~DepthScope() { --depth_; }
+    int& depth_;
+};
+
+struct CaseInsensitiveLess {
+    bool operator()(const std::string& a, const std::string& b) const { return strcasecmp(a.c_str(), b.c_str()) < 0; }
+};
+
+}  // namespace
+
+SQLiteConnection::SQLiteConnection(const std::filesystem::path& path, int openFlags)
+    : path_(path), database_(path, openFlags) {}
+
+void SQLiteConnection::Execute(std::string_view sql, const std::vector<std::string>& parameters) {
+    Sqlite::Statement statement = database_.Prepare(sql);
+    for (std::size_t i = 0; i < parameters.size(); ++i) statement.Bind(static_cast<int>(i + 1), parameters[i]);
+    statement.Run();
+}
+
+void SQLiteConnection::CreateTable(const TableSchema& schema) {
+    Sqlite::Statement info = database_.Prepare("PRAGMA main.table_info(" + QuoteIdentifier(schema.Name()) + ")");
+    std::set<std::string, CaseInsensitiveLess> existing;
+    while (info.Step()) existing.insert(info.Text(1));
+    if (existing.empty()) {
+        database_.Execute(schema.CreateTableSql());
+    } else {
+        for (std::size_t i = 0; i < schema.Columns().size(); ++i) {
+            if (!existing.contains(schema.Columns()[i].name)) database_.Execute(schema.AddColumnSql(i));
+        }
+    }
+    for (std::size_t i = 0; i < schema.Columns().size(); ++i) {
+        if (schema.Columns()[i].key == ColumnKey::Indexed) database_.Execute(schema.CreateIndexSql(i));
+    }
+}
+
+void SQLiteConnection::Query(const TableSchema& schema, const std::function<IDataAccessObject&()>& newRow) {
+    Sqlite::Statement statement = database_.Prepare(schema.SelectSql());
+    std::vector<std::pair<int, std::size_t>> mapped;
+    for (int i = 0; i < statement.ColumnCount(); ++i) {
+        if (const auto column = schema.FindColumn(statement.ColumnName(i))) mapped.emplace_back(i, *column);
+    }
+    while (statement.Step()) {
+        IDataAccessObject& record = newRow();
+        for (const auto& [resultColumn, column] : mapped) schema.ReadColumn(statement, resultColumn, record, column);
+    }
+}
+
+int SQLiteConnection::Insert(IDataAccessObject& record) {
+    const TableSchema& schema = record.Schema();
+    const int inserted = Write(schema, Operation::Insert, [&](Sqlite::Statement& s) { schema.BindInsert(s, record); });
+    if (schema.HasAutoIncrementKey()) schema.SetRowId(record, database_.LastInsertRowId());
+    return inserted;
+}
+
+int SQLiteConnection::Update(const IDataAccessObject& record) {
+    const TableSchema& schema = record.Schema();
+    if (!schema.HasValueColumns()) return 0;
+    return Write(schema, Operation::Update, [&](Sqlite::Statement& s) { schema.BindUpdate(s, record); });
+}
+
+int SQLiteConnection::Delete(const IDataAccessObject& record) {
+    const TableSchema& schema = record.Schema();
+    return Write(schema, Operation::Delete, [&](Sqlite::Statement& s) { schema.BindKey(s, record); });
+}
+
+int SQLiteConnection::Write(const TableSchema& schema, Operation operation,
+                            const std::function<void(Sqlite::Statement&)>& bind) {
+    Sqlite::Statement& statement = Cached(schema, operation);
+    statement.Reset();
+    bind(statement);
+    statement.Run();
+    return database_.Changes();
+}
+
+Sqlite::Statement& SQLiteConnection::Cached(const TableSchema& schema, Operation operation) {
+    const auto key = std::make_pair(&schema, operation);
+    if (auto found = statements_.find(key); found != statements_.end()) return found->second;
+    const std::string& sql = operation == Operation::Insert   ? schema.InsertSql()
+                             : operation == Operation::Update ? schema.UpdateSql()
+                                                              : schema.DeleteSql();
+    return statements_.emplace(key, database_.Prepare(sql)).first->second;
+}
+
+void SQLiteConnection::BeginTransaction() {
+    if (IsInTransaction()) {
+        throw InvalidOperationException("Cannot begin a transaction while already in a transaction.");
+    }
+    database_.Execute("BEGIN TRANSACTION");
+}
+
+void SQLiteConnection::Commit() {
+    if (IsInTransaction()) database_.Execute("COMMIT");
+}
+
+void SQLiteConnection::Rollback() {
+    if (IsInTransaction()) database_.Execute("ROLLBACK");
+}
+
+bool SQLiteConnection::IsInTransaction() const { return database_.InTransaction(); }
+
+void SQLiteConnection::RunInTransaction(const std::function<void()>& action) {
+    DepthScope depth(savepointDepth_);
+    std::string name = std::to_string(savepointDepth_);
+    name.insert(0, 1, 'S');
+    Sqlite::SavepointScope savepoint(database_, std::move(name));
+    action();
+    savepoint.Release();
+}
+
+void SQLiteConnection::Close() {
+    statements_.clear();
+    database_.Close();
+}
+
+}  // namespace Tavlek::Data

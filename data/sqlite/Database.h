@@ -1,0 +1,41 @@
+#pragma once
+#include <cstdint>
+#include <filesystem>
+#include <string>
+#include <string_view>
+
+struct sqlite3;
+
+namespace Tavlek::Data::Sqlite {
+
+class Statement;
+
+// Owns one sqlite3 handle; closing twice or using a closed handle fails loudly.
+class Database {
+public:
+    Database(const std::filesystem::path& path, int openFlags);
+    ~Database();
+    Database(const Database&) = delete;
+    Database& operator=(const Database&) = delete;
+
+    void Execute(std::string_view sql);
+    Statement Prepare(std::string_view sql);
+
+    int Changes() const;
+    std::int64_t LastInsertRowId() const;
+    bool InTransaction() const;
+    bool IsReadOnly(const char* schema) const;
+    bool IsOpen() const { return handle_ != nullptr; }
+
+    // Throws when SQLite refuses to close (unfinalized statements); the handle is gone either way.
+    void Close();
+
+    sqlite3* Handle() const;
+    // Throws SQLiteException with the connection's message when resultCode is an error.
+    void Check(int resultCode) const;
+
+private:
+    sqlite3* handle_ = nullptr;
+};
+
+}  // namespace Tavlek::Data::Sqlite
