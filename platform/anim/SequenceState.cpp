@@ -43,7 +43,7 @@ void SequenceState::Play(double from, double to) {
     for (const Item& item : items_) {
         if (killed) return;
         if (item.callback) {
-            if (from < item.at && item.at <= to + kTimeEpsilon) item.callback();
+            if (from + kTimeEpsilon < item.at && item.at <= to + kTimeEpsilon) item.callback();
             continue;
         }
         TweenState& tween = *item.tween;
