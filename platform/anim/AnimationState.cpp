@@ -76,46 +76,43 @@ std::shared_ptr<TrackEntry> AnimationState::SetEmptyAnimation() {
     return entry;
 }
 
-void AnimationState::QueueEvents(const std::shared_ptr<TrackEntry>& entry, double from, double to, bool throughEnd) {
-    for (const AnimationEvent& event : entry->animation_->events)
-        if (event.time + kTimeEpsilon >= from && (event.time < to || (throughEnd && event.time <= to + kTimeEpsilon)))
-            queue_.push_back({Kind::Event, entry, event});
+void AnimationState::QueueEvents(const std::shared_ptr<TrackEntry>& entry, double local) {
+    const std::vector<AnimationEvent>& events = entry->animation_->events;
+    for (std::size_t& i = entry->nextEvent_; i < events.size() && events[i].time <= local + kTimeEpsilon; ++i)
+        queue_.push_back({Kind::Event, entry, events[i]});
+}
+
+// Ends a pass: its remaining events, then Complete.
+void AnimationState::QueueComplete(const std::shared_ptr<TrackEntry>& entry) {
+    QueueEvents(entry, entry->duration_);
+    entry->nextEvent_ = 0;
+    queue_.push_back({Kind::Complete, entry, {}});
 }
 
 void AnimationState::Advance(const std::shared_ptr<TrackEntry>& entry, double delta) {
     TrackEntry& e = *entry;
-    const double from = std::max(0.0, e.trackTime_);
     e.trackTime_ += delta;
     const double to = e.trackTime_;
     if (!e.animation_ || to < 0) return;
     const double d = e.duration_;
     if (!e.loop_) {
         if (e.completed_) return;  // holds its last frame
-        const bool ends = to + kTimeEpsilon >= d;
-        QueueEvents(entry, from, std::min(to, d), ends);
-        if (ends) {
-            e.completed_ = true;
-            queue_.push_back({Kind::Complete, entry, {}});
+        if (to + kTimeEpsilon < d) {
+            QueueEvents(entry, to);
+            return;
         }
+        e.completed_ = true;
+        QueueComplete(entry);
         return;
     }
     if (d <= 0) {
         // A loop of no length completes once per update that moves it.
-        if (delta > 0) queue_.push_back({Kind::Complete, entry, {}});
+        if (delta > 0) QueueComplete(entry);
         return;
     }
     const auto reached = static_cast<std::int64_t>(std::floor((to + kTimeEpsilon) / d));
-    for (std::int64_t pass = e.loopsDone_; pass <= reached; ++pass) {
-        const double start = static_cast<double>(pass) * d;
-        const double a = std::max(from, start) - start;
-        if (pass < reached) {
-            QueueEvents(entry, a, d, true);
-            queue_.push_back({Kind::Complete, entry, {}});
-            ++e.loopsDone_;
-        } else {
-            QueueEvents(entry, a, to - start, false);
-        }
-    }
+    for (; e.loopsDone_ < reached; ++e.loopsDone_) QueueComplete(entry);
+    QueueEvents(entry, to - static_cast<double>(e.loopsDone_) * d);
 }
 
 void AnimationState::Update(double delta) {

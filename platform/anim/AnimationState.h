@@ -51,8 +51,9 @@ private:
     std::shared_ptr<TrackEntry> MakeEntry(const std::string& name, bool loop);
     void Replace(std::shared_ptr<TrackEntry> entry);
     void Advance(const std::shared_ptr<TrackEntry>& entry, double delta);
-    // Events of one pass in [from, to), or [from, to] for a pass that completes.
-    void QueueEvents(const std::shared_ptr<TrackEntry>& entry, double from, double to, bool throughEnd);
+    // The events of the current pass whose time `local` has reached.
+    void QueueEvents(const std::shared_ptr<TrackEntry>& entry, double local);
+    void QueueComplete(const std::shared_ptr<TrackEntry>& entry);
     void Deliver();
 
     std::shared_ptr<const SkeletonData> data_;

@@ -1,4 +1,5 @@
 #pragma once
+#include <cstddef>
 #include <cstdint>
 #include <string>
 
@@ -26,6 +27,7 @@ private:
     double trackTime_ = 0;
     double delay_ = 0;
     std::int64_t loopsDone_ = 0;
+    std::size_t nextEvent_ = 0;  // in the current pass
     bool completed_ = false;
 };
 
