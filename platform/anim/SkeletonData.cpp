@@ -22,13 +22,15 @@ AnimationData ReadAnimation(const json& entry) {
     AnimationData animation;
     animation.name = Field(entry, "name", &json::is_string, "a text").get<std::string>();
     animation.duration = Field(entry, "duration", &json::is_number, "a number").get<double>();
-    if (animation.duration < 0) throw std::runtime_error("animation \"" + animation.name + "\" has a negative duration");
+    if (animation.duration < 0)
+        throw std::runtime_error("animation \"" + animation.name + "\" has a negative duration");
     if (entry.contains("events")) {
         for (const json& e : Field(entry, "events", &json::is_array, "a list")) {
             AnimationEvent event{Field(e, "name", &json::is_string, "a text").get<std::string>(),
                                  Field(e, "time", &json::is_number, "a number").get<double>()};
             if (event.time < 0 || event.time > animation.duration)
-                throw std::runtime_error("event \"" + event.name + "\" lies outside animation \"" + animation.name + "\"");
+                throw std::runtime_error("event \"" + event.name + "\" lies outside animation \"" + animation.name +
+                                         "\"");
             animation.events.push_back(std::move(event));
         }
     }
@@ -58,7 +60,8 @@ std::shared_ptr<const SkeletonData> SkeletonData::Parse(const std::string& name,
         for (const json& entry : Field(root, "animations", &json::is_array, "a list"))
             data->animations_.push_back(ReadAnimation(entry));
         if (root.contains("skins"))
-            for (const json& entry : Field(root, "skins", &json::is_array, "a list")) data->skins_.push_back(ReadSkin(entry));
+            for (const json& entry : Field(root, "skins", &json::is_array, "a list"))
+                data->skins_.push_back(ReadSkin(entry));
         return data;
     } catch (const std::exception& error) {
         Log::Error("Skeleton data \"" + name + "\" is malformed: " + error.what());

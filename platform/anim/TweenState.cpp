@@ -13,9 +13,7 @@ constexpr double kTimeEpsilon = 1e-7;
 
 TweenState::TweenState() : createdScaled_(Time::time), createdUnscaled_(Time::realtimeSinceStartup) {}
 
-double TweenState::FullDuration() const {
-    return loops < 0 ? kForever : delay + loops * CycleDuration();
-}
+double TweenState::FullDuration() const { return loops < 0 ? kForever : delay + loops * CycleDuration(); }
 
 double TweenState::Elapsed() const {
     return clock == TimeKind::Scaled ? Time::time - createdScaled_ : Time::realtimeSinceStartup - createdUnscaled_;
@@ -36,7 +34,7 @@ void TweenState::GoTo(double t) {
         return;
     }
     const long cycle = d > 0 && std::isfinite(d) ? static_cast<long>(std::floor((u + kTimeEpsilon) / d)) : 0;
-    Render(cycle, std::max(0.0, u - cycle * d), false);
+    Render(cycle, std::max(0.0, cycle > 0 ? u - static_cast<double>(cycle) * d : u), false);
     if (!killed && onUpdate) onUpdate();
 }
 

@@ -78,20 +78,22 @@ template Tweener<Vector3> Tweens::To<Vector3>(Ref<Object>, Getter<Vector3>, Sett
 template Tweener<Color> Tweens::To<Color>(Ref<Object>, Getter<Color>, Setter<Color>, Color, float);
 
 Tween Tweens::Count(Ref<Object> target, int from, int to, float duration, std::function<void(int)> onValue) {
-    return To<int>(std::move(target), [from] { return from; }, std::move(onValue), to, duration);
+    return To<int>(
+        std::move(target), [from] { return from; }, std::move(onValue), to, duration);
 }
 
 Tween Tweens::Typewriter(Ref<Object> target, std::string text, float duration,
                          std::function<void(const std::string&)> show) {
     const std::size_t visible = RichText::CountVisible(text);
     auto reveal = [text = std::move(text), visible, show = std::move(show), shown = std::size_t(-1)](float p) mutable {
-        const auto count = static_cast<std::size_t>(std::clamp(std::floor(p * static_cast<float>(visible)), 0.0f,
-                                                                static_cast<float>(visible)));
+        const auto count = static_cast<std::size_t>(
+            std::clamp(std::floor(p * static_cast<float>(visible)), 0.0f, static_cast<float>(visible)));
         if (count == shown) return;
         shown = count;
         show(RichText::VisiblePrefix(text, count));
     };
-    return To<float>(std::move(target), [] { return 0.0f; }, std::move(reveal), 1.0f, duration);
+    return To<float>(
+        std::move(target), [] { return 0.0f; }, std::move(reveal), 1.0f, duration);
 }
 
 Sequence Tweens::NewSequence() {
@@ -120,9 +122,8 @@ void Tweens::SetCapacity(int tweens, int sequences) {
 }
 
 std::size_t Tweens::ActiveCount() {
-    return static_cast<std::size_t>(std::count_if(R().tweens.begin(), R().tweens.end(), [](const auto& tween) {
-        return tween->IsActive() && !tween->nested;
-    }));
+    return static_cast<std::size_t>(std::count_if(
+        R().tweens.begin(), R().tweens.end(), [](const auto& tween) { return tween->IsActive() && !tween->nested; }));
 }
 
 }  // namespace Engine

@@ -12,7 +12,9 @@ inline float Interpolate(float a, float b, float t) { return a + (b - a) * t; }
 inline int Interpolate(int a, int b, float t) {
     return static_cast<int>(std::lround(static_cast<double>(a) + (static_cast<double>(b) - a) * t));
 }
-inline Vector2 Interpolate(Vector2 a, Vector2 b, float t) { return {Interpolate(a.x, b.x, t), Interpolate(a.y, b.y, t)}; }
+inline Vector2 Interpolate(Vector2 a, Vector2 b, float t) {
+    return {Interpolate(a.x, b.x, t), Interpolate(a.y, b.y, t)};
+}
 inline Vector3 Interpolate(Vector3 a, Vector3 b, float t) {
     return {Interpolate(a.x, b.x, t), Interpolate(a.y, b.y, t), Interpolate(a.z, b.z, t)};
 }

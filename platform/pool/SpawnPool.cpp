@@ -30,7 +30,9 @@ void SpawnPool::OnDestroy() {
     if (it != Pools().end() && it->second == this) Pools().erase(it);
 }
 
-void SpawnPool::AddTemplate(const std::string& name, std::string prefabPath) { templates_[name] = std::move(prefabPath); }
+void SpawnPool::AddTemplate(const std::string& name, std::string prefabPath) {
+    templates_[name] = std::move(prefabPath);
+}
 
 SpawnPool::Instance* SpawnPool::FindInstance(const GameObject* object) {
     std::erase_if(instances_, [](const Instance& i) { return !i.object; });
@@ -85,10 +87,13 @@ void SpawnPool::Despawn(GameObject* object, double delay, TimeKind clock) {
         DespawnNow(*instance);
         return;
     }
-    Invoke("Despawn", delay, [this, target = Ref<GameObject>(object), generation = instance->generation] {
-        Instance* later = FindInstance(target.Get());
-        if (later && later->spawned && later->generation == generation) DespawnNow(*later);
-    }, clock);
+    Invoke(
+        "Despawn", delay,
+        [this, target = Ref<GameObject>(object), generation = instance->generation] {
+            Instance* later = FindInstance(target.Get());
+            if (later && later->spawned && later->generation == generation) DespawnNow(*later);
+        },
+        clock);
 }
 
 bool SpawnPool::IsSpawned(const GameObject* object) const {
@@ -97,4 +102,3 @@ bool SpawnPool::IsSpawned(const GameObject* object) const {
 }
 
 }  // namespace Engine
-

@@ -33,7 +33,8 @@ State& S() {
 bool IsPlainName(std::string_view name) {
     if (name.empty() || name.front() == '.') return false;
     for (char c : name)
-        if (!(std::isalnum(static_cast<unsigned char>(c)) || c == '_' || c == '-' || c == '.' || c == ':')) return false;
+        if (!(std::isalnum(static_cast<unsigned char>(c)) || c == '_' || c == '-' || c == '.' || c == ':'))
+            return false;
     return true;
 }
 
@@ -72,7 +73,9 @@ void Resources::SetAssetsDirectory(const std::filesystem::path& directory) {
 
 const std::filesystem::path& Resources::AssetsDirectory() { return S().assets; }
 
-void Resources::RegisterPrefab(const std::string& path, PrefabBuilder builder) { S().prefabs[path] = std::move(builder); }
+void Resources::RegisterPrefab(const std::string& path, PrefabBuilder builder) {
+    S().prefabs[path] = std::move(builder);
+}
 
 bool Resources::HasPrefab(const std::string& path) { return S().prefabs.contains(path); }
 

@@ -34,7 +34,9 @@ Color ReadColor(const std::string& text) {
     if ((text.size() != 7 && text.size() != 9) || text[0] != '#' ||
         text.find_first_not_of("0123456789abcdefABCDEF", 1) != std::string::npos)
         throw std::runtime_error("colour \"" + text + "\" is not #RRGGBB or #RRGGBBAA");
-    auto channel = [&](std::size_t i) { return static_cast<float>(std::stoi(text.substr(1 + 2 * i, 2), nullptr, 16)) / 255.0f; };
+    auto channel = [&](std::size_t i) {
+        return static_cast<float>(std::stoi(text.substr(1 + 2 * i, 2), nullptr, 16)) / 255.0f;
+    };
     return {channel(0), channel(1), channel(2), text.size() == 9 ? channel(3) : 1.0f};
 }
 

@@ -43,9 +43,10 @@ private:
 class ErrorLog {
 public:
     ErrorLog()
-        : id_(Engine::Log::MessageReceived.Subscribe([this](const std::string& text, const std::string&, Engine::LogType type) {
-              if (type == Engine::LogType::Error) lines.push_back(text);
-          })) {}
+        : id_(Engine::Log::MessageReceived.Subscribe(
+              [this](const std::string& text, const std::string&, Engine::LogType type) {
+                  if (type == Engine::LogType::Error) lines.push_back(text);
+              })) {}
     ~ErrorLog() { Engine::Log::MessageReceived.Unsubscribe(id_); }
     ErrorLog(const ErrorLog&) = delete;
     ErrorLog& operator=(const ErrorLog&) = delete;

@@ -26,8 +26,8 @@ TEST_F(AudioTest, RecordsWhatPlaysAndUnknownIdentifiersPlayNothing) {
     Audio::Play("SFX_collect");
     Audio::Play("SFX_unknown");
     Audio::PlayMusic("BG_unknown");
-    EXPECT_EQ(Audio::History(), (std::vector<AudioRecord>{{AudioChannel::Music, "BG_kitchen"},
-                                                          {AudioChannel::Sound, "SFX_collect"}}));
+    EXPECT_EQ(Audio::History(),
+              (std::vector<AudioRecord>{{AudioChannel::Music, "BG_kitchen"}, {AudioChannel::Sound, "SFX_collect"}}));
     EXPECT_EQ(Audio::CurrentMusic(), "BG_kitchen");
     Audio::StopMusic();
     EXPECT_EQ(Audio::CurrentMusic(), "");

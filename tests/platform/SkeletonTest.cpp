@@ -37,7 +37,8 @@ protected:
         state.Start.Subscribe([this](const TrackEntry& e) { Note("Start " + e.animationName()); });
         state.End.Subscribe([this](const TrackEntry& e) { Note("End " + e.animationName()); });
         state.Complete.Subscribe([this](const TrackEntry& e) { Note("Complete " + e.animationName()); });
-        state.Event.Subscribe([this](const TrackEntry& e, const AnimationEvent& ev) { Note(ev.name + " " + e.animationName()); });
+        state.Event.Subscribe(
+            [this](const TrackEntry& e, const AnimationEvent& ev) { Note(ev.name + " " + e.animationName()); });
     }
     void Note(const std::string& what) { journal.push_back(what + "@" + std::to_string(Engine::Time::frameCount)); }
     Engine::AnimationState& State() { return skeleton->animationState(); }
@@ -162,18 +163,18 @@ TEST_P(SkeletonDataErrorTest, IsALoggedErrorAndNoData) {
 
 INSTANTIATE_TEST_SUITE_P(
     Bad, SkeletonDataErrorTest,
-    ::testing::Values(
-        BadDataCase{"NotJson", "Animations/SkeletonData/UI/bad_SkeletonData", "{\"animations\": ["},
-        BadDataCase{"NoAnimations", "Animations/SkeletonData/UI/bad_SkeletonData", "{\"skins\": []}"},
-        BadDataCase{"DurationNotANumber", "Animations/SkeletonData/UI/bad_SkeletonData",
-                    R"({"animations": [{"name": "Idle", "duration": "long"}]})"},
-        BadDataCase{"EventAfterTheEnd", "Animations/SkeletonData/UI/bad_SkeletonData",
-                    R"({"animations": [{"name": "Idle", "duration": 1, "events": [{"name": "e", "time": 2}]}]})"},
-        BadDataCase{"SkinAttachmentNotText", "Animations/SkeletonData/UI/bad_SkeletonData",
-                    R"({"animations": [], "skins": [{"name": "s", "attachments": {"hat": 3}}]})"},
-        BadDataCase{"Missing", "Animations/SkeletonData/UI/none_SkeletonData", nullptr},
-        BadDataCase{"OutsideTheSkeletonFolder", "Animations/SkeletonData/../../sprites", nullptr},
-        BadDataCase{"OtherKindOfResource", "Views/UI/bad_SkeletonData", "{\"animations\": []}"}),
+    ::testing::Values(BadDataCase{"NotJson", "Animations/SkeletonData/UI/bad_SkeletonData", "{\"animations\": ["},
+                      BadDataCase{"NoAnimations", "Animations/SkeletonData/UI/bad_SkeletonData", "{\"skins\": []}"},
+                      BadDataCase{"DurationNotANumber", "Animations/SkeletonData/UI/bad_SkeletonData",
+                                  R"({"animations": [{"name": "Idle", "duration": "long"}]})"},
+                      BadDataCase{
+                          "EventAfterTheEnd", "Animations/SkeletonData/UI/bad_SkeletonData",
+                          R"({"animations": [{"name": "Idle", "duration": 1, "events": [{"name": "e", "time": 2}]}]})"},
+                      BadDataCase{"SkinAttachmentNotText", "Animations/SkeletonData/UI/bad_SkeletonData",
+                                  R"({"animations": [], "skins": [{"name": "s", "attachments": {"hat": 3}}]})"},
+                      BadDataCase{"Missing", "Animations/SkeletonData/UI/none_SkeletonData", nullptr},
+                      BadDataCase{"OutsideTheSkeletonFolder", "Animations/SkeletonData/../../sprites", nullptr},
+                      BadDataCase{"OtherKindOfResource", "Views/UI/bad_SkeletonData", "{\"animations\": []}"}),
     [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace

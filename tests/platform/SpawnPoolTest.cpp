@@ -14,7 +14,8 @@ using ZuvTest::EngineFixture;
 class SpawnPoolTest : public EngineFixture {
 protected:
     static void SetUpTestSuite() {
-        Engine::Resources::RegisterPrefab("Effects/TestGem", [](GameObject* parent) { return GameObject::Create("Gem", parent); });
+        Engine::Resources::RegisterPrefab("Effects/TestGem",
+                                          [](GameObject* parent) { return GameObject::Create("Gem", parent); });
     }
     SpawnPoolTest() {
         pool = GameObject::Create("SpawnPool (UI)")->AddComponent<SpawnPool>();

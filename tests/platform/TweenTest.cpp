@@ -59,24 +59,23 @@ TEST_P(EaseTest, ValuesAtStartMiddleAndEnd) {
 }
 
 constexpr float kS = Engine::kDefaultOvershoot;
-INSTANTIATE_TEST_SUITE_P(
-    AllEases, EaseTest,
-    ::testing::Values(EaseCase{"Linear", Ease::Linear, kS, 0, 0.5f, 1},
-                      EaseCase{"InQuad", Ease::InQuad, kS, 0, 0.25f, 1},
-                      EaseCase{"OutQuad", Ease::OutQuad, kS, 0, 0.75f, 1},
-                      EaseCase{"InOutQuad", Ease::InOutQuad, kS, 0, 0.5f, 1},
-                      EaseCase{"InCubic", Ease::InCubic, kS, 0, 0.125f, 1},
-                      EaseCase{"OutCubic", Ease::OutCubic, kS, 0, 0.875f, 1},
-                      EaseCase{"InOutCubic", Ease::InOutCubic, kS, 0, 0.5f, 1},
-                      EaseCase{"InCirc", Ease::InCirc, kS, 0, 0.1339746f, 1},
-                      EaseCase{"OutCirc", Ease::OutCirc, kS, 0, 0.8660254f, 1},
-                      EaseCase{"InOutCirc", Ease::InOutCirc, kS, 0, 0.5f, 1},
-                      EaseCase{"InBack", Ease::InBack, kS, 0, -0.0876975f, 1},
-                      EaseCase{"OutBack", Ease::OutBack, kS, 0, 1.0876975f, 1},
-                      EaseCase{"OutBackOvershoot1", Ease::OutBack, 1, 0, 1.0f, 1},
-                      EaseCase{"OutBackOvershoot5", Ease::OutBack, 5, 0, 1.5f, 1},
-                      EaseCase{"InOutBack", Ease::InOutBack, kS, 0, 0.5f, 1}),
-    [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(AllEases, EaseTest,
+                         ::testing::Values(EaseCase{"Linear", Ease::Linear, kS, 0, 0.5f, 1},
+                                           EaseCase{"InQuad", Ease::InQuad, kS, 0, 0.25f, 1},
+                                           EaseCase{"OutQuad", Ease::OutQuad, kS, 0, 0.75f, 1},
+                                           EaseCase{"InOutQuad", Ease::InOutQuad, kS, 0, 0.5f, 1},
+                                           EaseCase{"InCubic", Ease::InCubic, kS, 0, 0.125f, 1},
+                                           EaseCase{"OutCubic", Ease::OutCubic, kS, 0, 0.875f, 1},
+                                           EaseCase{"InOutCubic", Ease::InOutCubic, kS, 0, 0.5f, 1},
+                                           EaseCase{"InCirc", Ease::InCirc, kS, 0, 0.1339746f, 1},
+                                           EaseCase{"OutCirc", Ease::OutCirc, kS, 0, 0.8660254f, 1},
+                                           EaseCase{"InOutCirc", Ease::InOutCirc, kS, 0, 0.5f, 1},
+                                           EaseCase{"InBack", Ease::InBack, kS, 0, -0.0876975f, 1},
+                                           EaseCase{"OutBack", Ease::OutBack, kS, 0, 1.0876975f, 1},
+                                           EaseCase{"OutBackOvershoot1", Ease::OutBack, 1, 0, 1.0f, 1},
+                                           EaseCase{"OutBackOvershoot5", Ease::OutBack, 5, 0, 1.5f, 1},
+                                           EaseCase{"InOutBack", Ease::InOutBack, kS, 0, 0.5f, 1}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(TweenTest, WithoutANamedEaseATweenUsesOutQuad) {
     Fill(1, 0.2f).SetUnscaled();
@@ -103,7 +102,9 @@ TEST_F(TweenTest, SequenceCallbacksFireInTheFrameTheirTimeIsReached) {
         .AppendInterval(0.1f)
         .AppendCallback([&] { Note("after interval"); })
         .Append(Fill(1, 0.2f).OnComplete([&] { Note("fill done"); }))
-        .Join(Tweens::To<float>(nullptr, [] { return 0.0f; }, [&](float) {}, 1, 0.1f).OnComplete([&] { Note("joined done"); }))
+        .Join(Tweens::To<float>(
+                  nullptr, [] { return 0.0f; }, [&](float) {}, 1, 0.1f)
+                  .OnComplete([&] { Note("joined done"); }))
         .InsertCallback(0.25f, [&] { Note("inserted"); })
         .AppendCallback([&] { Note("end"); })
         .OnComplete([&] { Note("sequence done"); });
@@ -115,7 +116,9 @@ TEST_F(TweenTest, SequenceCallbacksFireInTheFrameTheirTimeIsReached) {
 
 TEST_F(TweenTest, SequencedTweensStartWhereTheOneBeforeLeftOff) {
     Engine::Transform* t = gauge->transform();
-    Tweens::NewSequence().Append(Engine::TweenScale(t, 1.2f, 0.1f)).Append(Engine::TweenScale(t, 0.5f, 0.1f).SetEase(Ease::Linear));
+    Tweens::NewSequence()
+        .Append(Engine::TweenScale(t, 1.2f, 0.1f))
+        .Append(Engine::TweenScale(t, 0.5f, 0.1f).SetEase(Ease::Linear));
     Frames(5);
     EXPECT_EQ(t->localScale(), (Engine::Vector3{1.2f, 1.2f, 1.2f}));
     Frames(2);
@@ -191,7 +194,8 @@ INSTANTIATE_TEST_SUITE_P(
         StopCase{"KillAll", [](Engine::Tween&, Gauge*) { Tweens::KillAll(); }, 0.05f, {}},
         StopCase{"KillByTarget", [](Engine::Tween&, Gauge* g) { EXPECT_EQ(Tweens::Kill(g), 1); }, 0.05f, {}},
         // The object lives until the end of the frame, and the tween with it.
-        StopCase{"TargetDestroyed", [](Engine::Tween&, Gauge* g) { Engine::Destroy(g->gameObject()); }, 0.1f, {"update@2"}},
+        StopCase{
+            "TargetDestroyed", [](Engine::Tween&, Gauge* g) { Engine::Destroy(g->gameObject()); }, 0.1f, {"update@2"}},
         StopCase{"Complete", [](Engine::Tween& t, Gauge*) { t.Complete(); }, 1.0f, {"update@1", "complete@1"}}),
     [](const auto& info) { return std::string(info.param.name); });
 
@@ -205,11 +209,24 @@ TEST_F(TweenTest, LoopsRestartAndEndlessOnesIgnoreComplete) {
     EXPECT_EQ(completes, 1);
 
     int passes = 0;
-    Engine::Sequence endless = Tweens::NewSequence().AppendInterval(0.1f).AppendCallback([&] { ++passes; }).SetLoops(-1);
+    Engine::Sequence endless =
+        Tweens::NewSequence().AppendInterval(0.1f).AppendCallback([&] { ++passes; }).SetLoops(-1);
     Frames(25);
     endless.Complete();
     EXPECT_EQ(passes, 5);
     EXPECT_TRUE(endless.IsActive());
+
+    // A sequence holding an endless tween runs it and never ends.
+    gauge->value = 0;
+    bool called = false;
+    Engine::Sequence holder =
+        Tweens::NewSequence().Append(Fill(1, 0.1f).SetEase(Ease::Linear).SetLoops(-1)).InsertCallback(0.05f, [&] {
+            called = true;
+        });
+    Frames(13);
+    EXPECT_TRUE(called);
+    EXPECT_NEAR(gauge->value, 0.6f, 1e-4);
+    EXPECT_TRUE(holder.IsActive());
 }
 
 TEST_F(TweenTest, FromSetsTheStartAtOnceAndTweensBack) {
@@ -246,6 +263,7 @@ TEST_F(TweenTest, CapacityIsNoLimit) {
 }
 
 struct PrefixCase {
+    const char* name;
     const char* text;
     std::size_t count;
     const char* shown;
@@ -259,14 +277,15 @@ TEST_P(RichTextPrefixTest, PrefixNeverSplitsATag) {
 
 INSTANTIATE_TEST_SUITE_P(
     Prefixes, RichTextPrefixTest,
-    ::testing::Values(PrefixCase{"ab<color=#FF0000>cd</color>", 0, ""},
-                      PrefixCase{"ab<color=#FF0000>cd</color>", 2, "ab"},
-                      PrefixCase{"ab<color=#FF0000>cd</color>", 3, "ab<color=#FF0000>c"},
-                      PrefixCase{"ab<color=#FF0000>cd</color>", 4, "ab<color=#FF0000>cd</color>"},
-                      PrefixCase{"<b>x</b>y", 1, "<b>x"},
-                      PrefixCase{"1 < 2 <i>", 3, "1 <"},
-                      PrefixCase{"\xE6\x97\xA5\xE6\x9C\xAC<b>\xE8\xAA\x9E</b>", 2, "\xE6\x97\xA5\xE6\x9C\xAC"},
-                      PrefixCase{"<color=#fff", 2, "<c"}));
+    ::testing::Values(
+        PrefixCase{"Nothing", "ab<color=#FF0000>cd</color>", 0, ""},
+        PrefixCase{"StopsBeforeATag", "ab<color=#FF0000>cd</color>", 2, "ab"},
+        PrefixCase{"KeepsAnOpenedTag", "ab<color=#FF0000>cd</color>", 3, "ab<color=#FF0000>c"},
+        PrefixCase{"AllEndsWithTheClosingTag", "ab<color=#FF0000>cd</color>", 4, "ab<color=#FF0000>cd</color>"},
+        PrefixCase{"Bold", "<b>x</b>y", 1, "<b>x"}, PrefixCase{"OtherAnglesAreCharacters", "1 < 2 <i>", 3, "1 <"},
+        PrefixCase{"WholeUtf8Characters", "\xE6\x97\xA5\xE6\x9C\xAC<b>\xE8\xAA\x9E</b>", 2, "\xE6\x97\xA5\xE6\x9C\xAC"},
+        PrefixCase{"UnclosedColorIsText", "<color=#fff", 2, "<c"}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(TweenTest, TypewriterShowsWholeVisibleCharactersAndCompleteShowsAll) {
     const std::string text = "Hi <color=#FF8800>chef</color>, <b>cook</b>!";
