@@ -1,0 +1,24 @@
+#pragma once
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "platform/resources/Sprite.h"
+
+namespace Engine {
+
+// The sprites of the game, from "sprites.json" in the assets folder: a list of
+//   {"name": "icon_star", "size": [64, 64], "pivot": [32, 32], "color": "#FFD54A", "path": "Atlases/UI"}
+// where pivot (default: the centre), colour (default: white) and path are optional. The path is
+// the resource path of the texture that holds the sprite: an atlas holds many, a texture such
+// as "Textures/Opening/splash_logo_en" one. A missing sprite reads as empty.
+class SpriteTable {
+public:
+    static std::optional<Sprite> Find(const std::string& name);
+    // The first sprite of the texture at `path`.
+    static std::optional<Sprite> FindByPath(const std::string& path);
+    // Every sprite of the texture at `path`, in table order.
+    static std::vector<Sprite> AllAtPath(const std::string& path);
+};
+
+}  // namespace Engine
