@@ -1,6 +1,7 @@
 #include "app/GameRunner.h"
 
 #include "app/CommandLine.h"
+#include "core/Scenes.h"
 #include "platform/Application.h"
 #include "platform/DataPaths.h"
 #include "platform/Device.h"
@@ -12,6 +13,7 @@
 #include "platform/Screen.h"
 #include "platform/ScriptDriver.h"
 #include "platform/WallClock.h"
+#include "platform/resources/Resources.h"
 
 namespace ZuvApp {
 
@@ -26,6 +28,7 @@ bool Prepare(const CommandLine& line, std::ostream& errors) {
         return false;
     }
     Engine::Log::SetFile(Engine::DataPaths::DataFolder() / "zuv.log");
+    Engine::Resources::SetAssetsDirectory(Engine::DataPaths::AssetsFolder());
     Engine::Preferences::ResetShared();
     Engine::Screen::SetSize(line.screenWidth, line.screenHeight);
     if (line.seed) Engine::Random::SetSource(std::make_shared<Engine::SeededRandomSource>(*line.seed));
@@ -42,9 +45,7 @@ void StartGame() {
 
 }  // namespace
 
-void RegisterScenes() {
-    Engine::SceneManager::Register("MainScene", [] {});
-}
+void RegisterScenes() { ZUV::RegisterScenes(); }
 
 int RunHeadless(const CommandLine& line, std::ostream& errors) {
     if (!Prepare(line, errors)) return 2;

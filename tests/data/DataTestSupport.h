@@ -14,6 +14,7 @@
 #include "data/SQLiteConnection.h"
 #include "data/UnitOfWork.h"
 #include "platform/Log.h"
+#include "tests/support/LogCapture.h"
 
 namespace ZUV::Testing {
 
@@ -64,28 +65,7 @@ inline std::string ReadBytes(const std::filesystem::path& file) {
     return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
 }
 
-// Collects the log lines written while it lives.
-class LogCapture {
-public:
-    LogCapture() {
-        id_ = Engine::Log::MessageReceived.Subscribe(
-            [this](const std::string& text, const std::string&, Engine::LogType type) { lines_.emplace_back(type, text); });
-    }
-    ~LogCapture() { Engine::Log::MessageReceived.Unsubscribe(id_); }
-    LogCapture(const LogCapture&) = delete;
-    LogCapture& operator=(const LogCapture&) = delete;
-
-    bool Contains(Engine::LogType type, const std::string& part) const {
-        for (const auto& [lineType, text] : lines_) {
-            if (lineType == type && text.find(part) != std::string::npos) return true;
-        }
-        return false;
-    }
-
-private:
-    Engine::Event<const std::string&, const std::string&, Engine::LogType>::Id id_ = 0;
-    std::vector<std::pair<Engine::LogType, std::string>> lines_;
-};
+using ZuvTest::LogCapture;
 
 // A connection on a file of its own, installed with a unit of work in the data-access
 // extensions for the test's lifetime.

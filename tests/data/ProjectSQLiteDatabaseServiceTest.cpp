@@ -85,8 +85,8 @@ TEST(ProjectSQLiteDatabaseServiceTest, FailedUpgradeRollsBackAndIsReported) {
     UserDatabase database(dir.Path());
     EXPECT_TRUE(database.connected);
     EXPECT_FALSE(database.upgraded);
-    EXPECT_TRUE(log.Contains(Engine::LogType::Error, "Database Upgrade error: "));
-    EXPECT_TRUE(log.Contains(Engine::LogType::Error, database.file.string()));
+    EXPECT_TRUE(log.Has(Engine::LogType::Error, "Database Upgrade error: "));
+    EXPECT_TRUE(log.Has(Engine::LogType::Error, database.file.string()));
     EXPECT_EQ(Tables(database.file), Rows{});
     EXPECT_FALSE(database.Connection().IsInTransaction());
     EXPECT_EQ(ReadBack(database.file, "SELECT name FROM sqlite_master WHERE name = 'user_buff'"), (Rows{{"user_buff"}}));
@@ -109,7 +109,7 @@ TEST(ProjectSQLiteDatabaseServiceTest, ReadOnlyUserFileFailsTheUpgradeAndStaysAs
     ReadOnlyService service(dir.Path(), ZUV_ASSETS_DIR);
     ASSERT_TRUE(service.Init("user.gamedata", "app.gamedata"));
     EXPECT_FALSE(service.Upgrade({2, 0, 0}));
-    EXPECT_TRUE(log.Contains(Engine::LogType::Error, "Database Upgrade error: attempt to write a readonly database"));
+    EXPECT_TRUE(log.Has(Engine::LogType::Error, "Database Upgrade error: attempt to write a readonly database"));
     service.Disconnect();
     EXPECT_EQ(ZUV::Testing::ReadBytes(dir / "user.gamedata"), before);
 }

@@ -116,8 +116,8 @@ TEST_F(SQLiteDatabaseServiceTest, UserFileThatIsNoDatabaseIsReportedAndLeftUntou
     auto service = Service();
 
     EXPECT_FALSE(service->Init("user.gamedata", "app.gamedata"));
-    EXPECT_TRUE(log.Contains(Engine::LogType::Error, "Database Upgrade error: "));
-    EXPECT_TRUE(log.Contains(Engine::LogType::Error, (data / "user.gamedata").string()));
+    EXPECT_TRUE(log.Has(Engine::LogType::Error, "Database Upgrade error: "));
+    EXPECT_TRUE(log.Has(Engine::LogType::Error, (data / "user.gamedata").string()));
     EXPECT_FALSE(service->IsConnected());
     EXPECT_TRUE(connectedWith.empty());
     EXPECT_EQ(ReadBytes(data / "user.gamedata"), junk);
@@ -140,7 +140,7 @@ TEST_F(SQLiteDatabaseServiceTest, UnreadablePackageLeavesTheLastGoodCopy) {
     ZUV::Testing::LogCapture log;
     auto second = Service();
     ASSERT_TRUE(second->Init("user.gamedata", "app.gamedata"));
-    EXPECT_TRUE(log.Contains(Engine::LogType::Error, "packaged file cannot be read"));
+    EXPECT_TRUE(log.Has(Engine::LogType::Error, "packaged file cannot be read"));
     EXPECT_EQ(Content(*second), "first");
 }
 

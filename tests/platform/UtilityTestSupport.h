@@ -13,6 +13,8 @@
 #include <vector>
 
 #include "platform/Log.h"
+#include "tests/support/LogCapture.h"
+#include "tests/support/TempDir.h"
 
 namespace UtilityTest {
 
@@ -27,25 +29,7 @@ inline void WriteRaw(const std::filesystem::path& path, const std::string& text)
     std::ofstream(path, std::ios::binary) << text;
 }
 
-// A fresh folder of its own, removed with everything in it.
-class TempFolder {
-public:
-    TempFolder() {
-        std::string pattern = (std::filesystem::temp_directory_path() / "zuv-test-XXXXXX").string();
-        if (!::mkdtemp(pattern.data())) throw std::runtime_error("mkdtemp failed");
-        path_ = pattern;
-    }
-    TempFolder(const TempFolder&) = delete;
-    TempFolder& operator=(const TempFolder&) = delete;
-    ~TempFolder() {
-        std::error_code ignored;
-        std::filesystem::remove_all(path_, ignored);
-    }
-    const std::filesystem::path& Path() const { return path_; }
-
-private:
-    std::filesystem::path path_;
-};
+using TempFolder = ZUV::Testing::TempDir;
 
 // Sets (or, with nullopt, unsets) an environment variable and restores it afterwards.
 class ScopedEnv {
@@ -90,32 +74,6 @@ private:
     void (*oldHandler_)(int) = SIG_DFL;
 };
 
-// Records the log lines written while it lives.
-class LogCapture {
-public:
-    LogCapture() {
-        id_ = Engine::Log::MessageReceived.Subscribe([this](const std::string& text, const std::string&,
-                                                            Engine::LogType type) { lines_.emplace_back(type, text); });
-    }
-    LogCapture(const LogCapture&) = delete;
-    LogCapture& operator=(const LogCapture&) = delete;
-    ~LogCapture() { Engine::Log::MessageReceived.Unsubscribe(id_); }
-
-    std::size_t Count(Engine::LogType type) const {
-        std::size_t count = 0;
-        for (const auto& line : lines_) count += line.first == type ? 1 : 0;
-        return count;
-    }
-    bool Has(Engine::LogType type, const std::string& part) const {
-        for (const auto& line : lines_) {
-            if (line.first == type && line.second.find(part) != std::string::npos) return true;
-        }
-        return false;
-    }
-
-private:
-    Engine::Event<const std::string&, const std::string&, Engine::LogType>::Id id_ = 0;
-    std::vector<std::pair<Engine::LogType, std::string>> lines_;
-};
+using ZuvTest::LogCapture;
 
 }  // namespace UtilityTest

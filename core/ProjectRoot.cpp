@@ -1,0 +1,133 @@
+#include "core/ProjectRoot.h"
+
+#include "core/SC.h"
+#include "data/IDataAccessObjectExtensionMethods.h"
+#include "data/ProjectSQLiteDatabaseService.h"
+#include "data/UnitOfWork.h"
+#include "platform/Application.h"
+#include "platform/DataPaths.h"
+#include "platform/GameObject.h"
+#include "platform/Hierarchy.h"
+#include "platform/Log.h"
+#include "platform/Preferences.h"
+#include "platform/SceneManager.h"
+#include "platform/Time.h"
+#include "platform/Transform.h"
+#include "platform/anim/Tweens.h"
+
+namespace ZUV {
+
+namespace {
+
+using Extensions = Tavlek::Data::IDataAccessObjectExtensionMethods;
+constexpr const char* kVersionKey = "zuv_app_version";
+
+}  // namespace
+
+std::shared_ptr<ProjectApplicationDetails> ProjectRoot::CurrentApplicationDetails() const {
+    const auto index = static_cast<std::size_t>(ApplicationSkin);
+    return index < ApplicationDetailsSettings.size() ? ApplicationDetailsSettings[index] : nullptr;
+}
+
+void ProjectRoot::Awake() {
+    quitSubscription_ = Engine::Application::Quitting.Subscribe([this] { ShutDownServices(); });
+    StepA();
+}
+
+void ProjectRoot::OnDestroy() { Engine::Application::Quitting.Unsubscribe(quitSubscription_); }
+
+void ProjectRoot::StepA() {
+    Engine::Time::SetTargetFrameRate(50);
+    for (Tavlek::ApplicationSkin skin : Tavlek::kApplicationSkins) {
+        const auto index = static_cast<std::size_t>(skin);
+        if (!Tavlek::ApplicationDetails::Has(skin) && index < ApplicationDetailsSettings.size())
+            Tavlek::ApplicationDetails::Add(skin, ApplicationDetailsSettings[index]);
+    }
+    Tavlek::ApplicationDetails::CurrentSkin = ApplicationSkin;
+    Engine::Log::Info("start-up: no loading screen and no sound manager in this build yet");
+    StepB();
+}
+
+void ProjectRoot::StepB() {
+    Engine::Log::Info("start-up: tracking consent skipped, no tracking-consent service in this build yet");
+    StepC();
+}
+
+void ProjectRoot::StepC() {
+    Engine::Log::Info("start-up: cloud backup skipped, no cloud service in this build yet");
+    StepD();
+}
+
+void ProjectRoot::StepD() {
+    unitOfWork_ = std::make_shared<Tavlek::Data::UnitOfWork>();
+    Tavlek::SC::RegisterSingleton<Tavlek::Data::IUnitOfWork>(unitOfWork_);
+    database_ = std::make_shared<Tavlek::Data::ProjectSQLiteDatabaseService>(Engine::DataPaths::DataFolder(),
+                                                                             Engine::DataPaths::AssetsFolder());
+    _connectedCallback = [this] { StepE(); };
+
+    const auto details = CurrentApplicationDetails();
+    const std::string current = details ? details->ApplicationVersion : std::string(BuildVersion());
+    _previousVersionString = Engine::Preferences::Shared().GetString(kVersionKey, current);
+    Engine::Log::Info("previous version: " + _previousVersionString + ", current version: " + current);
+    _previousVersion = Tavlek::ApplicationDetails::GetApplicationVersion(_previousVersionString);
+
+    database_->Connected.Subscribe([this](const auto&) { OnConnected(); });
+    database_->Disconnected.Subscribe([this] {
+        Extensions::SetUnitOfWork({});
+        Extensions::SetConnection({});
+        unitOfWork_->SetConnection({});
+    });
+    database_->Init("user.gamedata", "app.gamedata");
+    Tavlek::SC::RegisterSingleton<Tavlek::Data::ProjectSQLiteDatabaseService>(database_);
+}
+
+void ProjectRoot::OnConnected() {
+    // A user database that cannot be upgraded stops start-up here; the file stays as it is.
+    if (!database_->Upgrade(_previousVersion)) return;
+    const auto connection = database_->Connection();
+    Extensions::SetUnitOfWork(unitOfWork_);
+    Extensions::SetConnection(connection);
+    unitOfWork_->SetConnection(connection);
+    if (_connectedCallback) {
+        auto callback = std::move(_connectedCallback);
+        _connectedCallback = nullptr;
+        callback();
+    }
+}
+
+void ProjectRoot::StepE() {
+    Engine::Log::Info("start-up: the game-state service is not in this build yet; start-up ends after the database");
+}
+
+void ProjectRoot::DisconnectDatabase() {
+    if (database_) database_->Disconnect();
+}
+
+void ProjectRoot::ShutDownServices() {
+    // The update manager's quit step joins once that service exists; the database closes regardless.
+    DisconnectDatabase();
+}
+
+void ProjectRoot::ResetGame() {
+    Engine::Time::timeScale = 0;
+    DisconnectDatabase();
+    if (database_) database_->GetFilePath("user.gamedata", true);
+    std::vector<Engine::GameObject*> active;
+    Engine::Hierarchy::ForEachRoot([&](Engine::GameObject& root) {
+        if (root.activeInHierarchy()) active.push_back(&root);
+        return true;
+    });
+    for (Engine::GameObject* object : active) {
+        for (const auto& component : object->components())
+            if (component.get() != object->transform()) {
+                component->StopAllRoutines();
+                break;
+            }
+        Engine::Destroy(object);
+    }
+    Engine::Tweens::KillAll();
+    Engine::Time::timeScale = 1;
+    Engine::SceneManager::LoadScene("MainScene");
+}
+
+}  // namespace ZUV

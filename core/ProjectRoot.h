@@ -1,0 +1,60 @@
+#pragma once
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "core/ApplicationDetails.h"
+#include "core/ProjectApplicationDetails.h"
+#include "platform/Component.h"
+#include "platform/Event.h"
+
+namespace Tavlek::Data {
+class ProjectSQLiteDatabaseService;
+class UnitOfWork;
+}  // namespace Tavlek::Data
+
+namespace ZUV {
+
+// The composition root of the main scene: builds and registers the services in order, opens
+// the databases, and runs the quit sequence and the game reset.
+class ProjectRoot : public Engine::Component {
+public:
+    static constexpr const char* kObjectName = "ProjectRoot";
+
+    Tavlek::ApplicationSkin ApplicationSkin = Tavlek::ApplicationSkin::E0_ZUV;
+    std::vector<std::shared_ptr<ProjectApplicationDetails>> ApplicationDetailsSettings;
+
+    std::shared_ptr<ProjectApplicationDetails> CurrentApplicationDetails() const;
+    const std::shared_ptr<Tavlek::Data::ProjectSQLiteDatabaseService>& Database() const { return database_; }
+    const std::string& PreviousVersionString() const { return _previousVersionString; }
+    const std::vector<int>& PreviousVersion() const { return _previousVersion; }
+    bool UseNormalFlow() const { return _useNormalFlow; }
+
+    // The quit sequence.
+    void ShutDownServices();
+    // Overwrites the player's database with the packaged one and builds the scene again.
+    void ResetGame();
+
+    void Awake() override;
+    void OnDestroy() override;
+
+private:
+    void StepA();
+    void StepB();
+    void StepC();
+    void StepD();
+    void StepE();
+    void OnConnected();
+    void DisconnectDatabase();
+
+    std::shared_ptr<Tavlek::Data::ProjectSQLiteDatabaseService> database_;
+    std::shared_ptr<Tavlek::Data::UnitOfWork> unitOfWork_;
+    std::string _previousVersionString;
+    std::vector<int> _previousVersion;
+    bool _useNormalFlow = true;
+    std::function<void()> _connectedCallback;
+    Engine::Event<>::Id quitSubscription_ = 0;
+};
+
+}  // namespace ZUV
