@@ -1,0 +1,185 @@
+#include "platform/backends/desktop/DesktopBackend.h"
+
+#include <SDL.h>
+
+#include <optional>
+#include <vector>
+
+#include "platform/Application.h"
+#include "platform/Log.h"
+#include "platform/Screen.h"
+#include "platform/ScriptDriver.h"
+#include "platform/Time.h"
+#include "platform/backends/desktop/FontSet.h"
+#include "platform/backends/desktop/PngWriter.h"
+#include "platform/backends/desktop/SdlFontMetrics.h"
+#include "platform/backends/desktop/SdlRenderer.h"
+#include "platform/input/InputQueue.h"
+#include "platform/ui/DrawList.h"
+
+namespace Engine::Desktop {
+
+namespace {
+
+std::optional<KeyCode> Key(SDL_Keycode key) {
+    if (key >= SDLK_a && key <= SDLK_z) return static_cast<KeyCode>(static_cast<int>(KeyCode::A) + (key - SDLK_a));
+    if (key >= SDLK_0 && key <= SDLK_9)
+        return static_cast<KeyCode>(static_cast<int>(KeyCode::Alpha0) + (key - SDLK_0));
+    if (key >= SDLK_F1 && key <= SDLK_F12)
+        return static_cast<KeyCode>(static_cast<int>(KeyCode::F1) + (key - SDLK_F1));
+    switch (key) {
+        case SDLK_BACKSPACE: return KeyCode::Backspace;
+        case SDLK_TAB: return KeyCode::Tab;
+        case SDLK_RETURN: return KeyCode::Return;
+        case SDLK_ESCAPE: return KeyCode::Escape;
+        case SDLK_SPACE: return KeyCode::Space;
+        case SDLK_DELETE: return KeyCode::Delete;
+        case SDLK_UP: return KeyCode::UpArrow;
+        case SDLK_DOWN: return KeyCode::DownArrow;
+        case SDLK_LEFT: return KeyCode::LeftArrow;
+        case SDLK_RIGHT: return KeyCode::RightArrow;
+        case SDLK_LSHIFT: return KeyCode::LeftShift;
+        case SDLK_RSHIFT: return KeyCode::RightShift;
+        case SDLK_LCTRL: return KeyCode::LeftControl;
+        case SDLK_RCTRL: return KeyCode::RightControl;
+        case SDLK_LALT: return KeyCode::LeftAlt;
+        case SDLK_RALT: return KeyCode::RightAlt;
+        case SDLK_SCROLLLOCK: return KeyCode::ScrollLock;
+        default: return std::nullopt;
+    }
+}
+
+// The renderer's logical size maps mouse positions to screen pixels with y down.
+float ScreenY(int y) { return static_cast<float>(Screen::height - y); }
+
+}  // namespace
+
+DesktopBackend::DesktopBackend() = default;
+
+DesktopBackend::~DesktopBackend() {
+    drawer_.reset();
+    fonts_.reset();
+    if (renderer_) SDL_DestroyRenderer(renderer_);
+    if (window_) SDL_DestroyWindow(window_);
+    if (videoStarted_) SDL_QuitSubSystem(SDL_INIT_VIDEO);
+}
+
+bool DesktopBackend::Open(std::string& error, int windowWidth, int windowHeight) {
+    if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
+        error = std::string("no display available (") + SDL_GetError() + ")";
+        return false;
+    }
+    videoStarted_ = true;
+    window_ = SDL_CreateWindow("Little Diner", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, windowWidth,
+                               windowHeight, SDL_WINDOW_RESIZABLE);
+    if (!window_) {
+        error = std::string("the window cannot be created (") + SDL_GetError() + ")";
+        return false;
+    }
+    renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_ACCELERATED);
+    if (!renderer_) renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_SOFTWARE);
+    if (!renderer_) {
+        error = std::string("no renderer (") + SDL_GetError() + ")";
+        return false;
+    }
+    // Letterboxed, scaled to fit; mouse positions arrive in screen pixels.
+    SDL_RenderSetLogicalSize(renderer_, Screen::width, Screen::height);
+    fonts_ = std::make_shared<FontSet>();
+    if (!fonts_->Open()) Log::Warning("no fonts: texts will not be drawn");
+    UI::FontMetrics::SetCurrent(std::make_shared<SdlFontMetrics>(fonts_));
+    drawer_ = std::make_unique<SdlRenderer>(renderer_, fonts_);
+    SDL_StartTextInput();
+    return true;
+}
+
+void DesktopBackend::Attach() {
+    Application::AddPhaseHook(Phase::Clocks, [this] { PumpEvents(); });
+    Application::AddPhaseHook(Phase::EndOfFrame, [this] { Present(); });
+    ScriptDriver::AddCommand("screenshot", [this](const std::vector<std::string>& args) -> std::optional<std::string> {
+        if (args.size() != 1) return std::string("screenshot needs a file name");
+        if (!Screenshot(args[0])) return "the screenshot cannot be written to " + args[0];
+        return std::nullopt;
+    });
+}
+
+void DesktopBackend::PumpEvents() {
+    SDL_Event event;
+    while (SDL_PollEvent(&event)) {
+        switch (event.type) {
+            case SDL_QUIT: Application::Quit(); break;
+            case SDL_WINDOWEVENT:
+                if (event.window.event == SDL_WINDOWEVENT_MINIMIZED) Application::SetPaused(true);
+                else if (event.window.event == SDL_WINDOWEVENT_RESTORED) Application::SetPaused(false);
+                break;
+            case SDL_MOUSEBUTTONDOWN:
+                if (event.button.button == SDL_BUTTON_LEFT)
+                    InputQueue::PointerDown(static_cast<float>(event.button.x), ScreenY(event.button.y));
+                break;
+            case SDL_MOUSEBUTTONUP:
+                if (event.button.button == SDL_BUTTON_LEFT)
+                    InputQueue::PointerUp(static_cast<float>(event.button.x), ScreenY(event.button.y));
+                break;
+            case SDL_MOUSEMOTION:
+                InputQueue::PointerMove(static_cast<float>(event.motion.x), ScreenY(event.motion.y));
+                break;
+            case SDL_KEYDOWN:
+                if (auto key = Key(event.key.keysym.sym); key && !event.key.repeat) InputQueue::KeyDown(*key);
+                break;
+            case SDL_KEYUP:
+                if (auto key = Key(event.key.keysym.sym)) InputQueue::KeyUp(*key);
+                break;
+            case SDL_TEXTINPUT: InputQueue::Text(event.text.text); break;
+            default: break;
+        }
+    }
+}
+
+void DesktopBackend::Render() {
+    std::vector<DrawItem> items;
+    CollectDrawList(items);
+    drawer_->Draw(items);
+}
+
+void DesktopBackend::Present() {
+    Render();
+    SDL_RenderPresent(renderer_);
+}
+
+void DesktopBackend::RunUntilQuit() {
+    Uint64 next = SDL_GetTicks64();
+    while (!Application::IsQuitting()) {
+        if (Application::IsPaused()) {
+            // Minimised: no frames, only the events that may restore or close the window.
+            SDL_WaitEventTimeout(nullptr, 100);
+            PumpEvents();
+            next = SDL_GetTicks64();
+            continue;
+        }
+        Application::RunFrame();
+        const int rate = Time::TargetFrameRate();
+        if (rate <= 0) continue;
+        next += static_cast<Uint64>(1000 / rate);
+        const Uint64 now = SDL_GetTicks64();
+        if (next > now) SDL_Delay(static_cast<Uint32>(next - now));
+        else next = now;
+    }
+}
+
+bool DesktopBackend::Screenshot(const std::filesystem::path& file) {
+    // The back buffer is undefined after a present: draw the frame again and read it first.
+    Render();
+    int width = 0, height = 0;
+    SDL_GetRendererOutputSize(renderer_, &width, &height);
+    std::vector<std::uint8_t> pixels(static_cast<std::size_t>(width) * static_cast<std::size_t>(height) * 4);
+    SDL_RenderSetLogicalSize(renderer_, 0, 0);  // read the whole window, bars included
+    const bool ok = SDL_RenderReadPixels(renderer_, nullptr, SDL_PIXELFORMAT_ABGR8888, pixels.data(), width * 4) == 0;
+    SDL_RenderSetLogicalSize(renderer_, Screen::width, Screen::height);
+    SDL_RenderPresent(renderer_);
+    if (!ok) {
+        Log::Error(std::string("screenshot failed: ") + SDL_GetError());
+        return false;
+    }
+    return WritePng(file, width, height, pixels.data(), width * 4);
+}
+
+}  // namespace Engine::Desktop

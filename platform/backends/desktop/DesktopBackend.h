@@ -1,0 +1,44 @@
+#pragma once
+#include <filesystem>
+#include <memory>
+#include <string>
+
+struct SDL_Window;
+struct SDL_Renderer;
+
+namespace Engine::Desktop {
+
+class FontSet;
+class SdlRenderer;
+
+// The game in a window: the same frame loop as headless, drawn each frame, mouse as touch,
+// Escape as the back key, minimise as pause, closing as quit.
+class DesktopBackend {
+public:
+    DesktopBackend();
+    ~DesktopBackend();
+    DesktopBackend(const DesktopBackend&) = delete;
+    DesktopBackend& operator=(const DesktopBackend&) = delete;
+
+    // False (with the reason) when there is no display or the window cannot be made.
+    bool Open(std::string& error, int windowWidth = 540, int windowHeight = 960);
+    // Installs the drawing and event hooks on the frame loop; call after Application::Init.
+    void Attach();
+    // Interactive play on the real clock until the application quits.
+    void RunUntilQuit();
+    bool Screenshot(const std::filesystem::path& file);
+    SDL_Window* Window() const { return window_; }
+
+private:
+    void PumpEvents();
+    void Render();
+    void Present();
+
+    SDL_Window* window_ = nullptr;
+    SDL_Renderer* renderer_ = nullptr;
+    std::shared_ptr<FontSet> fonts_;
+    std::unique_ptr<SdlRenderer> drawer_;
+    bool videoStarted_ = false;
+};
+
+}  // namespace Engine::Desktop

@@ -1,0 +1,185 @@
+#include "platform/backends/desktop/SdlRenderer.h"
+
+#include <SDL.h>
+#include <SDL_ttf.h>
+
+#include <algorithm>
+#include <cmath>
+
+#include "platform/Screen.h"
+#include "platform/Utf8.h"
+#include "platform/ui/Image.h"
+#include "platform/ui/Shadow.h"
+#include "platform/ui/Text.h"
+
+namespace Engine::Desktop {
+
+namespace {
+
+Uint8 Channel(float v) { return static_cast<Uint8>(std::lround(std::clamp(v, 0.0f, 1.0f) * 255)); }
+
+SDL_Color ToSdl(Color c) { return {Channel(c.r), Channel(c.g), Channel(c.b), Channel(c.a)}; }
+
+std::uint32_t Packed(Color c) {
+    const SDL_Color s = ToSdl(c);
+    return (std::uint32_t{s.r} << 24) | (std::uint32_t{s.g} << 16) | (std::uint32_t{s.b} << 8) | s.a;
+}
+
+Color Multiply(Color a, Color b) { return {a.r * b.r, a.g * b.g, a.b * b.b, a.a * b.a}; }
+
+Vector2 Mix(Vector2 a, Vector2 b, float t) { return {Lerp(a.x, b.x, t), Lerp(a.y, b.y, t)}; }
+
+// The corners of the filled share of an image (radial fills drawn as a horizontal share).
+void ApplyFill(const UI::Image& image, Vector2 (&c)[4]) {
+    if (image.type() != UI::Image::Type::Filled) return;
+    const float amount = image.fillAmount();
+    const bool fromEnd = image.fillOrigin() == 1;
+    if (image.fillMethod() == UI::Image::FillMethod::Vertical) {
+        if (fromEnd) c[0] = Mix(c[1], c[0], amount), c[3] = Mix(c[2], c[3], amount);
+        else c[1] = Mix(c[0], c[1], amount), c[2] = Mix(c[3], c[2], amount);
+    } else {
+        if (fromEnd) c[0] = Mix(c[3], c[0], amount), c[1] = Mix(c[2], c[1], amount);
+        else c[3] = Mix(c[0], c[3], amount), c[2] = Mix(c[1], c[2], amount);
+    }
+}
+
+}  // namespace
+
+SdlRenderer::SdlRenderer(SDL_Renderer* renderer, std::shared_ptr<FontSet> fonts)
+    : renderer_(renderer), fonts_(std::move(fonts)) {
+    SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
+}
+
+SdlRenderer::~SdlRenderer() {
+    for (auto& [key, text] : texts_) SDL_DestroyTexture(text.texture);
+}
+
+Vector2 SdlRenderer::ToTarget(Vector2 p) const { return {p.x, static_cast<float>(Screen::height) - p.y}; }
+
+void SdlRenderer::Draw(const std::vector<DrawItem>& items) {
+    SDL_SetRenderDrawColor(renderer_, 24, 24, 28, 255);
+    SDL_RenderSetClipRect(renderer_, nullptr);
+    SDL_RenderClear(renderer_);
+    for (const DrawItem& item : items) {
+        SetClip(item);
+        switch (item.kind) {
+            case DrawItem::Kind::Sprite:
+            case DrawItem::Kind::Image:
+                if (item.sprite && *item.sprite) {
+                    DrawQuad(item, Multiply(item.sprite->color, item.color));
+                    DrawSpriteLabel(item);
+                } else {
+                    DrawQuad(item, item.color);
+                }
+                break;
+            case DrawItem::Kind::Text: DrawText(item); break;
+        }
+    }
+    SDL_RenderSetClipRect(renderer_, nullptr);
+    EvictUnused();
+}
+
+void SdlRenderer::SetClip(const DrawItem& item) {
+    if (!item.clip) {
+        SDL_RenderSetClipRect(renderer_, nullptr);
+        return;
+    }
+    const Rect& r = *item.clip;
+    const SDL_Rect clip{static_cast<int>(std::floor(r.x)), static_cast<int>(std::floor(Screen::height - r.y - r.height)),
+                        static_cast<int>(std::ceil(r.width)), static_cast<int>(std::ceil(r.height))};
+    SDL_RenderSetClipRect(renderer_, &clip);
+}
+
+void SdlRenderer::DrawQuad(const DrawItem& item, Color color) {
+    if (color.a <= 0) return;
+    Vector2 corners[4] = {item.corners[0], item.corners[1], item.corners[2], item.corners[3]};
+    if (item.image) ApplyFill(*item.image, corners);
+    const SDL_Color c = ToSdl(color);
+    SDL_Vertex v[4];
+    for (int i = 0; i < 4; ++i) {
+        const Vector2 p = ToTarget(corners[i]);
+        v[i] = SDL_Vertex{SDL_FPoint{p.x, p.y}, c, SDL_FPoint{0, 0}};
+    }
+    const int indices[6] = {0, 1, 2, 0, 2, 3};
+    SDL_RenderGeometry(renderer_, nullptr, v, 4, indices, 6);
+}
+
+void SdlRenderer::DrawSpriteLabel(const DrawItem& item) {
+    const Vector2 a = ToTarget(item.corners[1]);
+    const Vector2 b = ToTarget(item.corners[3]);
+    const float width = std::abs(b.x - a.x), height = std::abs(b.y - a.y);
+    if (width < 24 || height < 14) return;
+    const int size = static_cast<int>(std::clamp(height / 4, 10.0f, 22.0f));
+    const Color ink{0, 0, 0, 0.55f * item.color.a};
+    DrawString(item.sprite->name, size, false, ink, {std::min(a.x, b.x) + 3, std::min(a.y, b.y) + 2});
+}
+
+void SdlRenderer::DrawText(const DrawItem& item) {
+    const UI::Text& text = *item.text;
+    const std::string& source = text.text();
+    const Vector2 topLeft = ToTarget(item.corners[1]);
+    const int pixelSize = std::max(1, static_cast<int>(std::lround(text.fontSize() * item.pixelScale)));
+    auto drawAll = [&](Vector2 offset, const Color* override) {
+        for (const UI::TextLine& line : text.GetLines())
+            for (const UI::TextRun& run : line.runs) {
+                const Color color = override ? *override : Multiply(run.color, Color{1, 1, 1, item.color.a});
+                const Vector2 at{topLeft.x + (line.x + run.x) * item.pixelScale + offset.x,
+                                 topLeft.y + line.top * item.pixelScale + offset.y};
+                DrawString(source.substr(run.begin, run.end - run.begin), pixelSize, run.bold, color, at);
+            }
+    };
+    for (const UI::Shadow* effect : item.effects) {
+        Color color = effect->effectColor();
+        if (effect->useGraphicAlpha()) color.a *= item.color.a;
+        const Vector2 d = effect->effectDistance() * item.pixelScale;
+        if (effect->isOutline()) {
+            for (Vector2 o : {Vector2{d.x, d.y}, Vector2{-d.x, d.y}, Vector2{d.x, -d.y}, Vector2{-d.x, -d.y}})
+                drawAll({o.x, -o.y}, &color);
+        } else {
+            drawAll({d.x, -d.y}, &color);
+        }
+    }
+    drawAll({0, 0}, nullptr);
+}
+
+void SdlRenderer::DrawString(const std::string& utf8, int pixelSize, bool bold, Color color, Vector2 topLeft) {
+    if (utf8.empty() || color.a <= 0) return;
+    const std::size_t face = fonts_->Choose(DecodeUtf8(utf8));
+    CachedText& cached = Rendered(utf8, face, pixelSize, bold, color);
+    if (!cached.texture) return;
+    const SDL_FRect target{topLeft.x, topLeft.y, static_cast<float>(cached.width), static_cast<float>(cached.height)};
+    SDL_RenderCopyF(renderer_, cached.texture, nullptr, &target);
+}
+
+SdlRenderer::CachedText& SdlRenderer::Rendered(const std::string& utf8, std::size_t face, int pixelSize, bool bold,
+                                               Color color) {
+    const TextKey key{utf8, face, pixelSize, bold, Packed(color)};
+    CachedText& cached = texts_[key];
+    cached.used = true;
+    if (cached.texture || cached.width < 0) return cached;
+    TTF_Font* font = fonts_->Get(face, pixelSize, bold);
+    SDL_Surface* surface = font ? TTF_RenderUTF8_Blended(font, utf8.c_str(), ToSdl(color)) : nullptr;
+    if (!surface) {
+        cached.width = -1;  // do not try again every frame
+        return cached;
+    }
+    cached.texture = SDL_CreateTextureFromSurface(renderer_, surface);
+    cached.width = surface->w;
+    cached.height = surface->h;
+    SDL_FreeSurface(surface);
+    return cached;
+}
+
+void SdlRenderer::EvictUnused() {
+    for (auto it = texts_.begin(); it != texts_.end();) {
+        if (!it->second.used) {
+            SDL_DestroyTexture(it->second.texture);
+            it = texts_.erase(it);
+        } else {
+            it->second.used = false;
+            ++it;
+        }
+    }
+}
+
+}  // namespace Engine::Desktop
