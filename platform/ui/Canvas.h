@@ -21,7 +21,6 @@ class RectTransform;
 class Canvas : public Component {
 public:
     static constexpr float kReferenceWidth = 1080;
-    static constexpr float kReferenceHeight = 1920;
     static constexpr float kPlaneDistance = 100;
 
     int sortingOrder() const { return sortingOrder_; }

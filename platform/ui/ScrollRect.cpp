@@ -132,7 +132,12 @@ void ScrollRect::SetContentPosition(Vector2 anchored) {
     const Vector2 current = content->anchoredPosition();
     if (!horizontal_) anchored.x = current.x;
     if (!vertical_) anchored.y = current.y;
-    if (anchored == current) return;
+    MoveContent(anchored);
+}
+
+void ScrollRect::MoveContent(Vector2 anchored) {
+    RectTransform* content = content_.Get();
+    if (!content || anchored == content->anchoredPosition()) return;
     content->SetAnchoredPosition(anchored);
     UpdateScrollbars();
     onValueChanged.Invoke(normalizedPosition());
@@ -218,10 +223,7 @@ void ScrollRect::SetAxisNormalized(int axis, float value) {
     const float hidden = (AxisOf(bounds.max, axis) - AxisOf(bounds.min, axis)) - (AxisOf(view.max, axis) - AxisOf(view.min, axis));
     Vector2 delta{};
     Along(delta, axis) = AxisOf(view.min, axis) - value * hidden - AxisOf(bounds.min, axis);
-    const bool wasEnabled = axis == 0 ? horizontal_ : vertical_;
-    (axis == 0 ? horizontal_ : vertical_) = true;
-    SetContentPosition(content->anchoredPosition() + ViewToContentParent(delta));
-    (axis == 0 ? horizontal_ : vertical_) = wasEnabled;
+    MoveContent(content->anchoredPosition() + ViewToContentParent(delta));
 }
 
 void ScrollRect::SetNormalizedPosition(Vector2 position) {

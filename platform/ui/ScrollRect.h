@@ -72,7 +72,9 @@ private:
     // From viewport units to the units of the content's anchored position.
     Vector2 ViewToContentParent(Vector2 v) const;
     Vector2 PointerInView(Vector2 screen) const;
+    // Moves the content along the scrolling axes only; MoveContent along both.
     void SetContentPosition(Vector2 anchored);
+    void MoveContent(Vector2 anchored);
     void SetAxisNormalized(int axis, float value);
     void UpdateScrollbars();
     void Subscribe(Scrollbar* bar, int axis);

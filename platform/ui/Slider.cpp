@@ -20,10 +20,25 @@ void Slider::Set(float v, bool notify) {
 
 void Slider::SetValue(float v) { Set(v, true); }
 void Slider::SetValueWithoutNotify(float v) { Set(v, false); }
-void Slider::SetMinValue(float v) { min_ = v, Set(value_, true); }
-void Slider::SetMaxValue(float v) { max_ = v, Set(value_, true); }
-void Slider::SetWholeNumbers(bool whole) { wholeNumbers_ = whole, Set(value_, true); }
-void Slider::SetDirection(Direction d) { direction_ = d, UpdateVisuals(); }
+void Slider::SetMinValue(float v) {
+    min_ = v;
+    Set(value_, true);
+}
+
+void Slider::SetMaxValue(float v) {
+    max_ = v;
+    Set(value_, true);
+}
+
+void Slider::SetWholeNumbers(bool whole) {
+    wholeNumbers_ = whole;
+    Set(value_, true);
+}
+
+void Slider::SetDirection(Direction d) {
+    direction_ = d;
+    UpdateVisuals();
+}
 
 float Slider::normalizedValue() const { return max_ == min_ ? 0 : Clamp01((value_ - min_) / (max_ - min_)); }
 void Slider::SetNormalizedValue(float t) { SetValue(Lerp(min_, max_, t)); }

@@ -29,13 +29,40 @@ void Text::SetText(std::string text) {
     Invalidate();
 }
 
-void Text::SetFontSize(int size) { fontSize_ = size, Invalidate(); }
-void Text::SetFontStyle(FontStyle style) { fontStyle_ = style, Invalidate(); }
-void Text::SetAlignment(TextAnchor alignment) { alignment_ = alignment, Invalidate(); }
-void Text::SetSupportRichText(bool rich) { richText_ = rich, Invalidate(); }
-void Text::SetHorizontalOverflow(HorizontalWrap wrap) { horizontal_ = wrap, Invalidate(); }
-void Text::SetVerticalOverflow(VerticalWrap wrap) { vertical_ = wrap, Invalidate(); }
-void Text::SetLineSpacing(float spacing) { lineSpacing_ = spacing, Invalidate(); }
+void Text::SetFontSize(int size) {
+    fontSize_ = size;
+    Invalidate();
+}
+
+void Text::SetFontStyle(FontStyle style) {
+    fontStyle_ = style;
+    Invalidate();
+}
+
+void Text::SetAlignment(TextAnchor alignment) {
+    alignment_ = alignment;
+    Invalidate();
+}
+
+void Text::SetSupportRichText(bool rich) {
+    richText_ = rich;
+    Invalidate();
+}
+
+void Text::SetHorizontalOverflow(HorizontalWrap wrap) {
+    horizontal_ = wrap;
+    Invalidate();
+}
+
+void Text::SetVerticalOverflow(VerticalWrap wrap) {
+    vertical_ = wrap;
+    Invalidate();
+}
+
+void Text::SetLineSpacing(float spacing) {
+    lineSpacing_ = spacing;
+    Invalidate();
+}
 
 Rect Text::CurrentRect() const {
     const RectTransform* rect = rectTransform();
@@ -117,9 +144,10 @@ std::vector<TextLine> Text::Layout(const Settings& settings) const {
 const std::vector<TextLine>& Text::GetLines() const {
     const Rect r = CurrentRect();
     const Vector2 size{r.width, r.height};
-    if (cachedGeneration_ != FontMetrics::Generation() || !(cachedSize_ == size)) {
+    if (cachedGeneration_ != FontMetrics::Generation() || !(cachedSize_ == size) || !(cachedColor_ == color())) {
         cachedLines_ = Layout({r.width, r.height, horizontal_ == HorizontalWrap::Wrap, vertical_ == VerticalWrap::Truncate});
         cachedSize_ = size;
+        cachedColor_ = color();
         cachedGeneration_ = FontMetrics::Generation();
     }
     return cachedLines_;

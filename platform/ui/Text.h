@@ -83,6 +83,7 @@ private:
 
     mutable std::vector<TextLine> cachedLines_;
     mutable Vector2 cachedSize_{};
+    mutable Color cachedColor_{};
     mutable std::uint64_t cachedGeneration_ = UINT64_MAX;
 };
 
