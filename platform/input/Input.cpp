@@ -1,7 +1,9 @@
 #include "platform/input/Input.h"
 
 #include <array>
+#include <exception>
 
+#include "platform/Log.h"
 #include "platform/input/InputQueue.h"
 
 namespace Engine {
@@ -72,7 +74,12 @@ void Input::ProcessQueue() {
     InputQueue::Pending().clear();
     for (const InputEvent& event : events) {
         Apply(s, event);
-        InputQueue::Applied.Invoke(event);
+        // A failing handler costs its own event only.
+        try {
+            InputQueue::Applied.Invoke(event);
+        } catch (const std::exception& error) {
+            Log::Exception(error);
+        }
     }
 }
 

@@ -259,3 +259,26 @@ TEST_F(UIEventTest, DestroyedPressTargetIsForgotten) {
 }
 
 }  // namespace
+
+namespace {
+
+using namespace Engine;
+
+class Throwing : public Component, public UI::IPointerDownHandler {
+public:
+    void OnPointerDown(UI::PointerEventData&) override { throw std::runtime_error("boom"); }
+};
+
+TEST_F(UIEventTest, AFailingHandlerLosesOnlyItsOwnEvent) {
+    MakeBox("Bomb", canvas, 0, 300, 100, 100)->AddComponent<Throwing>();
+    MakeButton("Button", canvas);
+    const Vector2 bomb = At(0, 300), button = At(0, 0);
+    InputQueue::PointerDown(bomb.x, bomb.y);
+    InputQueue::PointerUp(bomb.x, bomb.y);
+    InputQueue::PointerDown(button.x, button.y);
+    InputQueue::PointerUp(button.x, button.y);
+    Frame();
+    EXPECT_EQ(clicks, (std::vector<std::string>{"Button"}));
+}
+
+}  // namespace

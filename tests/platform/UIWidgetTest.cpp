@@ -240,6 +240,18 @@ TEST_F(UIWidgetTest, ScrollRectKeepsMovingAfterReleaseUntilStopped) {
     Frames(5);
     EXPECT_FLOAT_EQ(RectTransform::Of(content)->anchoredPosition().y, later);
 
+    // Pulled past the top edge, the content springs back after release.
+    scroll->SetVerticalNormalizedPosition(1);
+    InputQueue::PointerDown(p.x, p.y);
+    InputQueue::PointerMove(p.x, p.y - 20);
+    InputQueue::PointerMove(p.x, p.y - 220);
+    Frame();
+    EXPECT_GT(RectTransform::Of(content)->anchoredPosition().y, -1800 - 200);
+    EXPECT_LT(RectTransform::Of(content)->anchoredPosition().y, -1800 - 50);
+    InputQueue::PointerUp(p.x, p.y - 220);
+    Frames(50);
+    EXPECT_NEAR(RectTransform::Of(content)->anchoredPosition().y, -1800, 0.1);
+
     scroll->SetVerticalNormalizedPosition(0);
     EXPECT_NEAR(RectTransform::Of(content)->anchoredPosition().y, 1800, 1e-2);
     bar->SetValue(1);
