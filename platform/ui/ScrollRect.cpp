@@ -42,23 +42,16 @@ RectTransform* ScrollRect::viewport() const {
     return viewport_ ? viewport_.Get() : RectTransform::Of(gameObject());
 }
 
-void ScrollRect::Subscribe(Scrollbar* bar, int axis) {
-    if (!bar) return;
-    Ref<ScrollRect> self(this);
-    bar->onValueChanged.Subscribe([self, axis](float value) {
-        if (ScrollRect* s = self.Get()) s->SetAxisNormalized(axis, value);
-    });
-}
-
-void ScrollRect::SetHorizontalScrollbar(Scrollbar* bar) {
-    hBar_ = bar;
-    Subscribe(bar, 0);
-    UpdateScrollbars();
-}
-
-void ScrollRect::SetVerticalScrollbar(Scrollbar* bar) {
-    vBar_ = bar;
-    Subscribe(bar, 1);
+void ScrollRect::Attach(int axis, Scrollbar* bar) {
+    Attached& slot = bars_[axis];
+    if (Scrollbar* old = slot.bar.Get()) old->onValueChanged.Unsubscribe(slot.subscription);
+    slot = {bar, 0};
+    if (bar) {
+        Ref<ScrollRect> self(this);
+        slot.subscription = bar->onValueChanged.Subscribe([self, axis](float value) {
+            if (ScrollRect* s = self.Get()) s->SetAxisNormalized(axis, value);
+        });
+    }
     UpdateScrollbars();
 }
 
@@ -238,13 +231,13 @@ void ScrollRect::UpdateScrollbars() {
     if (!content_) return;
     const Bounds view = ViewBounds(), content = ContentBounds();
     const Vector2 position = normalizedPosition();
-    Scrollbar* bars[2] = {hBar_.Get(), vBar_.Get()};
     for (int axis = 0; axis < 2; ++axis) {
-        if (!bars[axis]) continue;
+        Scrollbar* bar = bars_[axis].bar.Get();
+        if (!bar) continue;
         const float contentSize = AxisOf(content.max, axis) - AxisOf(content.min, axis);
         const float viewSize = AxisOf(view.max, axis) - AxisOf(view.min, axis);
-        bars[axis]->SetSize(contentSize > 0 ? Clamp01(viewSize / contentSize) : 1);
-        bars[axis]->SetValueWithoutNotify(AxisOf(position, axis));
+        bar->SetSize(contentSize > 0 ? Clamp01(viewSize / contentSize) : 1);
+        bar->SetValueWithoutNotify(AxisOf(position, axis));
     }
 }
 

@@ -3,10 +3,9 @@
 #include "platform/Object.h"
 #include "platform/ui/EventHandlers.h"
 #include "platform/ui/RectTransform.h"
+#include "platform/ui/Scrollbar.h"
 
 namespace Engine::UI {
-
-class Scrollbar;
 
 // Moves its content inside the viewport when dragged, with inertia after release and an
 // elastic (or clamped) return to the edges, on unscaled time.
@@ -35,10 +34,11 @@ public:
     void SetDecelerationRate(float rate) { deceleration_ = rate; }
     float elasticity() const { return elasticity_; }
     void SetElasticity(float value) { elasticity_ = value; }
-    Scrollbar* horizontalScrollbar() const { return hBar_.Get(); }
-    void SetHorizontalScrollbar(Scrollbar* bar);
-    Scrollbar* verticalScrollbar() const { return vBar_.Get(); }
-    void SetVerticalScrollbar(Scrollbar* bar);
+    // A scroll bar shows the position and moves the content when its value is set; null detaches it.
+    Scrollbar* horizontalScrollbar() const { return bars_[0].bar.Get(); }
+    void SetHorizontalScrollbar(Scrollbar* bar) { Attach(0, bar); }
+    Scrollbar* verticalScrollbar() const { return bars_[1].bar.Get(); }
+    void SetVerticalScrollbar(Scrollbar* bar) { Attach(1, bar); }
 
     Vector2 velocity() const { return velocity_; }
     void SetVelocity(Vector2 v) { velocity_ = v; }
@@ -77,10 +77,14 @@ private:
     void MoveContent(Vector2 anchored);
     void SetAxisNormalized(int axis, float value);
     void UpdateScrollbars();
-    void Subscribe(Scrollbar* bar, int axis);
+    void Attach(int axis, Scrollbar* bar);
 
     Ref<RectTransform> content_, viewport_;
-    Ref<Scrollbar> hBar_, vBar_;
+    struct Attached {
+        Ref<Scrollbar> bar;
+        Event<float>::Id subscription = 0;
+    };
+    Attached bars_[2];
     bool horizontal_ = true, vertical_ = true;
     MovementType movement_ = MovementType::Elastic;
     bool inertia_ = true;

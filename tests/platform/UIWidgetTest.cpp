@@ -256,6 +256,9 @@ TEST_F(UIWidgetTest, ScrollRectKeepsMovingAfterReleaseUntilStopped) {
     EXPECT_NEAR(RectTransform::Of(content)->anchoredPosition().y, 1800, 1e-2);
     bar->SetValue(1);
     EXPECT_NEAR(RectTransform::Of(content)->anchoredPosition().y, -1800, 1e-2);
+    scroll->SetVerticalScrollbar(nullptr);  // a detached bar moves nothing
+    bar->SetValue(0);
+    EXPECT_NEAR(RectTransform::Of(content)->anchoredPosition().y, -1800, 1e-2);
 }
 
 TEST_F(UIWidgetTest, DrawListGoesBottomUpWithGroupAlphaAndMaskClipping) {
