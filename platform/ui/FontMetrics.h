@@ -19,6 +19,9 @@ public:
     static std::uint64_t Generation();
 };
 
+// East Asian wide characters: a line may break before or after any of them.
+bool IsWideCharacter(char32_t code);
+
 // Half an em for most characters, a whole em for wide East Asian ones; lines of 1.2 em.
 class FixedWidthFontMetrics : public FontMetrics {
 public:

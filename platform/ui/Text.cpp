@@ -10,10 +10,6 @@ namespace Engine::UI {
 
 namespace {
 
-bool IsWide(const FontMetrics& metrics, char32_t code, int fontSize) {
-    return code > 0x7F && metrics.Advance(code, fontSize, false) >= static_cast<float>(fontSize);
-}
-
 struct LineSpan {
     std::size_t first, last;  // glyph range [first, last)
     std::size_t startByte;
@@ -97,7 +93,7 @@ std::vector<TextLine> Text::Layout(const Settings& settings) const {
             endLine(i, i + 1, i + 1);
             continue;
         }
-        const bool wide = IsWide(metrics, code, fontSize_);
+        const bool wide = IsWideCharacter(code);
         if (wide && i > first) breakAfter = i - 1;
         while (settings.wrap && code != ' ' && i > first && x + advance[i] > settings.width + 0.001f) {
             if (breakAfter != SIZE_MAX) endLine(breakAfter + 1, breakAfter + 1, i);

@@ -2,6 +2,7 @@
 
 #include "platform/ui/CanvasGroup.h"
 #include "platform/ui/DrawList.h"
+#include "platform/ui/FontMetrics.h"
 #include "platform/ui/GridLayoutGroup.h"
 #include "platform/ui/InputField.h"
 #include "platform/ui/LayoutGroup.h"
@@ -106,6 +107,22 @@ TEST_F(UIWidgetTest, WrappedTextReportsItsLinesAndTheirStarts) {
         Text* text = MakeText(c.text, c.width);
         EXPECT_EQ(Starts(*text), c.starts) << c.text;
     }
+}
+
+class WideMetrics : public FontMetrics {
+public:
+    float Advance(char32_t, int fontSize, bool) const override { return static_cast<float>(fontSize); }
+    float LineHeight(int fontSize) const override { return static_cast<float>(fontSize); }
+};
+
+TEST_F(UIWidgetTest, ReplacedFontMetricsRedoTheLayout) {
+    Text* text = MakeText("ab cd", 60);
+    EXPECT_EQ(Starts(*text), (std::vector<std::size_t>{0}));
+    FontMetrics::SetCurrent(std::make_shared<WideMetrics>());
+    EXPECT_EQ(Starts(*text), (std::vector<std::size_t>{0, 3}));
+    EXPECT_FLOAT_EQ(text->GetLines()[1].top, 20);
+    FontMetrics::SetCurrent(nullptr);
+    EXPECT_EQ(Starts(*text), (std::vector<std::size_t>{0}));
 }
 
 TEST_F(UIWidgetTest, TextLinesCarryWidthsAlignmentAndRuns) {
