@@ -55,6 +55,8 @@ std::optional<std::string> Expect(const std::vector<std::string>& args) {
             return args[0] + " is " + (wanted ? "inactive" : "active");
         return std::nullopt;
     }
+    if (const ScriptDriver::Condition* condition = ScriptDriver::FindCondition(what))
+        return (*condition)(object, args[0], std::vector<std::string>(args.begin() + 2, args.end()));
     return "unknown condition: " + what;
 }
 
@@ -99,7 +101,21 @@ ScriptDriver::ScriptDriver() {
     commands.try_emplace("quit", [](const auto& a) { return Simple(a, [] { Application::Quit(); }); });
 }
 
+std::map<std::string, ScriptDriver::Condition>& ScriptDriver::Conditions() {
+    static std::map<std::string, Condition> conditions;
+    return conditions;
+}
+
 void ScriptDriver::AddCommand(const std::string& name, Command command) { Commands()[name] = std::move(command); }
+
+void ScriptDriver::AddCondition(const std::string& name, Condition condition) {
+    Conditions()[name] = std::move(condition);
+}
+
+const ScriptDriver::Condition* ScriptDriver::FindCondition(const std::string& name) {
+    auto it = Conditions().find(name);
+    return it == Conditions().end() ? nullptr : &it->second;
+}
 
 std::vector<std::string> ScriptDriver::Tokenize(const std::string& line) {
     std::vector<std::string> tokens;

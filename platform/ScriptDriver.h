@@ -20,6 +20,12 @@ public:
     ScriptDriver();
     // Later modules add their commands (tap, type, screenshot...).
     static void AddCommand(const std::string& name, Command command);
+    // A condition of `expect PATH NAME ARGS...`: gets the object (null when the path finds
+    // none), the path as written and the ARGS; returns why it fails, or nothing.
+    using Condition = std::function<std::optional<std::string>(GameObject* object, const std::string& path,
+                                                               const std::vector<std::string>& args)>;
+    static void AddCondition(const std::string& name, Condition condition);
+    static const Condition* FindCondition(const std::string& name);
 
     int RunFile(const std::string& path, std::ostream& errors);
     int RunText(const std::string& text, const std::string& name, std::ostream& errors);
@@ -32,6 +38,7 @@ public:
 
 private:
     static std::map<std::string, Command>& Commands();
+    static std::map<std::string, Condition>& Conditions();
 };
 
 }  // namespace Engine
