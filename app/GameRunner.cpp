@@ -1,5 +1,8 @@
 #include "app/GameRunner.h"
 
+#include <functional>
+#include <memory>
+
 #include "app/CommandLine.h"
 #include "core/Scenes.h"
 #include "platform/Application.h"
@@ -13,6 +16,7 @@
 #include "platform/Screen.h"
 #include "platform/ScriptDriver.h"
 #include "platform/WallClock.h"
+#include "platform/backends/desktop/DesktopBackend.h"
 #include "platform/resources/Resources.h"
 
 namespace ZuvApp {
@@ -47,24 +51,53 @@ void StartGame() {
 
 void RegisterScenes() { ZUV::RegisterScenes(); }
 
-int RunHeadless(const CommandLine& line, std::ostream& errors) {
-    if (!Prepare(line, errors)) return 2;
-    Engine::VirtualClock& clock = Engine::Application::InitVirtual();
-    Engine::WallClock::Follow(&clock, line.now.value_or(Engine::WallClock::NowUnix()));
-    Engine::Device::SetRecordOnly(true);
+namespace {
+
+// Plays the script if there is one, else lets `play` run; then quits as the application would.
+int Session(const CommandLine& line, std::ostream& errors, const std::function<void()>& play) {
     StartGame();
     int status = 0;
     if (!line.script.empty()) {
         Engine::ScriptDriver driver;
         status = driver.RunFile(line.script, errors);
     } else {
-        Engine::Application::Step(0.02);
+        play();
     }
     Engine::Application::Quit();
     Engine::Application::Shutdown();
     Engine::WallClock::UseSystemTime();
     Engine::Log::SetFile({});
     return status;
+}
+
+// A scripted session runs on the virtual clock, from `--now`, in the window or without one.
+void UseVirtualClock(const CommandLine& line) {
+    Engine::VirtualClock& clock = Engine::Application::InitVirtual();
+    Engine::WallClock::Follow(&clock, line.now.value_or(Engine::WallClock::NowUnix()));
+}
+
+}  // namespace
+
+int RunHeadless(const CommandLine& line, std::ostream& errors) {
+    if (!Prepare(line, errors)) return 2;
+    UseVirtualClock(line);
+    Engine::Device::SetRecordOnly(true);
+    return Session(line, errors, [] { Engine::Application::Step(0.02); });
+}
+
+int RunWindow(const CommandLine& line, std::ostream& errors) {
+    Engine::Desktop::DesktopBackend backend;
+    std::string error;
+    Engine::Screen::SetSize(line.screenWidth, line.screenHeight);
+    if (!backend.Open(error)) {
+        errors << "zuv: " << error << "; run with --headless\n";
+        return 2;
+    }
+    if (!Prepare(line, errors)) return 2;
+    if (line.script.empty()) Engine::Application::Init(std::make_shared<Engine::RealClock>());
+    else UseVirtualClock(line);
+    backend.Attach();
+    return Session(line, errors, [&] { backend.RunUntilQuit(); });
 }
 
 int Main(const std::vector<std::string>& args, std::ostream& errors) {
@@ -74,9 +107,7 @@ int Main(const std::vector<std::string>& args, std::ostream& errors) {
         errors << "zuv: " << error << '\n' << Usage() << '\n';
         return 2;
     }
-    if (line->headless) return RunHeadless(*line, errors);
-    errors << "zuv: no window backend in this build; run with --headless\n";
-    return 2;
+    return line->headless ? RunHeadless(*line, errors) : RunWindow(*line, errors);
 }
 
 }  // namespace ZuvApp

@@ -12,6 +12,8 @@ void RegisterScenes();
 
 // Runs the game headless on the virtual clock, driven by the script. Returns the exit status.
 int RunHeadless(const CommandLine& line, std::ostream& errors);
+// The same in a window (the desktop backend); exits 2 when there is no display.
+int RunWindow(const CommandLine& line, std::ostream& errors);
 
 // The whole program: parses the arguments, picks the backend, runs. Returns the exit status.
 int Main(const std::vector<std::string>& args, std::ostream& errors);

@@ -65,6 +65,12 @@ DesktopBackend::~DesktopBackend() {
 }
 
 bool DesktopBackend::Open(std::string& error, int windowWidth, int windowHeight) {
+    // Without a display SDL would fall back to an invisible driver; only an explicit choice may.
+    const auto set = [](const char* name) { return SDL_getenv(name) && *SDL_getenv(name); };
+    if (!set("SDL_VIDEODRIVER") && !set("DISPLAY") && !set("WAYLAND_DISPLAY")) {
+        error = "no display available";
+        return false;
+    }
     if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
         error = std::string("no display available (") + SDL_GetError() + ")";
         return false;
