@@ -13,7 +13,7 @@ namespace {
 using nlohmann::json;
 
 struct Entry {
-    Sprite sprite;
+    SpriteRef sprite;
     std::string path;
 };
 
@@ -46,7 +46,12 @@ Entry ReadEntry(const json& item) {
     Entry entry;
     entry.sprite.name = item["name"].get<std::string>();
     entry.sprite.size = ReadPair(item["size"]);
-    entry.sprite.pivot = item.contains("pivot") ? ReadPair(item["pivot"]) : entry.sprite.size / 2;
+    // The table gives the pivot in pixels from the lower left corner; sprites keep it as a share.
+    if (item.contains("pivot")) {
+        const Vector2 pixels = ReadPair(item["pivot"]);
+        const Vector2 size = entry.sprite.size;
+        entry.sprite.pivot = {size.x != 0 ? pixels.x / size.x : 0.5f, size.y != 0 ? pixels.y / size.y : 0.5f};
+    }
     entry.sprite.color = item.contains("color") ? ReadColor(item.value("color", "")) : Color{};
     entry.path = item.value("path", "");
     return entry;
@@ -91,7 +96,7 @@ const std::vector<Entry>& Entries() {
 }
 
 template <class Match>
-std::optional<Sprite> First(Match match) {
+std::optional<SpriteRef> First(Match match) {
     for (const Entry& entry : Entries())
         if (match(entry)) return entry.sprite;
     return std::nullopt;
@@ -99,17 +104,17 @@ std::optional<Sprite> First(Match match) {
 
 }  // namespace
 
-std::optional<Sprite> SpriteTable::Find(const std::string& name) {
+std::optional<SpriteRef> SpriteTable::Find(const std::string& name) {
     return First([&](const Entry& e) { return e.sprite.name == name; });
 }
 
-std::optional<Sprite> SpriteTable::FindByPath(const std::string& path) {
+std::optional<SpriteRef> SpriteTable::FindByPath(const std::string& path) {
     if (path.empty()) return std::nullopt;
     return First([&](const Entry& e) { return e.path == path; });
 }
 
-std::vector<Sprite> SpriteTable::AllAtPath(const std::string& path) {
-    std::vector<Sprite> sprites;
+std::vector<SpriteRef> SpriteTable::AllAtPath(const std::string& path) {
+    std::vector<SpriteRef> sprites;
     if (path.empty()) return sprites;
     for (const Entry& entry : Entries())
         if (entry.path == path) sprites.push_back(entry.sprite);

@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/resources/Sprite.h"
+#include "platform/world/SpriteRef.h"
 
 namespace Engine {
 
@@ -14,11 +14,11 @@ namespace Engine {
 // as "Textures/Opening/splash_logo_en" one. A missing sprite reads as empty.
 class SpriteTable {
 public:
-    static std::optional<Sprite> Find(const std::string& name);
+    static std::optional<SpriteRef> Find(const std::string& name);
     // The first sprite of the texture at `path`.
-    static std::optional<Sprite> FindByPath(const std::string& path);
+    static std::optional<SpriteRef> FindByPath(const std::string& path);
     // Every sprite of the texture at `path`, in table order.
-    static std::vector<Sprite> AllAtPath(const std::string& path);
+    static std::vector<SpriteRef> AllAtPath(const std::string& path);
 };
 
 }  // namespace Engine

@@ -65,13 +65,13 @@ TEST_F(ResourcesTest, SpritesByNameAndByTexturePathAndMissingOnesReadEmpty) {
         {"name": "splash_logo_en", "size": [600, 300], "color": "#336699", "path": "Textures/Opening/splash_logo_en"}
     ])");
     ZuvTest::ErrorLog errors;
-    const std::optional<Engine::Sprite> star = SpriteTable::Find("icon_star");
+    const std::optional<Engine::SpriteRef> star = SpriteTable::Find("icon_star");
     ASSERT_TRUE(star);
     EXPECT_EQ(star->size, (Engine::Vector2{64, 32}));
-    EXPECT_EQ(star->pivot, (Engine::Vector2{32, 16}));
+    EXPECT_EQ(star->pivot, (Engine::Vector2{0.5f, 0.5f}));
     EXPECT_NEAR(star->color.g, 128 / 255.0f, 1e-6);
     EXPECT_NEAR(star->color.a, 128 / 255.0f, 1e-6);
-    EXPECT_EQ(SpriteTable::Find("icon_gem")->pivot, (Engine::Vector2{0, 2}));
+    EXPECT_EQ(SpriteTable::Find("icon_gem")->pivot, (Engine::Vector2{0, 0.2f}));
     EXPECT_EQ(SpriteTable::Find("icon_gem")->color, Engine::Color{});
     EXPECT_EQ(SpriteTable::FindByPath("Textures/Opening/splash_logo_en")->name, "splash_logo_en");
     EXPECT_EQ(SpriteTable::AllAtPath("Atlases/UI").size(), 2u);
