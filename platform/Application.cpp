@@ -36,6 +36,7 @@ struct State {
     std::map<Phase, std::vector<Hook>> hooks;
     Application::HookId lastHookId = 0;
     std::vector<std::function<void()>> modules;
+    bool inClocksPhase = false;
 };
 
 State& S() {
@@ -94,7 +95,9 @@ void Application::RunHooks(Phase phase) {
 }
 
 void Application::Post(std::function<void()> callback) {
-    S().callbacks.emplace_back(Time::frameCount, std::move(callback));
+    // Phase 1 is where the platform's replies are collected: they belong to this frame's phase 2.
+    const std::int64_t frame = S().inClocksPhase ? Time::frameCount - 1 : Time::frameCount;
+    S().callbacks.emplace_back(frame, std::move(callback));
 }
 
 void Application::UpdateClocks() {
@@ -135,7 +138,9 @@ void Application::RunFixedSteps() {
 void Application::RunFrame() {
     if (paused_) return;
     UpdateClocks();
+    S().inClocksPhase = true;
     RunHooks(Phase::Clocks);
+    S().inClocksPhase = false;
     RunPlatformCallbacks();
     RunHooks(Phase::PlatformCallbacks);
     RunHooks(Phase::Input);

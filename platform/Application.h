@@ -41,7 +41,8 @@ public:
     // Virtual clock only: frames of 1/50 s until `seconds` have passed.
     static void RunFor(double seconds);
 
-    // Runs `callback` once, in phase 2 of the next frame.
+    // Runs `callback` once, in phase 2 of the next frame; queued from a phase-1 hook (where the
+    // platform's replies are collected), in phase 2 of this frame.
     static void Post(std::function<void()> callback);
 
     static void SetPaused(bool paused);

@@ -198,7 +198,7 @@ TEST_F(LifecycleTest, TypesRegisteredByNameAreFoundOnActiveObjectsOnly) {
 
 namespace {
 
-TEST_F(LifecycleTest, CallbackQueuedBeforePhaseTwoStillWaitsForTheNextFrame) {
+TEST_F(LifecycleTest, ReplyCollectedInTheClockPhaseRunsInThatFramesSecondPhase) {
     std::vector<std::int64_t> ranIn;
     bool posted = false;
     Engine::Application::AddPhaseHook(Engine::Phase::Clocks, [&] {
@@ -206,7 +206,7 @@ TEST_F(LifecycleTest, CallbackQueuedBeforePhaseTwoStillWaitsForTheNextFrame) {
         Engine::Application::Post([&] { ranIn.push_back(Engine::Time::frameCount); });
     });
     Frames(3);
-    EXPECT_EQ(ranIn, (std::vector<std::int64_t>{2}));
+    EXPECT_EQ(ranIn, (std::vector<std::int64_t>{1}));
 }
 
 }  // namespace

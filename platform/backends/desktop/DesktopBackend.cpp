@@ -171,21 +171,39 @@ void DesktopBackend::RunUntilQuit() {
     }
 }
 
-bool DesktopBackend::Screenshot(const std::filesystem::path& file) {
+bool DesktopBackend::ReadPixels(std::vector<std::uint8_t>& rgba, int& width, int& height) {
     // The back buffer is undefined after a present: draw the frame again and read it first.
     Render();
-    int width = 0, height = 0;
     SDL_GetRendererOutputSize(renderer_, &width, &height);
-    std::vector<std::uint8_t> pixels(static_cast<std::size_t>(width) * static_cast<std::size_t>(height) * 4);
+    rgba.assign(static_cast<std::size_t>(width) * static_cast<std::size_t>(height) * 4, 0);
     SDL_RenderSetLogicalSize(renderer_, 0, 0);  // read the whole window, bars included
-    const bool ok = SDL_RenderReadPixels(renderer_, nullptr, SDL_PIXELFORMAT_ABGR8888, pixels.data(), width * 4) == 0;
+    const bool ok = SDL_RenderReadPixels(renderer_, nullptr, SDL_PIXELFORMAT_ABGR8888, rgba.data(), width * 4) == 0;
     SDL_RenderSetLogicalSize(renderer_, Screen::width, Screen::height);
     SDL_RenderPresent(renderer_);
-    if (!ok) {
-        Log::Error(std::string("screenshot failed: ") + SDL_GetError());
-        return false;
+    if (!ok) Log::Error(std::string("reading the window failed: ") + SDL_GetError());
+    return ok;
+}
+
+bool DesktopBackend::Screenshot(const std::filesystem::path& file) {
+    std::vector<std::uint8_t> pixels;
+    int width = 0, height = 0;
+    return ReadPixels(pixels, width, height) && WritePng(file, width, height, pixels.data(), width * 4);
+}
+
+void DesktopBackend::PushMouseClick(int windowX, int windowY) {
+    // Motion first, so the renderer's logical mapping and the pointer position agree.
+    SDL_WarpMouseInWindow(window_, windowX, windowY);
+    for (Uint32 type : {SDL_MOUSEBUTTONDOWN, SDL_MOUSEBUTTONUP}) {
+        SDL_Event event{};
+        event.type = type;
+        event.button.windowID = SDL_GetWindowID(window_);
+        event.button.button = SDL_BUTTON_LEFT;
+        event.button.state = type == SDL_MOUSEBUTTONDOWN ? SDL_PRESSED : SDL_RELEASED;
+        event.button.clicks = 1;
+        event.button.x = windowX;
+        event.button.y = windowY;
+        SDL_PushEvent(&event);
     }
-    return WritePng(file, width, height, pixels.data(), width * 4);
 }
 
 }  // namespace Engine::Desktop

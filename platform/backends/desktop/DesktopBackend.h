@@ -2,6 +2,8 @@
 #include <filesystem>
 #include <memory>
 #include <string>
+#include <cstdint>
+#include <vector>
 
 struct SDL_Window;
 struct SDL_Renderer;
@@ -27,6 +29,11 @@ public:
     // Interactive play on the real clock until the application quits.
     void RunUntilQuit();
     bool Screenshot(const std::filesystem::path& file);
+    // The current frame as 8-bit RGBA rows of the whole window.
+    bool ReadPixels(std::vector<std::uint8_t>& rgba, int& width, int& height);
+    // Window tests: a left click at a window point, through SDL's event queue like a real one.
+    void PushMouseClick(int windowX, int windowY);
+    const std::shared_ptr<FontSet>& Fonts() const { return fonts_; }
     SDL_Window* Window() const { return window_; }
 
 private:

@@ -1,0 +1,95 @@
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "platform/Utf8.h"
+#include "platform/backends/desktop/DesktopBackend.h"
+#include "platform/backends/desktop/FontSet.h"
+#include "platform/ui/Text.h"
+#include "tests/platform/UIFixture.h"
+#include "tests/support/TempDir.h"
+
+namespace {
+
+using Engine::UI::RectTransform;
+using Engine::UI::Text;
+
+// The window backend under a real X server (Xvfb in CI); skipped where there is none.
+class WindowTest : public ZuvTest::UIFixture {
+protected:
+    void SetUp() override {
+        if (!std::getenv("DISPLAY")) GTEST_SKIP() << "no display";
+        std::string error;
+        ASSERT_TRUE(backend.Open(error, 540, 960)) << error;
+        backend.Attach();
+    }
+
+    Engine::Desktop::DesktopBackend backend;
+};
+
+struct Sample {
+    const char* language;
+    const char* text;
+};
+
+const Sample kSamples[] = {
+    {"EN", "Fresh pancakes"},  {"zhTW", "\xE6\x96\xB0\xE9\xAE\xAE\xE7\x85\x8E\xE9\xA4\x85"},
+    {"zhCN", "\xE6\x96\xB0\xE9\xB2\x9C\xE7\x85\x8E\xE9\xA5\xBC"},
+    {"JP", "\xE3\x83\x91\xE3\x83\xB3\xE3\x82\xB1\xE3\x83\xBC\xE3\x82\xAD"},
+    {"KR", "\xED\x8C\xAC\xEC\xBC\x80\xEC\x9D\xB4\xED\x81\xAC"},
+    {"FR", "Cr\xC3\xAApes fra\xC3\xAE" "ches"},
+    {"TH", "\xE0\xB9\x81\xE0\xB8\x9E\xE0\xB8\x99\xE0\xB9\x80\xE0\xB8\x84\xE0\xB9\x89\xE0\xB8\x81"},
+};
+
+TEST_F(WindowTest, SceneIsDrawnInEveryLanguageAndAClickArrives) {
+    MakeBox("Picture", canvas, 0, 700, 300, 200);
+    Engine::UI::Button* button = MakeButton("Cook", canvas, 0, 450, 400, 150);
+    std::vector<Text*> texts;
+    for (std::size_t i = 0; i < std::size(kSamples); ++i) {
+        Engine::GameObject* label = MakeBox(kSamples[i].language, canvas, 0, 250 - 150.0f * i, 900, 120, false);
+        Text* text = label->AddComponent<Text>();
+        text->SetFontSize(60);
+        text->SetColor({1, 1, 1, 1});
+        text->SetText(kSamples[i].text);
+        texts.push_back(text);
+    }
+    Frames(2);
+
+    // The window is half the screen's size: screen (x, y up) maps to window (x / 2, (1920 - y) / 2).
+    const Engine::Rect buttonRect = RectTransform::Of(button->gameObject())->ScreenRect();
+    backend.PushMouseClick(static_cast<int>(buttonRect.Center().x / 2),
+                           static_cast<int>((1920 - buttonRect.Center().y) / 2));
+    Frames(3);
+    EXPECT_EQ(clicks, (std::vector<std::string>{"Cook"}));
+
+    std::vector<std::uint8_t> pixels;
+    int width = 0, height = 0;
+    ASSERT_TRUE(backend.ReadPixels(pixels, width, height));
+    ASSERT_EQ(width, 540);
+    const auto& fonts = *backend.Fonts();
+    for (std::size_t i = 0; i < texts.size(); ++i) {
+        const std::u32string codes = Engine::DecodeUtf8(kSamples[i].text);
+        const std::size_t face = fonts.Choose(codes);
+        for (char32_t c : codes) {
+            if (c == U' ') continue;
+            EXPECT_TRUE(fonts.Provides(face, c)) << kSamples[i].language << " U+" << std::hex << int(c);
+        }
+
+        const Engine::Rect r = RectTransform::Of(texts[i]->gameObject())->ScreenRect();
+        int lit = 0;
+        for (int y = static_cast<int>((1920 - r.y - r.height) / 2); y < static_cast<int>((1920 - r.y) / 2); ++y)
+            for (int x = static_cast<int>(r.x / 2); x < static_cast<int>((r.x + r.width) / 2); ++x) {
+                const std::uint8_t* p = &pixels[(static_cast<std::size_t>(y) * width + x) * 4];
+                lit += p[0] > 128 && p[1] > 128 && p[2] > 128 ? 1 : 0;
+            }
+        EXPECT_GT(lit, 20) << kSamples[i].language << " drew nothing";
+    }
+    ZUV::Testing::TempDir dir;
+    EXPECT_TRUE(backend.Screenshot(dir.Path() / "window.png"));
+    EXPECT_GT(std::filesystem::file_size(dir.Path() / "window.png"), 1000u);
+}
+
+}  // namespace
