@@ -75,11 +75,14 @@ public:
     LogCapture(const LogCapture&) = delete;
     LogCapture& operator=(const LogCapture&) = delete;
 
-    bool Contains(Engine::LogType type, const std::string& part) const {
+    bool Contains(Engine::LogType type, const std::string& part) const { return Count(type, part) > 0; }
+
+    int Count(Engine::LogType type, const std::string& part) const {
+        int count = 0;
         for (const auto& [lineType, text] : lines_) {
-            if (lineType == type && text.find(part) != std::string::npos) return true;
+            if (lineType == type && text.find(part) != std::string::npos) ++count;
         }
-        return false;
+        return count;
     }
 
 private:
