@@ -12,7 +12,8 @@ class ContentDraws {
 public:
     // r = the sum of the weights × one random value; walking in table order, the first
     // candidate with r <= its weight is drawn, otherwise its weight comes off r. So a value of
-    // 0 draws the first candidate whatever its weight. Nothing when no candidate is drawn.
+    // 0 draws the first candidate whatever its weight. Nothing when no candidate is drawn; the
+    // random value is taken even then, so the draws that follow stay where they were.
     template <class Entity>
     static std::shared_ptr<Entity> WeightedDraw(const ContentList<Entity>& candidates) {
         float total = 0;
