@@ -10,6 +10,9 @@ namespace Tavlek::Data {
 template <class Dao, class Record, class Entity>
 class ConfigurationDao {
 public:
+    using RecordType = Record;
+    using EntityType = Entity;
+
     static std::shared_ptr<Entity> Map(const Record& record) {
         auto entity = std::make_shared<Entity>();
         entity->ReadColumns(record);

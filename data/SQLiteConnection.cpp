@@ -5,6 +5,7 @@
 
 #include "data/DataExceptions.h"
 #include "data/sqlite/SavepointScope.h"
+#include "platform/Log.h"
 
 namespace Tavlek::Data {
 
@@ -15,6 +16,26 @@ struct DepthScope {
     ~DepthScope() { --depth_; }
     int& depth_;
 };
+
+Sqlite::StorageClass StorageClassOf(SqlType type) {
+    switch (type) {
+        case SqlType::Float: return Sqlite::StorageClass::Real;
+        case SqlType::Varchar:
+        case SqlType::DateTime: return Sqlite::StorageClass::Text;
+        default: return Sqlite::StorageClass::Integer;
+    }
+}
+
+const char* StorageClassName(Sqlite::StorageClass storageClass) {
+    switch (storageClass) {
+        case Sqlite::StorageClass::Integer: return "integer";
+        case Sqlite::StorageClass::Real: return "real";
+        case Sqlite::StorageClass::Text: return "text";
+        case Sqlite::StorageClass::Blob: return "blob";
+        case Sqlite::StorageClass::Null: break;
+    }
+    return "null";
+}
 
 struct CaseInsensitiveLess {
     bool operator()(const std::string& a, const std::string& b) const { return strcasecmp(a.c_str(), b.c_str()) < 0; }
@@ -50,13 +71,28 @@ void SQLiteConnection::CreateTable(const TableSchema& schema) {
 void SQLiteConnection::Query(const TableSchema& schema, const std::function<IDataAccessObject&()>& newRow) {
     Sqlite::Statement statement = database_.Prepare(schema.SelectSql());
     std::vector<std::pair<int, std::size_t>> mapped;
-    for (int i = 0; i < statement.ColumnCount(); ++i) {
+    for (int i = 1; i < statement.ColumnCount(); ++i) {
         if (const auto column = schema.FindColumn(statement.ColumnName(i))) mapped.emplace_back(i, *column);
     }
     while (statement.Step()) {
         IDataAccessObject& record = newRow();
-        for (const auto& [resultColumn, column] : mapped) schema.ReadColumn(statement, resultColumn, record, column);
+        for (const auto& [resultColumn, column] : mapped) {
+            CheckStorageClass(schema, statement, resultColumn, column);
+            schema.ReadColumn(statement, resultColumn, record, column);
+        }
     }
+}
+
+void SQLiteConnection::CheckStorageClass(const TableSchema& schema, const Sqlite::Statement& statement,
+                                         int resultColumn, std::size_t column) {
+    const Sqlite::StorageClass stored = statement.Type(resultColumn);
+    const SqlType declared = schema.Columns()[column].type;
+    if (stored == Sqlite::StorageClass::Null || stored == StorageClassOf(declared)) return;
+    const std::int64_t rowId = statement.Int64(0);
+    if (!mismatchesLogged_.emplace(&schema, rowId, column).second) return;
+    Engine::Log::Warning("table " + schema.Name() + ", row " + std::to_string(rowId) + ", column " +
+                         schema.Columns()[column].name + ": a " + StorageClassName(stored) + " value read as " +
+                         SqlTypeName(declared));
 }
 
 int SQLiteConnection::Insert(IDataAccessObject& record) {

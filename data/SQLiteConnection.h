@@ -1,11 +1,14 @@
 #pragma once
 #include <cstddef>
+#include <cstdint>
 #include <filesystem>
 #include <functional>
 #include <map>
 #include <memory>
+#include <set>
 #include <string>
 #include <string_view>
+#include <tuple>
 #include <utility>
 #include <vector>
 
@@ -40,7 +43,9 @@ public:
         CreateTable(Record::Descriptor());
     }
 
-    // Every row in row order, columns matched by name; columns the record lacks are ignored.
+    // Every row in row order, columns matched by name; columns the record lacks are ignored. A
+    // value stored in another class than its column's type is read through SQLite's conversion
+    // and logged once per table, row and column.
     template <class Record>
     std::vector<std::shared_ptr<Record>> Table() {
         std::vector<std::shared_ptr<Record>> rows;
@@ -69,6 +74,8 @@ private:
     enum class Operation { Insert, Update, Delete };
 
     void Query(const TableSchema& schema, const std::function<IDataAccessObject&()>& newRow);
+    void CheckStorageClass(const TableSchema& schema, const Sqlite::Statement& statement, int resultColumn,
+                           std::size_t column);
     Sqlite::Statement& Cached(const TableSchema& schema, Operation operation);
     int Write(const TableSchema& schema, Operation operation, const std::function<void(Sqlite::Statement&)>& bind);
 
@@ -76,6 +83,7 @@ private:
     Sqlite::Database database_;
     std::map<std::pair<const TableSchema*, Operation>, Sqlite::Statement> statements_;
     int savepointDepth_ = 0;
+    std::set<std::tuple<const TableSchema*, std::int64_t, std::size_t>> mismatchesLogged_;
 };
 
 }  // namespace Tavlek::Data

@@ -56,7 +56,7 @@ TableSchema::TableSchema(std::string name, std::string className, std::vector<Co
         }
     }
     const std::string table = QuoteIdentifier(name_);
-    selectSql_ = "SELECT * FROM " + table + " ORDER BY rowid";
+    selectSql_ = "SELECT rowid AS \"rowid\", * FROM " + table + " ORDER BY rowid";
     insertSql_ = "INSERT INTO " + table + " (" + Join(insertNames, ", ") + ") VALUES (" + Join(placeholders, ", ") + ")";
     if (primaryKey_) {
         const std::string where = " WHERE " + QuoteIdentifier(columns_[*primaryKey_].name) + " = ?";

@@ -43,6 +43,7 @@ public:
     std::string AddColumnSql(std::size_t column) const;
     std::string CreateIndexSql(std::size_t column) const;
     std::string IndexName(std::size_t column) const;
+    // Every row in row order; the first result column is the row id.
     const std::string& SelectSql() const { return selectSql_; }
     const std::string& InsertSql() const { return insertSql_; }
     const std::string& UpdateSql() const;

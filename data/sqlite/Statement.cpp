@@ -67,6 +67,16 @@ std::string Statement::ColumnName(int column) const { return sqlite3_column_name
 
 bool Statement::IsNull(int column) const { return sqlite3_column_type(statement_, column) == SQLITE_NULL; }
 
+StorageClass Statement::Type(int column) const {
+    switch (sqlite3_column_type(statement_, column)) {
+        case SQLITE_INTEGER: return StorageClass::Integer;
+        case SQLITE_FLOAT: return StorageClass::Real;
+        case SQLITE_TEXT: return StorageClass::Text;
+        case SQLITE_BLOB: return StorageClass::Blob;
+        default: return StorageClass::Null;
+    }
+}
+
 std::int64_t Statement::Int64(int column) const { return sqlite3_column_int64(statement_, column); }
 
 double Statement::Double(int column) const { return sqlite3_column_double(statement_, column); }

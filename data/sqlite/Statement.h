@@ -9,6 +9,9 @@ namespace Tavlek::Data::Sqlite {
 
 class Database;
 
+// The storage class of a result value, before any conversion.
+enum class StorageClass { Integer, Real, Text, Blob, Null };
+
 // Owns one prepared statement. Parameters and result columns count from 1 and 0, as in SQLite.
 class Statement {
 public:
@@ -34,6 +37,8 @@ public:
     int ColumnCount() const;
     std::string ColumnName(int column) const;
     bool IsNull(int column) const;
+    // Ask before reading the value: reading may convert it.
+    StorageClass Type(int column) const;
     std::int64_t Int64(int column) const;
     double Double(int column) const;
     std::string Text(int column) const;

@@ -132,6 +132,25 @@ TEST(SQLiteConnectionQueryTest, ReadsInRowOrderByColumnNameIgnoringUnknownColumn
     EXPECT_EQ(rows[2]->Count, 0);
 }
 
+TEST_F(SQLiteConnectionTest, ValueOfAnotherStorageClassIsConvertedAndLoggedOnce) {
+    // The declared affinities keep numeric texts numeric, so only texts that are no numbers
+    // and reals that are no whole numbers stay in another class.
+    connection.Execute("INSERT INTO test_gadget (name, count, flag, ratio) VALUES ('odd', '4 apples', 1.5, 'half')");
+    connection.Execute("INSERT INTO test_gadget (name, count, flag, ratio) VALUES ('plain', 3, 1, 0.5)");
+    ZUV::Testing::LogCapture log;
+
+    const auto rows = connection.Table<GadgetRecord>();
+    connection.Table<GadgetRecord>();
+    ASSERT_EQ(rows.size(), 2u);
+    EXPECT_EQ(rows[0]->Count, 4);
+    EXPECT_TRUE(rows[0]->Flag);
+    EXPECT_EQ(rows[0]->Ratio, 0.0f);
+    EXPECT_EQ(log.Count(Engine::LogType::Warning, "table test_gadget, row 1, column count: a text value read as integer"), 1);
+    EXPECT_EQ(log.Count(Engine::LogType::Warning, "table test_gadget, row 1, column flag: a real value read as integer"), 1);
+    EXPECT_EQ(log.Count(Engine::LogType::Warning, "table test_gadget, row 1, column ratio: a text value read as float"), 1);
+    EXPECT_EQ(log.Count(Engine::LogType::Warning, "table test_gadget"), 3);
+}
+
 TEST_F(SQLiteConnectionTest, BeginTransactionInsideOneFails) {
     connection.BeginTransaction();
     try {

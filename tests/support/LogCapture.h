@@ -23,11 +23,13 @@ public:
         for (const auto& line : lines_) count += line.first == type ? 1 : 0;
         return count;
     }
-    bool Has(Engine::LogType type, const std::string& part) const {
-        for (const auto& line : lines_)
-            if (line.first == type && line.second.find(part) != std::string::npos) return true;
-        return false;
+    // Lines of that type holding `part`.
+    std::size_t Count(Engine::LogType type, const std::string& part) const {
+        std::size_t count = 0;
+        for (const auto& line : lines_) count += line.first == type && line.second.find(part) != std::string::npos;
+        return count;
     }
+    bool Has(Engine::LogType type, const std::string& part) const { return Count(type, part) > 0; }
     const std::vector<std::pair<Engine::LogType, std::string>>& Lines() const { return lines_; }
 
 private:
