@@ -1,5 +1,9 @@
 #include <gtest/gtest.h>
 
+#if defined(__SANITIZE_ADDRESS__)
+#include <sanitizer/lsan_interface.h>
+#endif
+
 #include <cstdlib>
 #include <filesystem>
 #include <string>
@@ -22,12 +26,25 @@ class WindowTest : public ZuvTest::UIFixture {
 protected:
     void SetUp() override {
         if (!std::getenv("DISPLAY")) GTEST_SKIP() << "no display";
+#if defined(__SANITIZE_ADDRESS__)
+        // The X and GL libraries keep allocations to the end of the process.
+        __lsan_disable();
+        lsanDisabled = true;
+#endif
         std::string error;
         ASSERT_TRUE(backend.Open(error, 540, 960)) << error;
         backend.Attach();
     }
 
+    void TearDown() override {
+        UIFixture::TearDown();
+#if defined(__SANITIZE_ADDRESS__)
+        if (lsanDisabled) __lsan_enable();
+#endif
+    }
+
     Engine::Desktop::DesktopBackend backend;
+    bool lsanDisabled = false;
 };
 
 struct Sample {

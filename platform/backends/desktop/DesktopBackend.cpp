@@ -82,8 +82,10 @@ bool DesktopBackend::Open(std::string& error, int windowWidth, int windowHeight)
         error = std::string("the window cannot be created (") + SDL_GetError() + ")";
         return false;
     }
-    renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_ACCELERATED);
-    if (!renderer_) renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_SOFTWARE);
+    // Flat placeholder shapes and text draw fastest in SDL's own rasteriser, also where GL
+    // itself is software (Xvfb); SDL_RENDER_DRIVER still picks another.
+    if (!set("SDL_RENDER_DRIVER")) SDL_SetHint(SDL_HINT_RENDER_DRIVER, "software");
+    renderer_ = SDL_CreateRenderer(window_, -1, 0);
     if (!renderer_) {
         error = std::string("no renderer (") + SDL_GetError() + ")";
         return false;

@@ -61,7 +61,8 @@ void SdlRenderer::Draw(const std::vector<DrawItem>& items) {
     SDL_RenderSetClipRect(renderer_, nullptr);
     SDL_RenderClear(renderer_);
     for (const DrawItem& item : items) {
-        SetClip(item);
+        if (item.clip != clip_ || item.kind == DrawItem::Kind::Text) Flush();
+        if (item.clip != clip_) SetClip(item);
         switch (item.kind) {
             case DrawItem::Kind::Sprite:
             case DrawItem::Kind::Image:
@@ -75,11 +76,22 @@ void SdlRenderer::Draw(const std::vector<DrawItem>& items) {
             case DrawItem::Kind::Text: DrawText(item); break;
         }
     }
+    Flush();
+    clip_.reset();
     SDL_RenderSetClipRect(renderer_, nullptr);
     EvictUnused();
 }
 
+void SdlRenderer::Flush() {
+    if (vertices_.empty()) return;
+    SDL_RenderGeometry(renderer_, nullptr, vertices_.data(), static_cast<int>(vertices_.size()), indices_.data(),
+                       static_cast<int>(indices_.size()));
+    vertices_.clear();
+    indices_.clear();
+}
+
 void SdlRenderer::SetClip(const DrawItem& item) {
+    clip_ = item.clip;
     if (!item.clip) {
         SDL_RenderSetClipRect(renderer_, nullptr);
         return;
@@ -94,14 +106,14 @@ void SdlRenderer::DrawQuad(const DrawItem& item, Color color) {
     if (color.a <= 0) return;
     Vector2 corners[4] = {item.corners[0], item.corners[1], item.corners[2], item.corners[3]};
     if (item.image) ApplyFill(*item.image, corners);
+    // Untextured quads go out together, in one call per run of items under one clip.
     const SDL_Color c = ToSdl(color);
-    SDL_Vertex v[4];
-    for (int i = 0; i < 4; ++i) {
-        const Vector2 p = ToTarget(corners[i]);
-        v[i] = SDL_Vertex{SDL_FPoint{p.x, p.y}, c, SDL_FPoint{0, 0}};
+    const int first = static_cast<int>(vertices_.size());
+    for (const Vector2& corner : corners) {
+        const Vector2 p = ToTarget(corner);
+        vertices_.push_back(SDL_Vertex{SDL_FPoint{p.x, p.y}, c, SDL_FPoint{0, 0}});
     }
-    const int indices[6] = {0, 1, 2, 0, 2, 3};
-    SDL_RenderGeometry(renderer_, nullptr, v, 4, indices, 6);
+    for (int i : {0, 1, 2, 0, 2, 3}) indices_.push_back(first + i);
 }
 
 void SdlRenderer::DrawSpriteLabel(const DrawItem& item) {
@@ -144,6 +156,7 @@ void SdlRenderer::DrawText(const DrawItem& item) {
 
 void SdlRenderer::DrawString(const std::string& utf8, int pixelSize, bool bold, Color color, Vector2 topLeft) {
     if (utf8.empty() || color.a <= 0) return;
+    Flush();
     const std::size_t face = fonts_->Choose(DecodeUtf8(utf8));
     CachedText& cached = Rendered(utf8, face, pixelSize, bold, color);
     if (!cached.texture) return;

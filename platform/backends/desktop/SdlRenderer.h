@@ -1,5 +1,6 @@
 #pragma once
 #include <map>
+#include <optional>
 #include <memory>
 #include <string>
 #include <tuple>
@@ -8,6 +9,8 @@
 #include "platform/Math.h"
 #include "platform/backends/desktop/FontSet.h"
 #include "platform/ui/DrawList.h"
+
+#include <SDL_render.h>
 
 struct SDL_Renderer;
 struct SDL_Texture;
@@ -41,10 +44,14 @@ private:
     // Screen space (origin lower left) to the renderer's logical pixels (origin upper left).
     Vector2 ToTarget(Vector2 p) const;
     void EvictUnused();
+    void Flush();
 
     SDL_Renderer* renderer_;
     std::shared_ptr<FontSet> fonts_;
     std::map<TextKey, CachedText> texts_;
+    std::optional<Rect> clip_;
+    std::vector<SDL_Vertex> vertices_;
+    std::vector<int> indices_;
 };
 
 }  // namespace Engine::Desktop
