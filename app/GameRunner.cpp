@@ -23,7 +23,7 @@ namespace ZuvApp {
 
 namespace {
 
-constexpr const char* kFirstScene = "MainScene";
+constexpr const char* kFirstScene = "Splash";
 
 // What both backends set up before the first scene.
 bool Prepare(const CommandLine& line, std::ostream& errors) {

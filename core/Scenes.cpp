@@ -1,5 +1,6 @@
 #include "core/Scenes.h"
 
+#include "core/Opening.h"
 #include "core/ProjectRoot.h"
 #include "platform/DataPaths.h"
 #include "platform/GameObject.h"
@@ -18,6 +19,9 @@ void BuildMainScene() {
 
 }  // namespace
 
-void RegisterScenes() { Engine::SceneManager::Register("MainScene", BuildMainScene); }
+void RegisterScenes() {
+    Engine::SceneManager::Register("Splash", BuildSplashScene);
+    Engine::SceneManager::Register("MainScene", BuildMainScene);
+}
 
 }  // namespace ZUV
