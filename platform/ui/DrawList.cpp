@@ -13,6 +13,8 @@
 #include "platform/ui/Text.h"
 #include "platform/world/Camera.h"
 #include "platform/world/SpriteRenderer.h"
+#include "platform/anim/SkeletonAnimation.h"
+#include "platform/anim/SkeletonGraphic.h"
 
 namespace Engine {
 
@@ -77,6 +79,40 @@ struct Walk {
         out.push_back(std::move(item));
     }
 
+    void EmitSkeleton(const SkeletonGraphic& skeleton, const Affine2& m, const Rect& own, float alpha,
+                      const std::optional<Rect>& clip) {
+        DrawItem item;
+        item.kind = DrawItem::Kind::Skeleton;
+        item.source = skeleton.gameObject();
+        Corners(m, own, item.corners);
+        item.color = skeleton.color();
+        item.color.a *= alpha;
+        item.clip = clip;
+        item.pixelScale = std::sqrt(m.a * m.a + m.b * m.b);
+        item.label = skeleton.animationState().animationName();
+        out.push_back(std::move(item));
+    }
+
+    // A world skeleton has no size of its own: a fixed placeholder box stands at its position.
+    void WorldSkeletons(const Camera& camera) {
+        constexpr float kHalfWidth = 90, kHeight = 240;  // screen pixels
+        for (const SkeletonAnimation* skeleton : GameObject::FindAllActive<SkeletonAnimation>()) {
+            if (!skeleton->isActiveAndEnabled()) continue;
+            const Vector2 foot = camera.WorldToScreenPoint(skeleton->transform()->position()).XY();
+            DrawItem item;
+            item.kind = DrawItem::Kind::Skeleton;
+            item.source = skeleton->gameObject();
+            item.corners[0] = {foot.x - kHalfWidth, foot.y};
+            item.corners[1] = {foot.x - kHalfWidth, foot.y + kHeight};
+            item.corners[2] = {foot.x + kHalfWidth, foot.y + kHeight};
+            item.corners[3] = {foot.x + kHalfWidth, foot.y};
+            item.color = skeleton->tint();
+            item.clip = camera.pixelRect();
+            item.label = skeleton->animationState().animationName();
+            out.push_back(std::move(item));
+        }
+    }
+
     void Visit(const RectTransform& rt, const Rect& parentRect, const Affine2& parentMatrix, float alpha,
                std::optional<Rect> clip, bool batchRoot) {
         GameObject* object = rt.gameObject();
@@ -87,6 +123,8 @@ struct Walk {
         alpha = GroupAlpha(rt.canvasGroup(), alpha);
         const UI::Mask* mask = rt.mask();
         if (rt.graphic() && (!mask || mask->showMaskGraphic())) Emit(rt, m, own, alpha, clip);
+        if (const auto* skeleton = object->GetComponent<SkeletonGraphic>(); skeleton && skeleton->isActiveAndEnabled())
+            EmitSkeleton(*skeleton, m, own, alpha, clip);
         if (mask && mask->clips()) {
             Vector2 corners[4];
             Corners(m, own, corners);
@@ -155,6 +193,7 @@ void CollectDrawList(std::vector<DrawItem>& out) {
     for (const Camera* camera : cameras) {
         if (!camera->isUICamera()) {
             walk.World(*camera);
+            walk.WorldSkeletons(*camera);
             continue;
         }
         for (const Canvas* canvas : batches)

@@ -1,5 +1,6 @@
 #pragma once
 #include <optional>
+#include <string>
 #include <vector>
 
 #include "platform/Math.h"
@@ -16,7 +17,7 @@ class Text;
 
 // One thing to draw, in screen pixels (origin lower left).
 struct DrawItem {
-    enum class Kind { Sprite, Image, Text };
+    enum class Kind { Sprite, Image, Text, Skeleton };
     Kind kind = Kind::Sprite;
     const GameObject* source = nullptr;
     // Lower left, upper left, upper right, lower right (rotation included).
@@ -32,6 +33,7 @@ struct DrawItem {
     const UI::Text* text = nullptr;      // Text: GetLines() gives the lines and runs in local units
     std::vector<const UI::Shadow*> effects;  // Text and Image: shadows and outlines, in component order
     bool flipX = false, flipY = false;   // Sprite
+    std::string label;                   // Skeleton: the current animation's name
 };
 
 // Everything to draw this frame, bottom first: each camera by depth (world sprites by sorting

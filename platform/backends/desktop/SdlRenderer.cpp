@@ -74,6 +74,7 @@ void SdlRenderer::Draw(const std::vector<DrawItem>& items) {
                 }
                 break;
             case DrawItem::Kind::Text: DrawText(item); break;
+            case DrawItem::Kind::Skeleton: DrawSkeleton(item); break;
         }
     }
     Flush();
@@ -124,6 +125,14 @@ void SdlRenderer::DrawSpriteLabel(const DrawItem& item) {
     const int size = static_cast<int>(std::clamp(height / 4, 10.0f, 22.0f));
     const Color ink{0, 0, 0, 0.55f * item.color.a};
     DrawString(item.sprite->name, size, false, ink, {std::min(a.x, b.x) + 3, std::min(a.y, b.y) + 2});
+}
+
+void SdlRenderer::DrawSkeleton(const DrawItem& item) {
+    DrawQuad(item, Multiply(Color{0.55f, 0.75f, 0.95f, 0.6f}, item.color));
+    const Vector2 top = ToTarget(item.corners[1]);
+    const int size = std::max(12, static_cast<int>(std::lround(28 * item.pixelScale)));
+    DrawString(item.label.empty() ? std::string("(no animation)") : item.label, size, false,
+               Color{0, 0, 0, 0.8f * item.color.a}, {top.x + 4, top.y + 4});
 }
 
 void SdlRenderer::DrawText(const DrawItem& item) {

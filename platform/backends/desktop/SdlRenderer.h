@@ -38,6 +38,7 @@ private:
     void DrawQuad(const DrawItem& item, Color color);
     void DrawSpriteLabel(const DrawItem& item);
     void DrawText(const DrawItem& item);
+    void DrawSkeleton(const DrawItem& item);
     void DrawString(const std::string& utf8, int pixelSize, bool bold, Color color, Vector2 topLeft);
     CachedText& Rendered(const std::string& utf8, std::size_t face, int pixelSize, bool bold, Color color);
     void SetClip(const DrawItem& item);
