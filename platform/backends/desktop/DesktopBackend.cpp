@@ -164,8 +164,8 @@ void DesktopBackend::RunUntilQuit() {
             continue;
         }
         Application::RunFrame();
-        const int rate = Time::TargetFrameRate();
-        if (rate <= 0) continue;
+        // "Unlimited" still leaves the machine some rest between frames: at most 60 a second.
+        const int rate = Time::TargetFrameRate() > 0 ? Time::TargetFrameRate() : 60;
         next += static_cast<Uint64>(1000 / rate);
         const Uint64 now = SDL_GetTicks64();
         if (next > now) SDL_Delay(static_cast<Uint32>(next - now));
