@@ -60,6 +60,30 @@ TEST_F(UserServiceStartupTest, FirstStartSeedsThePlayerAndASecondStartKeepsIt) {
     EXPECT_FLOAT_EQ(Engine::Preferences::Shared().GetFloat("music_volume", 0), 0.25f);
 }
 
+TEST_F(UserServiceStartupTest, StartAfterAnUpdateAddsOnlyTheMissingRows) {
+    StartGame();
+    Load();
+    Engine::Application::Quit();
+    WriteDatabase(UserFile(), "DELETE FROM user_first_open WHERE stats_type = 'firstopen_tool'; "
+                              "UPDATE user_first_open SET opened = 1 WHERE stats_type = 'firstopen_shop'");
+    Restart();
+    log.Clear();
+    Load();
+    ASSERT_TRUE(log.Has(Engine::LogType::Log, "complete loading!"));
+    EXPECT_EQ(Count("user_first_open"), "30");
+    EXPECT_EQ(ReadBack(UserFile(), "SELECT opened FROM user_first_open WHERE stats_type = 'firstopen_shop'")[0][0], "1");
+    EXPECT_EQ(ReadBack(UserFile(), "SELECT COUNT(*) FROM user_first_open WHERE stats_type = 'firstopen_tool'")[0][0],
+              "1");
+}
+
+TEST_F(UserServiceStartupTest, GuestsAppearFromTheLowestLevelOfAGuestEvent) {
+    StartGame();
+    Load();
+    const std::string lowest = ReadBack(data.Path() / "app.gamedata",
+                                        "SELECT MIN(start_diner_level) FROM trigger_event WHERE trigger_event_type = 'Npc'")[0][0];
+    EXPECT_EQ(std::to_string(Tavlek::SC::Resolve<ZUV::Services::UserService>()->NpcAppearDinerLevel()), lowest);
+}
+
 TEST_F(UserServiceStartupTest, PreloadReadsOneCachePerFrameInNameOrder) {
     StartGame();
     const auto service = Tavlek::SC::Resolve<ZUV::Services::UserService>();
