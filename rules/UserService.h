@@ -74,6 +74,7 @@ public:
     // Commit points.
     void CommitUnitOfWork();
     void CommitDatabase();
+    void UpdateNeedFacebookSave(bool flag) { UserData()->NeedFacebookSave = flag; }
 
     // General settings and currencies.
     float GetGeneralConfig(const std::string& key);
