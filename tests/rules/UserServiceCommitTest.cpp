@@ -2,6 +2,8 @@
 
 #include <optional>
 
+#include "data/ProjectSQLiteDatabaseService.h"
+
 #include "tests/rules/UserServiceFixture.h"
 
 namespace {
@@ -65,6 +67,17 @@ TEST_F(UserServiceCommitTest, FailedUnitOfWorkCommitPassesOnAndTheNextOneWritesW
     service->CommitDatabase();
     EXPECT_EQ(StoredCoins(), std::to_string(refused));
     EXPECT_EQ(Stored("SELECT opened FROM user_first_open WHERE stats_type = 'firstopen_shop'"), "1");
+}
+
+TEST_F(UserServiceCommitTest, AfterAReconnectTheResetConnectionIsTakenAgain) {
+    Root()->Database()->Disconnect();
+    ASSERT_TRUE(Root()->Database()->Connect());
+    service->ResetConnection();
+    EXPECT_EQ(service->Connection(), Root()->Database()->Connection());
+    service->EarnCoin(4);
+    service->CommitUnitOfWork();
+    service->CommitDatabase();
+    EXPECT_EQ(StoredCoins(), Coins());
 }
 
 }  // namespace
