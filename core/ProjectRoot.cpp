@@ -14,6 +14,8 @@
 #include "platform/Time.h"
 #include "platform/Transform.h"
 #include "platform/anim/Tweens.h"
+#include "rules/TrackEventService.h"
+#include "rules/UserService.h"
 
 namespace ZUV {
 
@@ -96,7 +98,55 @@ void ProjectRoot::OnConnected() {
 }
 
 void ProjectRoot::StepE() {
-    Engine::Log::Info("start-up: the game-state service is not in this build yet; start-up ends after the database");
+    userService_ = std::make_shared<Services::UserService>();
+    Tavlek::SC::RegisterSingleton<Services::UserService>(userService_);
+    StartRoutine(Preload());
+}
+
+Engine::Routine ProjectRoot::Preload() {
+    Engine::Log::Info("start-up: ads service skipped, no ads service in this build yet");
+    Engine::Log::Info("start-up: social-network service skipped, no social-network service in this build yet");
+    Engine::Log::Info("start-up: attribution service skipped, no attribution service in this build yet");
+    _TrackEventService = std::make_shared<Services::TrackEventService>();
+    _TrackEventService->Init();
+    Tavlek::SC::RegisterSingleton<Services::TrackEventService>(_TrackEventService);
+
+    Engine::Log::Info("start loading!");
+    co_await StartRoutine(userService_->PreloadAsync());
+    co_await Engine::NextFrame();
+
+    if (!SeedPlayer()) co_return;
+    Engine::Log::Info("complete loading!");
+    Engine::Tweens::SetCapacity(50, 10);
+    Engine::Log::Info("start-up: server mail service skipped, not in this build yet");
+    Engine::Log::Info("start-up: server event service skipped, not in this build yet");
+    Engine::Log::Info("start-up: notification service skipped, not in this build yet");
+    Engine::Log::Info("start-up: social service skipped, not in this build yet");
+    Engine::Log::Info("start-up: refund and server mail flags skipped, not in this build yet");
+}
+
+// One transaction: a step that fails takes back every row seeded before it, and start-up stops
+// so that the next start seeds again.
+bool ProjectRoot::SeedPlayer() {
+    const auto connection = database_->Connection();
+    Services::UserService& service = *userService_;
+    const std::pair<const char*, std::function<void()>> steps[] = {
+        {"CheckFirstLaunch", [&] { _firstLaunch = service.CheckFirstLaunch(); }},
+        {"InitUpdateConstraints", [&] { service.InitUpdateConstraints(); }},
+        {"InitUserFirstOpen", [&] { service.InitUserFirstOpen(); }},
+        {"Commit", [&] { connection->Commit(); }},
+    };
+    connection->BeginTransaction();
+    for (const auto& [name, step] : steps) {
+        try {
+            step();
+        } catch (const std::exception& error) {
+            Engine::Log::Error(std::string("start-up: seeding step ") + name + " failed: " + error.what());
+            connection->Rollback();
+            return false;
+        }
+    }
+    return true;
 }
 
 void ProjectRoot::DisconnectDatabase() {

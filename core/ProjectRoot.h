@@ -8,11 +8,17 @@
 #include "core/ProjectApplicationDetails.h"
 #include "platform/Component.h"
 #include "platform/Event.h"
+#include "platform/Routine.h"
 
 namespace Tavlek::Data {
 class ProjectSQLiteDatabaseService;
 class UnitOfWork;
 }  // namespace Tavlek::Data
+
+namespace ZUV::Services {
+class TrackEventService;
+class UserService;
+}  // namespace ZUV::Services
 
 namespace ZUV {
 
@@ -30,6 +36,8 @@ public:
     const std::string& PreviousVersionString() const { return _previousVersionString; }
     const std::vector<int>& PreviousVersion() const { return _previousVersion; }
     bool UseNormalFlow() const { return _useNormalFlow; }
+    const std::shared_ptr<Services::UserService>& UserService() const { return userService_; }
+    bool FirstLaunch() const { return _firstLaunch; }
 
     // The quit sequence.
     void ShutDownServices();
@@ -46,13 +54,18 @@ private:
     void StepD();
     void StepE();
     void OnConnected();
+    Engine::Routine Preload();
+    bool SeedPlayer();
     void DisconnectDatabase();
 
     std::shared_ptr<Tavlek::Data::ProjectSQLiteDatabaseService> database_;
     std::shared_ptr<Tavlek::Data::UnitOfWork> unitOfWork_;
+    std::shared_ptr<Services::UserService> userService_;
+    std::shared_ptr<Services::TrackEventService> _TrackEventService;
     std::string _previousVersionString;
     std::vector<int> _previousVersion;
     bool _useNormalFlow = true;
+    bool _firstLaunch = false;
     std::function<void()> _connectedCallback;
     Engine::Event<>::Id quitSubscription_ = 0;
 };

@@ -31,6 +31,7 @@ public:
     }
     bool Has(Engine::LogType type, const std::string& part) const { return Count(type, part) > 0; }
     const std::vector<std::pair<Engine::LogType, std::string>>& Lines() const { return lines_; }
+    void Clear() { lines_.clear(); }
 
 private:
     Engine::Event<const std::string&, const std::string&, Engine::LogType>::Id id_ = 0;

@@ -1,0 +1,177 @@
+#pragma once
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <mutex>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "platform/Routine.h"
+#include "rules/ContentDictionary.h"
+#include "rules/ContentRows.h"
+#include "rules/UserServiceTables.h"
+
+namespace Tavlek::Data {
+class IUnitOfWork;
+class SQLiteConnection;
+}  // namespace Tavlek::Data
+
+namespace ZUV::Services {
+
+class TrackEventService;
+
+// The one owner of the player's state and of every game rule. Operations of a domain live in
+// a file of their own; this header declares them all.
+class UserService {
+public:
+    using Lock = std::recursive_mutex;
+    using PreloadProgress = std::function<void(float)>;
+
+    UserService();
+
+    // Caches, each filled on its first read and kept.
+#define ZUV_DECLARE_LIST(Entity) const ContentList<Business::Entity>& Entity##List();
+#define ZUV_DECLARE_DICT(Entity, Key, Column) const ContentDictionary<Key, Business::Entity>& Entity##Dict();
+    ZUV_CONFIGURATION_LISTS(ZUV_DECLARE_LIST)
+    ZUV_CONFIGURATION_DICTIONARIES(ZUV_DECLARE_DICT)
+    ZUV_PLAYER_LISTS(ZUV_DECLARE_LIST)
+    ZUV_PLAYER_DICTIONARIES(ZUV_DECLARE_DICT)
+#undef ZUV_DECLARE_LIST
+#undef ZUV_DECLARE_DICT
+    const ContentDictionary<std::string, Business::UIText>& UITextDict();
+    const std::shared_ptr<Business::UserData>& UserData();
+    const std::shared_ptr<Business::UserStats>& UserStats();
+    // Nothing until the starter pack is seeded.
+    const std::shared_ptr<Business::UserStarterPack>& UserStarterPack();
+
+    // Services, found on first use.
+    std::shared_ptr<ZUV::Services::TrackEventService> TrackEventService();
+    std::shared_ptr<Tavlek::Data::IUnitOfWork> UnitOfWork();
+    // The database service's connection; it must be registered.
+    std::shared_ptr<Tavlek::Data::SQLiteConnection> Connection();
+    void ResetConnection() { connection_.reset(); }
+
+    const std::string& CurrentLanguage() const { return _CurrentLanguage; }
+    bool CheatSkipVideo() const { return _CheatSkipVideo; }
+    bool CheatForceShiny() const { return _CheatForceShiny; }
+    bool CheatShowHint() const { return _CheatShowHint; }
+    bool CheatEventSeatCooldown() const { return _CheatEventSeatCooldown; }
+    int CheatTriggerEventId() const { return _CheatTriggerEventId; }
+    int NpcAppearDinerLevel() const { return _NpcAppearDinerLevel; }
+
+    // The preloadable caches in the order of their names, each read by calling it.
+    const std::vector<std::function<void()>>& PreloadPropertyList();
+    // Reads one preloadable cache per frame, handing out the progress before each frame.
+    Engine::Routine PreloadAsync(PreloadProgress progress = {});
+
+    // Start-up seeding.
+    bool CheckFirstLaunch();
+    void InitUpdateConstraints();
+    void InitUserFirstOpen();
+
+    // Commit points.
+    void CommitUnitOfWork();
+    void CommitDatabase();
+    void UpdateNeedFacebookSave(bool flag) { UserData()->NeedFacebookSave = flag; }
+
+    // General settings and currencies.
+    float GetGeneralConfig(const std::string& key);
+    int GetNextShinyRemainCount();
+    void EarnCoin(std::int32_t amount);
+    void EarnGem(std::int32_t amount);
+    void EarnCash(std::int32_t amount);
+    void EarnMagicPowder(std::int32_t amount);
+    void EarnEventPoint(std::int32_t amount);
+    void SpendCoin(std::int32_t amount);
+    void SpendGem(std::int32_t amount);
+    void SpendCash(std::int32_t amount);
+    void SpendMagicPowder(std::int32_t amount);
+    void SpendEventPoint(std::int32_t amount);
+    void EarnCurrency(const std::optional<std::string>& currencyType, std::int32_t amount);
+    void SpendCurrency(const std::optional<std::string>& currencyType, std::int32_t amount);
+    bool CanSpendCoin(std::int32_t amount);
+    bool CanSpendGem(std::int32_t amount);
+    bool CanSpendCash(std::int32_t amount);
+    bool CanSpendMagicPowder(std::int32_t amount);
+    bool CanSpendEventPoint(std::int32_t amount);
+    bool CanSpendCurrency(const std::optional<std::string>& currencyType, std::int32_t amount);
+    void CollectPassiveGem();
+    void UpdatePlayer(const std::string& playerName, const std::string& gender);
+    void UpdateChefChallengeBubbleShown();
+    void UpdateShowRateUsPanel(bool flag);
+
+    // Statistics and analytics.
+    void TrackStats(std::string_view statsType, const std::string& value, const std::string& subString1,
+                    const std::string& subString2);
+    std::shared_ptr<Business::UserFirstOpen> GetUserFirstOpen(const std::string& statsType);
+    void TrackFirstOpenStats(const std::string& statsType);
+    void AddLevelDishCount();
+    void ResetLevelDishCount();
+    void UpdateWinFoodQuizCount();
+    void UpdateUsedCheat();
+    void UpdateFacebookButtonShown();
+    void UpdateFacebookShared();
+    void UpdateHighRatingButtonClicked();
+
+private:
+    using CurrencyGetter = std::int32_t (Business::UserData::*)() const;
+    using CurrencySetter = void (Business::UserData::*)(std::int32_t);
+
+    // False, with the warning, for a negative amount.
+    bool Move(CurrencyGetter get, CurrencySetter set, std::int32_t amount, int direction, const char* negativeWarning);
+    void SaveUserData();
+    void SaveUserStats();
+    std::shared_ptr<Business::UserData> NewUserData();
+    void DeriveUserDataMembers(Business::UserData& data);
+    void RewriteCachedRows(Tavlek::Data::SQLiteConnection& connection);
+
+#define ZUV_LIST_FIELD(Entity) std::optional<ContentList<Business::Entity>> _##Entity##List;
+#define ZUV_DICT_FIELD(Entity, Key, Column) std::optional<ContentDictionary<Key, Business::Entity>> _##Entity##Dict;
+    ZUV_CONFIGURATION_LISTS(ZUV_LIST_FIELD)
+    ZUV_CONFIGURATION_DICTIONARIES(ZUV_DICT_FIELD)
+    ZUV_PLAYER_LISTS(ZUV_LIST_FIELD)
+    ZUV_PLAYER_DICTIONARIES(ZUV_DICT_FIELD)
+#undef ZUV_LIST_FIELD
+#undef ZUV_DICT_FIELD
+    std::optional<ContentDictionary<std::string, Business::UIText>> _UITextDict;
+    std::shared_ptr<Business::UserData> _UserData;
+    std::shared_ptr<Business::UserStats> _UserStats;
+    std::optional<std::shared_ptr<Business::UserStarterPack>> _UserStarterPack;
+    std::optional<std::vector<std::function<void()>>> _PreloadPropertyList;
+
+    Lock _achievementLock, _buffLock, _cookLock, _gachaLock, _shopLock, _statsLock, _starterPackLock, _tutorialLock,
+        gameProgressLock, _dbLock, _dataLock, _saveLock;
+
+    std::vector<int> _ignoreRecipeList;
+    static constexpr int CHEF_CHALLENGE_RECIPE_COUNT = 9;
+    int _previousNpcId = 0;
+    bool _hasServerEventInfo = false;
+    std::vector<int> _firstGuestList{101, 102, 103, 104, 105, 106};
+    std::vector<int> _secondGuestList{201, 202, 203, 204, 205, 206};
+    std::vector<std::shared_ptr<Business::UserRecipe>> _correctAnswerList, _wrongAnswerList;
+    std::string _CurrentLanguage = "EN";
+    std::shared_ptr<Business::RecipeText> _recipeText;
+    std::shared_ptr<Business::TriggerEventText> _triggerEventText;
+    std::shared_ptr<Business::OtherText> _otherText;
+    std::shared_ptr<Business::ScheduleNotificationText> _scheduleNotificationText;
+    bool _CheatSkipVideo = false, _CheatForceShiny = false, _CheatShowHint = false, _CheatEventSeatCooldown = false;
+    int _CheatTriggerEventId = 1;
+    int BonusShopGachaStep = 0;
+    float RefreshTimeBuff = 0;
+    std::optional<ContentList<Business::ShopBuyConfig>> _shopBuyConfigList;
+    std::vector<std::shared_ptr<Business::UserStoreProduct>> _weekendPackList;
+    std::optional<std::vector<std::shared_ptr<Business::UserTutorial>>> _userTutorialList;
+    int _NpcAppearDinerLevel = 0;
+    float _currentSessionDuration = 0;
+    float _currentGameTime = 0;
+
+    std::shared_ptr<ZUV::Services::TrackEventService> trackEventService_;
+    std::shared_ptr<Tavlek::Data::IUnitOfWork> unitOfWork_;
+    std::shared_ptr<Tavlek::Data::SQLiteConnection> connection_;
+    // Set by every rollback of the open transaction: the file may then lack rows the caches hold.
+    bool rewriteCachedRows_ = false;
+};
+
+}  // namespace ZUV::Services

@@ -1,0 +1,83 @@
+#include <gtest/gtest.h>
+
+#include <optional>
+
+#include "data/ProjectSQLiteDatabaseService.h"
+
+#include "tests/rules/UserServiceFixture.h"
+
+namespace {
+
+using ZUV::Testing::WriteDatabase;
+
+class UserServiceCommitTest : public ZuvTest::UserServiceFixture {
+protected:
+    std::string StoredCoins() { return Stored("SELECT user_coin FROM user_data"); }
+    std::string Coins() { return std::to_string(service->UserData()->UserCoin()); }
+};
+
+TEST_F(UserServiceCommitTest, CommitPointReachesTheFileOnlyWithTheDatabaseCommit) {
+    const std::string before = StoredCoins();
+    service->EarnCoin(5);
+    service->CommitUnitOfWork();
+    EXPECT_EQ(StoredCoins(), before);
+    service->EarnCoin(1);  // saved after the unit-of-work commit: waits for the next one
+    service->CommitDatabase();
+    EXPECT_EQ(StoredCoins(), std::to_string(std::stoi(before) + 5));
+    service->CommitUnitOfWork();
+    service->CommitDatabase();
+    EXPECT_EQ(StoredCoins(), Coins());
+}
+
+TEST_F(UserServiceCommitTest, DatabaseCommitWithoutTransactionWritesNothing) {
+    service->CommitDatabase();
+    EXPECT_FALSE(log.Has(Engine::LogType::Error, "DB exception: "));
+}
+
+TEST_F(UserServiceCommitTest, RowsLostToAFailedDatabaseCommitReachTheFileWithTheNextGoodOne) {
+    // Rows the caches hold but the file lacks, as after a rollback of their creation.
+    WriteDatabase(UserFile(), "DELETE FROM user_first_open; DELETE FROM user_stats");
+    service->EarnCoin(7);
+    service->CommitUnitOfWork();
+    {
+        ZuvTest::ReadLock reader(UserFile());
+        service->CommitDatabase();
+    }
+    EXPECT_TRUE(log.Has(Engine::LogType::Error, "DB exception: "));
+    EXPECT_NE(StoredCoins(), Coins());
+
+    service->CommitUnitOfWork();
+    service->CommitDatabase();
+    EXPECT_EQ(StoredCoins(), Coins());
+    EXPECT_EQ(Stored("SELECT COUNT(*) FROM user_first_open"), "30");
+    EXPECT_EQ(Stored("SELECT COUNT(*) FROM user_stats"), "1");
+    EXPECT_EQ(Stored("SELECT COUNT(*) FROM user_data"), "1");
+}
+
+TEST_F(UserServiceCommitTest, FailedUnitOfWorkCommitPassesOnAndTheNextOneWritesWhatItTookBack) {
+    const int refused = service->UserData()->UserCoin() + 3;
+    WriteDatabase(UserFile(), "CREATE TRIGGER refuse BEFORE UPDATE ON user_data WHEN NEW.user_coin = " +
+                                  std::to_string(refused) + " BEGIN SELECT RAISE(ABORT, 'no'); END");
+    service->TrackFirstOpenStats("firstopen_shop");  // written into the open transaction
+    service->EarnCoin(3);
+    EXPECT_ANY_THROW(service->CommitUnitOfWork());
+    WriteDatabase(UserFile(), "DROP TRIGGER refuse");
+
+    service->CommitUnitOfWork();
+    service->CommitDatabase();
+    EXPECT_EQ(StoredCoins(), std::to_string(refused));
+    EXPECT_EQ(Stored("SELECT opened FROM user_first_open WHERE stats_type = 'firstopen_shop'"), "1");
+}
+
+TEST_F(UserServiceCommitTest, AfterAReconnectTheResetConnectionIsTakenAgain) {
+    Root()->Database()->Disconnect();
+    ASSERT_TRUE(Root()->Database()->Connect());
+    service->ResetConnection();
+    EXPECT_EQ(service->Connection(), Root()->Database()->Connection());
+    service->EarnCoin(4);
+    service->CommitUnitOfWork();
+    service->CommitDatabase();
+    EXPECT_EQ(StoredCoins(), Coins());
+}
+
+}  // namespace

@@ -1,0 +1,134 @@
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "core/SC.h"
+#include "platform/Preferences.h"
+#include "rules/UserService.h"
+#include "tests/data/DataTestSupport.h"
+#include "tests/support/StartupFixture.h"
+
+namespace {
+
+using ZUV::Testing::ReadBack;
+using ZUV::Testing::WriteDatabase;
+
+class UserServiceStartupTest : public ZuvTest::StartupFixture {
+protected:
+    // Steps frames until start-up has logged its end or given up.
+    void Load() {
+        for (int i = 0; i < 200 && !log.Has(Engine::LogType::Log, "complete loading!") &&
+                        !log.Has(Engine::LogType::Error, "seeding step");
+             ++i)
+            Frame();
+    }
+    std::string Count(const std::string& table) {
+        return ReadBack(UserFile(), "SELECT COUNT(*) FROM " + table)[0][0];
+    }
+    std::string Setting(const std::string& key) {
+        return ReadBack(data.Path() / "app.gamedata",
+                        "SELECT CAST(CAST(value AS INTEGER) AS TEXT) FROM general_config WHERE key = '" + key + "'")[0][0];
+    }
+};
+
+TEST_F(UserServiceStartupTest, FirstStartSeedsThePlayerAndASecondStartKeepsIt) {
+    StartGame();
+    Load();
+    ASSERT_TRUE(log.Has(Engine::LogType::Log, "start loading!"));
+    ASSERT_TRUE(log.Has(Engine::LogType::Log, "complete loading!"));
+    EXPECT_TRUE(Root()->FirstLaunch());
+    EXPECT_EQ(Count("user_data"), "1");
+    EXPECT_EQ(Count("user_stats"), "1");
+    EXPECT_EQ(Count("user_first_open"), "30");
+    const auto row = ReadBack(UserFile(), "SELECT user_coin, user_gem, user_cash, user_magic_powder, inited, "
+                                          "launch_time = sign_out_time, diner_level FROM user_data")[0];
+    EXPECT_EQ(row, (std::vector<std::string>{Setting("InitialCoin"), Setting("InitialGem"), Setting("InitialCash"),
+                                             Setting("InitialMagicPowder"), "1", "1", "1"}));
+    EXPECT_FLOAT_EQ(Engine::Preferences::Shared().GetFloat("music_volume", 0), 1.0f);
+    EXPECT_FLOAT_EQ(Engine::Preferences::Shared().GetFloat("sound_volume", 0), 1.0f);
+
+    Engine::Preferences::Shared().SetFloat("music_volume", 0.25f);
+    const auto before = ReadBack(UserFile(), "SELECT * FROM user_data");
+    Restart();
+    log.Clear();
+    Load();
+    ASSERT_TRUE(log.Has(Engine::LogType::Log, "complete loading!"));
+    EXPECT_FALSE(Root()->FirstLaunch());
+    EXPECT_EQ(ReadBack(UserFile(), "SELECT * FROM user_data"), before);
+    EXPECT_EQ(Count("user_stats"), "1");
+    EXPECT_EQ(Count("user_first_open"), "30");
+    EXPECT_FLOAT_EQ(Engine::Preferences::Shared().GetFloat("music_volume", 0), 0.25f);
+}
+
+TEST_F(UserServiceStartupTest, StartAfterAnUpdateAddsOnlyTheMissingRows) {
+    StartGame();
+    Load();
+    Engine::Application::Quit();
+    WriteDatabase(UserFile(), "DELETE FROM user_first_open WHERE stats_type = 'firstopen_tool'; "
+                              "UPDATE user_first_open SET opened = 1 WHERE stats_type = 'firstopen_shop'");
+    Restart();
+    log.Clear();
+    Load();
+    ASSERT_TRUE(log.Has(Engine::LogType::Log, "complete loading!"));
+    EXPECT_EQ(Count("user_first_open"), "30");
+    EXPECT_EQ(ReadBack(UserFile(), "SELECT opened FROM user_first_open WHERE stats_type = 'firstopen_shop'")[0][0], "1");
+    EXPECT_EQ(ReadBack(UserFile(), "SELECT COUNT(*) FROM user_first_open WHERE stats_type = 'firstopen_tool'")[0][0],
+              "1");
+}
+
+TEST_F(UserServiceStartupTest, GuestsAppearFromTheLowestLevelOfAGuestEvent) {
+    StartGame();
+    Load();
+    const std::string lowest = ReadBack(data.Path() / "app.gamedata",
+                                        "SELECT MIN(start_diner_level) FROM trigger_event WHERE trigger_event_type = 'Npc'")[0][0];
+    EXPECT_EQ(std::to_string(Tavlek::SC::Resolve<ZUV::Services::UserService>()->NpcAppearDinerLevel()), lowest);
+}
+
+TEST_F(UserServiceStartupTest, PreloadReadsOneCachePerFrameInNameOrder) {
+    StartGame();
+    const auto service = Tavlek::SC::Resolve<ZUV::Services::UserService>();
+    EXPECT_EQ(service->PreloadPropertyList().size(), 80u);
+    Load();
+    ASSERT_TRUE(log.Has(Engine::LogType::Log, "complete loading!"));
+
+    std::vector<float> progress;
+    auto routine = service->PreloadAsync([&](float value) { progress.push_back(value); });
+    const auto handle = Root()->StartRoutine(std::move(routine));
+    int frames = 0;
+    while (handle.IsRunning() && frames < 200) {
+        Frame();
+        ++frames;
+    }
+    ASSERT_EQ(progress.size(), 81u);
+    EXPECT_FLOAT_EQ(progress[1], 1.0f / 80);
+    EXPECT_FLOAT_EQ(progress[79], 79.0f / 80);
+    EXPECT_FLOAT_EQ(progress[80], 1.0f);
+    EXPECT_EQ(frames, 81);
+}
+
+TEST_F(UserServiceStartupTest, FailingSeedingStepLeavesNoHalfSeededDatabase) {
+    StartGame();
+    Load();
+    Engine::Application::Quit();
+    WriteDatabase(UserFile(), "DELETE FROM user_first_open; UPDATE user_data SET inited = 0; "
+                              "CREATE TRIGGER refuse BEFORE INSERT ON user_first_open "
+                              "WHEN NEW.stats_type = 'firstopen_shop' BEGIN SELECT RAISE(ABORT, 'refused'); END");
+    Restart();
+    log.Clear();
+    Load();
+    EXPECT_TRUE(log.Has(Engine::LogType::Error, "seeding step InitUserFirstOpen failed"));
+    EXPECT_FALSE(log.Has(Engine::LogType::Log, "complete loading!"));
+    EXPECT_EQ(Count("user_first_open"), "0");
+    EXPECT_EQ(ReadBack(UserFile(), "SELECT inited FROM user_data")[0][0], "0");
+
+    Engine::Application::Quit();
+    WriteDatabase(UserFile(), "DROP TRIGGER refuse");
+    Restart();
+    log.Clear();
+    Load();
+    ASSERT_TRUE(log.Has(Engine::LogType::Log, "complete loading!"));
+    EXPECT_TRUE(Root()->FirstLaunch());
+    EXPECT_EQ(Count("user_first_open"), "30");
+}
+
+}  // namespace
