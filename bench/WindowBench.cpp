@@ -36,7 +36,7 @@ void BM_WindowFrameWith2000Widgets(benchmark::State& state) {
         auto* rect = Engine::UI::RectTransform::Of(cell);
         rect->SetSizeDelta({40, 30});
         rect->SetAnchoredPosition({static_cast<float>(i % 25) * 42 - 520, static_cast<float>(i / 25) * 22 - 900});
-        if (i % 4 == 0) cell->AddComponent<Engine::UI::Text>()->SetText("x" + std::to_string(i % 10));
+        if (i % 4 == 0) cell->AddComponent<Engine::UI::Text>()->SetText(std::to_string(i % 10));
         else cell->AddComponent<Engine::UI::Image>()->SetColor({0.2f, 0.5f, 0.8f, 1});
     }
     for (auto _ : state) Engine::Application::Step(0.02);
