@@ -8,11 +8,17 @@
 #include "core/ProjectApplicationDetails.h"
 #include "platform/Component.h"
 #include "platform/Event.h"
+#include "platform/Object.h"
 
 namespace Tavlek::Data {
 class ProjectSQLiteDatabaseService;
 class UnitOfWork;
 }  // namespace Tavlek::Data
+
+namespace ZUV::Managers {
+class SoundManager;
+class ViewManager;
+}  // namespace ZUV::Managers
 
 namespace ZUV {
 
@@ -24,6 +30,8 @@ public:
 
     Tavlek::ApplicationSkin ApplicationSkin = Tavlek::ApplicationSkin::E0_ZUV;
     std::vector<std::shared_ptr<ProjectApplicationDetails>> ApplicationDetailsSettings;
+    Engine::Ref<Managers::ViewManager> ViewManager;
+    Engine::Ref<Managers::SoundManager> SoundManager;
 
     std::shared_ptr<ProjectApplicationDetails> CurrentApplicationDetails() const;
     const std::shared_ptr<Tavlek::Data::ProjectSQLiteDatabaseService>& Database() const { return database_; }
