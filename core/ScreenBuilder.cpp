@@ -2,6 +2,7 @@
 
 #include "platform/GameObject.h"
 #include "platform/resources/SpriteTable.h"
+#include "platform/ui/Button.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Text.h"
@@ -46,4 +47,10 @@ Engine::UI::Text* ScreenBuilder::Label(const std::string& name, Engine::GameObje
     rect->SetSizeDelta({kLabelWidth, static_cast<float>(fontSize) * 1.5f});
     rect->SetAnchoredPosition(position);
     return text;
+}
+
+Engine::UI::Button* ScreenBuilder::Button(const std::string& name, Engine::GameObject* parent,
+                                          const std::string& sprite, Engine::Vector2 position) const {
+    Engine::UI::Image* image = Picture(name, parent, sprite, position);
+    return image->gameObject()->AddComponent<Engine::UI::Button>();
 }

@@ -6,6 +6,7 @@
 namespace Engine {
 class GameObject;
 namespace UI {
+class Button;
 class Image;
 class Text;
 }  // namespace UI
@@ -27,6 +28,10 @@ public:
     // A centred single-line label.
     Engine::UI::Text* Label(const std::string& name, Engine::GameObject* parent, Engine::Vector2 position,
                             int fontSize) const;
+
+    // A button drawn as the sprite; its handler is bound with `onClick.Subscribe`.
+    Engine::UI::Button* Button(const std::string& name, Engine::GameObject* parent, const std::string& sprite,
+                               Engine::Vector2 position) const;
 
 private:
     Engine::GameObject* root_;
