@@ -235,4 +235,19 @@ TEST_F(ViewManagerTest, CrossPromotionLinksNeedTheirSettings) {
                                                                        "https://links.example.com/fenlag1?pid=spring"}));
 }
 
+TEST_F(ViewManagerTest, TweenerTextBreaksWhereTheFieldBreaks) {
+    Engine::GameObject* object = Engine::UI::CreateUIObject("Dialog");
+    Engine::UI::RectTransform::Of(object)->SetSizeDelta({2000, 400});
+    auto* field = object->AddComponent<Engine::UI::Text>();
+    field->SetFontSize(40);
+    EXPECT_EQ(manager->GetTweenerText(field, "First part.\r\n\r\nSecond\npart."), "First part.\nSecondpart.");
+    EXPECT_EQ(field->text(), "");
+
+    // A narrow field wraps, and each wrapped line ends without its blank.
+    Engine::UI::RectTransform::Of(object)->SetSizeDelta({300, 400});
+    const std::string wrapped = manager->GetTweenerText(field, "one two three four five six");
+    EXPECT_NE(wrapped.find('\n'), std::string::npos);
+    EXPECT_EQ(wrapped.find(" \n"), std::string::npos);
+}
+
 }  // namespace
