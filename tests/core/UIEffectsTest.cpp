@@ -6,7 +6,9 @@
 #include "core/AdjustCamera.h"
 #include "core/AnimatedBackground.h"
 #include "core/ButtonScale.h"
+#include "core/FadeObject.h"
 #include "core/ShakeObject.h"
+#include "core/ToggleScrollRect.h"
 #include "core/UIAnimation.h"
 #include "platform/GameObject.h"
 #include "platform/Time.h"
@@ -16,6 +18,7 @@
 #include "platform/ui/CanvasGroup.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/RectTransform.h"
+#include "platform/ui/Scrollbar.h"
 #include "tests/support/EngineFixture.h"
 
 namespace {
@@ -140,6 +143,38 @@ TEST_F(UIEffectsTest, AShakeIsBuiltOnceAndResetsWhenDisabled) {
     object->SetActive(false);
     EXPECT_EQ(object->transform()->localEulerAngles().z, 0);
     EXPECT_EQ(Engine::Tweens::ActiveCount(), 0u);
+}
+
+TEST_F(UIEffectsTest, AFadeLoopsWhileEnabledAndFadesBackWhenDisabled) {
+    Engine::GameObject* object = Engine::UI::CreateUIObject("Hint");
+    auto* image = object->AddComponent<Engine::UI::Image>();
+    object->AddComponent<FadeObject>();
+    Frames(25);  // 0.5 s: down to 0.2
+    EXPECT_NEAR(image->color().a, 0.2f, 0.01f);
+    object->SetActive(false);
+    Frames(25);
+    EXPECT_FLOAT_EQ(image->color().a, 1);
+}
+
+TEST_F(UIEffectsTest, ScrollBarsShowOnlyWhileDragging) {
+    Engine::GameObject* object = Engine::UI::CreateUIObject("List");
+    object->SetActive(false);
+    auto* bar = Engine::UI::CreateUIObject("Bar", object)->AddComponent<Engine::UI::Scrollbar>();
+    auto* list = object->AddComponent<ToggleScrollRect>();
+    list->SetVerticalScrollbar(bar);
+    object->SetActive(true);
+    EXPECT_EQ(list->verticalScrollbar(), nullptr);
+    EXPECT_FALSE(bar->gameObject()->activeSelf());
+
+    Engine::UI::PointerEventData data{};
+    list->OnBeginDrag(data);
+    EXPECT_EQ(list->verticalScrollbar(), bar);
+    EXPECT_TRUE(bar->gameObject()->activeSelf());
+    list->OnEndDrag(data);
+    EXPECT_EQ(list->verticalScrollbar(), nullptr);
+
+    object->SetActive(false);
+    EXPECT_EQ(list->verticalScrollbar(), bar);
 }
 
 }  // namespace
