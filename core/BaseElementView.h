@@ -10,7 +10,8 @@ class ScrollRect;
 namespace ZUV::Views {
 
 // A list cell. Inside a scroll view it keeps its content active only while it lies less than
-// one viewport height from the scroll view's origin, tested ten times a second.
+// one viewport height from the scroll view's origin, tested ten times a second. A cell that
+// overrides OnEnable or OnDisable calls these first.
 class BaseElementView : public BaseUIView {
 public:
     static constexpr double kCullingPeriod = 0.1;

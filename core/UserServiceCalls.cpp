@@ -2,7 +2,6 @@
 
 namespace ZUV::UserServiceCalls {
 
-bool IsAvailable() { return false; }
 std::optional<std::string> GetUIText(const std::string&) { return std::nullopt; }
 std::optional<std::string> GetOtherText(const std::string&, int) { return std::nullopt; }
 std::optional<std::string> CurrentLanguage() { return std::nullopt; }

@@ -7,7 +7,6 @@
 // joins, each body becomes the one call its name gives.
 namespace ZUV::UserServiceCalls {
 
-bool IsAvailable();
 std::optional<std::string> GetUIText(const std::string& key);
 std::optional<std::string> GetOtherText(const std::string& type, int referenceId);
 std::optional<std::string> CurrentLanguage();
