@@ -1,6 +1,9 @@
 #include "core/ProjectRoot.h"
 
 #include "core/SC.h"
+#include "core/SceneService.h"
+#include "core/SoundManager.h"
+#include "core/ViewManager.h"
 #include "data/IDataAccessObjectExtensionMethods.h"
 #include "data/ProjectSQLiteDatabaseService.h"
 #include "data/UnitOfWork.h"
@@ -46,7 +49,11 @@ void ProjectRoot::StepA() {
             Tavlek::ApplicationDetails::Add(skin, ApplicationDetailsSettings[index]);
     }
     Tavlek::ApplicationDetails::CurrentSkin = ApplicationSkin;
-    Engine::Log::Info("start-up: no loading screen and no sound manager in this build yet");
+    if (ViewManager) ViewManager->InitLoadingScreen();
+    if (SoundManager) {
+        Tavlek::RegisterSceneService(SoundManager.Get());
+        SoundManager->Init();
+    }
     StepB();
 }
 

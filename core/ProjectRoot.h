@@ -9,6 +9,7 @@
 #include "platform/Component.h"
 #include "platform/Event.h"
 #include "platform/Routine.h"
+#include "platform/Object.h"
 
 namespace Tavlek::Data {
 class ProjectSQLiteDatabaseService;
@@ -20,6 +21,11 @@ class TrackEventService;
 class UserService;
 }  // namespace ZUV::Services
 
+namespace ZUV::Managers {
+class SoundManager;
+class ViewManager;
+}  // namespace ZUV::Managers
+
 namespace ZUV {
 
 // The composition root of the main scene: builds and registers the services in order, opens
@@ -30,6 +36,8 @@ public:
 
     Tavlek::ApplicationSkin ApplicationSkin = Tavlek::ApplicationSkin::E0_ZUV;
     std::vector<std::shared_ptr<ProjectApplicationDetails>> ApplicationDetailsSettings;
+    Engine::Ref<Managers::ViewManager> ViewManager;
+    Engine::Ref<Managers::SoundManager> SoundManager;
 
     std::shared_ptr<ProjectApplicationDetails> CurrentApplicationDetails() const;
     const std::shared_ptr<Tavlek::Data::ProjectSQLiteDatabaseService>& Database() const { return database_; }

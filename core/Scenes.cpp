@@ -1,25 +1,74 @@
 #include "core/Scenes.h"
 
+#include "core/AnimatedBackgroundView.h"
+#include "core/Atlas.h"
+#include "core/LoadingScreenView.h"
+#include "core/LoadingTextView.h"
 #include "core/Opening.h"
 #include "core/ProjectRoot.h"
+#include "core/SoundManager.h"
+#include "core/ViewManager.h"
+#include "core/ViewPrefabs.h"
 #include "platform/DataPaths.h"
 #include "platform/GameObject.h"
 #include "platform/SceneManager.h"
+#include "platform/resources/Resources.h"
+#include "platform/ui/Canvas.h"
+#include "platform/ui/EventSystem.h"
+#include "platform/ui/RectTransform.h"
 
 namespace ZUV {
 
 namespace {
 
+Atlas* MakeAtlas(const char* name, const char* texture, Engine::GameObject* parent) {
+    auto* atlas = Engine::GameObject::Create(name, parent)->AddComponent<Atlas>();
+    atlas->AtlasTextureList = {texture};
+    return atlas;
+}
+
+// A screen of the scene: built from its prefab under the canvas, inactive until shown.
+template <class TView>
+TView* PlaceScreen(Engine::GameObject* canvas) {
+    Engine::GameObject* object = Engine::Resources::Instantiate(TView::kResourcePath, canvas);
+    object->SetActive(false);
+    return object->GetComponent<TView>();
+}
+
+Managers::ViewManager* BuildViewManager(Engine::GameObject* canvas) {
+    Engine::GameObject* object = Engine::GameObject::Create(Managers::ViewManager::kObjectName);
+    auto* viewManager = object->AddComponent<Managers::ViewManager>();
+    viewManager->Links = LinkSettings::Load(Engine::DataPaths::AssetsFolder() / "settings.json");
+    viewManager->UIAtlas = MakeAtlas("UIAtlas", "UI", object);
+    viewManager->DecorationAtlas = MakeAtlas("DecorationAtlas", "Decoration", object);
+    viewManager->RecipeAtlas = MakeAtlas("RecipeAtlas", "Recipe", object);
+    viewManager->AnimatedBackgroundView = PlaceScreen<Views::AnimatedBackgroundView>(canvas);
+    viewManager->LoadingTextView = PlaceScreen<Views::LoadingTextView>(canvas);
+    // Last, so that it covers every other screen.
+    viewManager->LoadingScreenView = PlaceScreen<Views::LoadingScreenView>(canvas);
+    return viewManager;
+}
+
 void BuildMainScene() {
+    Engine::GameObject* canvas = Engine::UI::CreateUIObject("Canvas");
+    canvas->AddComponent<Engine::UI::Canvas>();
+    Engine::GameObject::Create("EventSystem")->AddComponent<Engine::UI::EventSystem>();
+    Managers::ViewManager* viewManager = BuildViewManager(canvas);
+    auto* soundManager = Engine::GameObject::Create("SoundManager")->AddComponent<Managers::SoundManager>();
+
+    // Last: its start-up reaches every other object of the scene.
     Engine::GameObject* root = Engine::GameObject::Create(ProjectRoot::kObjectName);
     auto* projectRoot = root->AddComponent<ProjectRoot>();
     projectRoot->ApplicationDetailsSettings =
         ProjectApplicationDetails::LoadSettings(Engine::DataPaths::AssetsFolder() / "settings.json");
+    projectRoot->ViewManager = viewManager;
+    projectRoot->SoundManager = soundManager;
 }
 
 }  // namespace
 
 void RegisterScenes() {
+    RegisterViewPrefabs();
     Engine::SceneManager::Register("Splash", BuildSplashScene);
     Engine::SceneManager::Register("MainScene", BuildMainScene);
 }

@@ -1,0 +1,56 @@
+#include "core/ScreenBuilder.h"
+
+#include "platform/GameObject.h"
+#include "platform/resources/SpriteTable.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/Image.h"
+#include "platform/ui/RectTransform.h"
+#include "platform/ui/Text.h"
+
+namespace {
+
+constexpr float kLabelWidth = 900;
+
+}  // namespace
+
+ScreenBuilder::ScreenBuilder(const std::string& name, Engine::GameObject* parent)
+    : root_(Stretched(name, parent)) {}
+
+Engine::GameObject* ScreenBuilder::Stretched(const std::string& name, Engine::GameObject* parent) const {
+    Engine::GameObject* object = Engine::UI::CreateUIObject(name, parent);
+    Engine::UI::RectTransform* rect = Engine::UI::RectTransform::Of(object);
+    rect->SetAnchorMin({0, 0});
+    rect->SetAnchorMax({1, 1});
+    rect->SetSizeDelta({0, 0});
+    return object;
+}
+
+Engine::UI::Image* ScreenBuilder::Picture(const std::string& name, Engine::GameObject* parent,
+                                          const std::string& sprite, Engine::Vector2 position) const {
+    Engine::GameObject* object = Engine::UI::CreateUIObject(name, parent);
+    auto* image = object->AddComponent<Engine::UI::Image>();
+    if (auto found = Engine::SpriteTable::Find(sprite)) {
+        image->SetSprite(*found);
+        image->SetNativeSize();
+    }
+    Engine::UI::RectTransform::Of(object)->SetAnchoredPosition(position);
+    return image;
+}
+
+Engine::UI::Text* ScreenBuilder::Label(const std::string& name, Engine::GameObject* parent, Engine::Vector2 position,
+                                       int fontSize) const {
+    Engine::GameObject* object = Engine::UI::CreateUIObject(name, parent);
+    auto* text = object->AddComponent<Engine::UI::Text>();
+    text->SetFontSize(fontSize);
+    text->SetAlignment(Engine::UI::TextAnchor::MiddleCenter);
+    Engine::UI::RectTransform* rect = Engine::UI::RectTransform::Of(object);
+    rect->SetSizeDelta({kLabelWidth, static_cast<float>(fontSize) * 1.5f});
+    rect->SetAnchoredPosition(position);
+    return text;
+}
+
+Engine::UI::Button* ScreenBuilder::Button(const std::string& name, Engine::GameObject* parent,
+                                          const std::string& sprite, Engine::Vector2 position) const {
+    Engine::UI::Image* image = Picture(name, parent, sprite, position);
+    return image->gameObject()->AddComponent<Engine::UI::Button>();
+}

@@ -1,0 +1,38 @@
+#pragma once
+#include <string>
+
+#include "platform/Math.h"
+
+namespace Engine {
+class GameObject;
+namespace UI {
+class Button;
+class Image;
+class Text;
+}  // namespace UI
+}  // namespace Engine
+
+// Builds a screen's object tree in code: a full-screen root and the widgets under it. A label
+// is named by its key in the screen texts.
+class ScreenBuilder {
+public:
+    ScreenBuilder(const std::string& name, Engine::GameObject* parent);
+
+    Engine::GameObject* root() const { return root_; }
+
+    // An object covering its parent.
+    Engine::GameObject* Stretched(const std::string& name, Engine::GameObject* parent) const;
+    // An image of the sprite at its own size, centred at `position`; a missing sprite leaves it plain.
+    Engine::UI::Image* Picture(const std::string& name, Engine::GameObject* parent, const std::string& sprite,
+                               Engine::Vector2 position) const;
+    // A centred single-line label.
+    Engine::UI::Text* Label(const std::string& name, Engine::GameObject* parent, Engine::Vector2 position,
+                            int fontSize) const;
+
+    // A button drawn as the sprite; its handler is bound with `onClick.Subscribe`.
+    Engine::UI::Button* Button(const std::string& name, Engine::GameObject* parent, const std::string& sprite,
+                               Engine::Vector2 position) const;
+
+private:
+    Engine::GameObject* root_;
+};

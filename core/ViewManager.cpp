@@ -1,0 +1,249 @@
+#include "core/ViewManager.h"
+
+#include <algorithm>
+#include <cctype>
+
+#include "core/AnimatedBackgroundView.h"
+#include "core/ApplicationDetails.h"
+#include "core/Atlas.h"
+#include "core/CommonString.h"
+#include "core/CommonUIFunction.h"
+#include "core/Converters.h"
+#include "core/LoadingScreenView.h"
+#include "core/LoadingTextView.h"
+#include "core/SceneService.h"
+#include "core/SoundManager.h"
+#include "core/TextColor.h"
+#include "core/UserServiceCalls.h"
+#include "platform/Device.h"
+#include "platform/Format.h"
+#include "platform/Codec.h"
+#include "platform/Log.h"
+#include "platform/Preferences.h"
+#include "platform/WallClock.h"
+#include "platform/ui/Canvas.h"
+#include "platform/ui/Image.h"
+#include "platform/ui/RectTransform.h"
+#include "platform/ui/Text.h"
+
+namespace ZUV::Managers {
+
+namespace {
+
+constexpr float kRecipeBaseline = 70;
+
+std::string CurrentVersion() {
+    const auto skin = Tavlek::ApplicationDetails::CurrentSkin;
+    return Tavlek::ApplicationDetails::Has(skin) ? Tavlek::ApplicationDetails::Get(skin)->ApplicationVersion
+                                                 : std::string();
+}
+
+void ReplaceAll(std::string& text, const std::string& from, const std::string& to) {
+    for (std::size_t at = text.find(from); at != std::string::npos; at = text.find(from, at + to.size()))
+        text.replace(at, from.size(), to);
+}
+
+void SetSpriteFrom(const Atlas* atlas, Engine::UI::Image* image, const std::string& name) {
+    const auto sprite = atlas ? atlas->GetSprite(name) : std::nullopt;
+    image->SetSprite(sprite.value_or(Engine::SpriteRef{}));
+}
+
+// The invariant culture's general date-time form, "MM/dd/yyyy HH:mm:ss".
+std::string GeneralDateTime(const Engine::DateTime& time) {
+    return Engine::Format("{0:D2}/{1:D2}/{2:D4} {3:D2}:{4:D2}:{5:D2}", time.month, time.day, time.year, time.hour,
+                          time.minute, time.second);
+}
+
+}  // namespace
+
+void ViewManager::OnDestroy() { Tavlek::UnregisterSceneService(this); }
+
+void ViewManager::InitLoadingScreen() {
+    if (!LoadingScreenView) return;
+    LoadingScreenView->gameObject()->SetActive(true);
+    LoadingScreenView->Init();
+}
+
+ViewManager::RateUsDecision ViewManager::DecideRateUs(const std::string& previousVersionString,
+                                                      const std::vector<int>& previousVersion,
+                                                      const std::string& currentVersion, bool answeredBefore) {
+    const bool predatesPrompt = previousVersion.size() >= 2 && previousVersion[0] <= 1 && previousVersion[1] <= 8;
+    const bool answered = answeredBefore || predatesPrompt;
+    return {predatesPrompt, previousVersionString != currentVersion && !answered};
+}
+
+void ViewManager::Init(const std::string& previousVersionString, const std::vector<int>& previousVersion) {
+    const std::string current = CurrentVersion();
+    const RateUsDecision rateUs = DecideRateUs(previousVersionString, previousVersion, current,
+                                               UserServiceCalls::IsHighRatingButtonClicked());
+    if (rateUs.markAnswered) UserServiceCalls::UpdateHighRatingButtonClicked();
+    if (rateUs.enablePanel) {
+        Engine::Log::Info("enable RateUsPanel");
+        UserServiceCalls::UpdateShowRateUsPanel(true);
+    }
+    // The map, the main screen and the first panel the player's state calls for open here
+    // once those screens exist.
+    if (LoadingScreenView) LoadingScreenView->PlayCloseAnimation();
+    Engine::Preferences::Shared().SetString(CommonString::AppVersion, current);
+}
+
+void ViewManager::AddToDisplayPanelList(Views::BasePanelView* panel) { _DisplayPanelList.emplace_back(panel); }
+
+void ViewManager::RemoveFromDisplayPanelList(Views::BasePanelView* panel) {
+    const auto found = std::find(_DisplayPanelList.begin(), _DisplayPanelList.end(), panel);
+    if (found != _DisplayPanelList.end()) _DisplayPanelList.erase(found);
+}
+
+void ViewManager::ResumeMapMusic() {
+    std::shared_ptr<SoundManager> sound;
+    if (Tavlek::SC::TryResolve(sound) && sound) sound->PlayMusic("BG_kitchen");
+}
+
+void ViewManager::ShowAnimatedBackground(const std::string& colorCode, int depth) {
+    if (AnimatedBackgroundView) AnimatedBackgroundView->ShowAnimatedBackground(colorCode, depth);
+}
+
+void ViewManager::HideAnimatedBackground() {
+    if (AnimatedBackgroundView) AnimatedBackgroundView->HideAnimatedBackground();
+}
+
+void ViewManager::ShowLoadingText(bool show) {
+    if (!LoadingTextView) return;
+    if (!show) {
+        LoadingTextView->Close();
+        return;
+    }
+    LoadingTextView->Show(true);
+    LoadingTextView->Init();
+}
+
+std::optional<Engine::SpriteRef> ViewManager::GetRecipeSprite(const std::string& recipeIcon) const {
+    if (!RecipeAtlas) return std::nullopt;
+    if (auto sprite = RecipeAtlas->GetSprite(recipeIcon)) return sprite;
+    return RecipeAtlas->GetSprite("recipe_dummy");
+}
+
+void ViewManager::UpdateRecipeIconPosition(Engine::UI::Image* recipeIcon, Engine::UI::Image* recipeMaskOutline) const {
+    const Engine::SpriteRef& sprite = recipeIcon->sprite();
+    const float pivotY = sprite.pivot.y * sprite.size.y;
+    Engine::UI::RectTransform::Of(recipeIcon->gameObject())->SetAnchoredPosition({0, kRecipeBaseline - pivotY});
+    if (recipeMaskOutline)
+        Engine::UI::RectTransform::Of(recipeMaskOutline->gameObject())->SetAnchoredPosition({0, pivotY - kRecipeBaseline});
+}
+
+void ViewManager::UpdateStarList(int value, const std::vector<Engine::UI::Image*>& starList,
+                                 bool isAchievement) const {
+    const std::string full = isAchievement ? "achievement_icon_star" : "icon_star";
+    const std::string empty = full + "_empty";
+    for (int i = 1; i <= 5 && i <= static_cast<int>(starList.size()); ++i)
+        SetSpriteFrom(UIAtlas.Get(), starList[i - 1], i <= value ? full : empty);
+}
+
+void ViewManager::UpdateRarityText(Engine::UI::Text* text, int rarity) const {
+    UpdateRarityColor(text, rarity);
+    if (auto name = UserServiceCalls::GetOtherText("Rarity", rarity)) text->SetText(*name);
+}
+
+void ViewManager::UpdateRarityColor(Engine::UI::Text* text, int rarity) const {
+    switch (rarity) {
+        case 1: text->SetColor(TextColor::Common); break;
+        case 2: text->SetColor(TextColor::Rare); break;
+        case 3: text->SetColor(TextColor::Epic); break;
+        default: break;
+    }
+}
+
+void ViewManager::UpdateCurrencyText(Engine::UI::Text* text, const std::string& currencyType) const {
+    if (currencyType == "Coin") text->SetColor(TextColor::Coin);
+    else if (currencyType == "Gem") text->SetColor(TextColor::Gem);
+    else if (currencyType == "Cash") text->SetColor(TextColor::Cash);
+    else if (currencyType == "MagicPowder") text->SetColor(TextColor::MagicPowder);
+}
+
+void ViewManager::UpdateBuyCurrencyText(Engine::UI::Text* text, const std::string& currencyType) const {
+    if (currencyType == "Coin") text->SetColor(TextColor::CoinBuy);
+    else if (currencyType == "Gem") text->SetColor(TextColor::GemBuy);
+    else if (currencyType == "Cash") text->SetColor(TextColor::CashBuy);
+}
+
+std::string ViewManager::GetBuffDescription(int buffId, int buffDuration) const {
+    std::string text = UserServiceCalls::GetOtherText("BuffDescription", buffId).value_or(std::string());
+    ReplaceAll(text, "[HOUR]", std::to_string(buffDuration / 3600));
+    ReplaceAll(text, "[DAY]", std::to_string(buffDuration / 86400));
+    ReplaceAll(text, "[MINUTE]", std::to_string(buffDuration / 60));
+    ReplaceAll(text, "[TIME]", Converters::UnitTimerText(buffDuration, true, 2));
+    return text;
+}
+
+std::string ViewManager::GetTweenerText(Engine::UI::Text* textField, const std::string& originalText) const {
+    static constexpr const char* kMarker = "[NEW_LINE]";
+    std::string text = originalText;
+    ReplaceAll(text, "\r\n\r\n", kMarker);
+    ReplaceAll(text, "\r\n", "");
+    ReplaceAll(text, "\r\r", kMarker);
+    ReplaceAll(text, "\r", "");
+    ReplaceAll(text, "\n\n", kMarker);
+    ReplaceAll(text, "\n", "");
+    ReplaceAll(text, kMarker, "\n");
+
+    textField->SetText(text);
+    Engine::UI::Canvas::ForceUpdateCanvases();
+    const auto& lines = textField->GetLines();
+    std::string joined;
+    for (std::size_t i = 0; i < lines.size(); ++i) {
+        const std::size_t end = i + 1 < lines.size() ? lines[i + 1].startIndex : text.size();
+        std::string line = text.substr(lines[i].startIndex, end - lines[i].startIndex);
+        while (!line.empty() && std::isspace(static_cast<unsigned char>(line.back()))) line.pop_back();
+        if (i > 0) joined += '\n';
+        joined += line;
+    }
+    textField->SetText("");
+    return joined;
+}
+
+void ViewManager::OpenAppLink() const { Engine::Device::OpenURL(Links.StorePage); }
+
+void ViewManager::OpenCrossPromotionLink(const std::string& linkId, const std::string& campaign) const {
+    if (Links.CrossPromotionHost.empty() || linkId.empty() || campaign.empty()) {
+        Engine::Log::Warning("cross-promotion link is not configured");
+        return;
+    }
+    Engine::Device::OpenURL("https://" + Links.CrossPromotionHost + "/" + linkId + "?pid=" + campaign);
+}
+
+void ViewManager::OpenOrlunLink() const { OpenCrossPromotionLink(Links.OrlunLinkId, "zuv"); }
+void ViewManager::OpenKesmitLink() const { OpenCrossPromotionLink(Links.KesmitLinkId, "zuv"); }
+void ViewManager::OpenPelvarLink() const { OpenCrossPromotionLink(Links.PelvarLinkId, "zuv"); }
+void ViewManager::OpenWostryLink() const { OpenCrossPromotionLink(Links.WostryLinkId, "zuv"); }
+void ViewManager::OpenFenlagLink() const { OpenCrossPromotionLink(Links.FenlagLinkId, Links.FenlagCampaign); }
+
+std::string ViewManager::SupportMailAddress(const std::string& referenceId, const std::string& utcTime) const {
+    const auto skin = Tavlek::ApplicationDetails::CurrentSkin;
+    const std::shared_ptr<Tavlek::ApplicationDetails> details =
+        Tavlek::ApplicationDetails::Has(skin) ? Tavlek::ApplicationDetails::Get(skin) : nullptr;
+    const std::string applicationName = details ? details->IosInfo.ApplicationName : std::string();
+    const std::string subject = "Support%20For%20" + EscapeURL(applicationName);
+    // The social-network id joins the code once that service exists; until then no player is logged in.
+    const std::string code;
+    const std::string language = UserServiceCalls::CurrentLanguage().value_or(CommonUIFunction::GetLanguage());
+    const std::string body =
+        Engine::Format("--------DO NOT DELETE!--------{6} UTC Time:{0}{6} Game:{1}{6} Version:{2}{6} Reference "
+                       "ID:{3}{6}{4} OS:{5}{6} Code:{7}{6} Lang:{8}{6}--------DO NOT DELETE!--------{6}",
+                       utcTime, details ? details->SkinName : std::string(),
+                       details ? details->ApplicationVersion : std::string(), referenceId, Engine::Device::Model(),
+                       Engine::Device::OperatingSystem(), "\n", code, language) +
+        "Dear Tavlek, \n";
+    return "mailto:" + Links.SupportAddress + "?subject=" + subject + "&body=" + EscapeURL(body);
+}
+
+void ViewManager::SendSupportMail() const {
+    const std::string utcTime = GeneralDateTime(Engine::WallClock::NowUtc());
+    const std::string identifier = Engine::Device::UniqueIdentifier();
+    // The identifier also keys the player's server mail, so the log never shows it.
+    Engine::Log::Info(SupportMailAddress(std::string(identifier.size(), '*'), utcTime));
+    Engine::Device::OpenURL(SupportMailAddress(identifier, utcTime));
+}
+
+std::string ViewManager::EscapeURL(const std::string& url) { return Engine::EscapeURL(url); }
+
+}  // namespace ZUV::Managers

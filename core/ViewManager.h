@@ -1,0 +1,101 @@
+#pragma once
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "core/LinkSettings.h"
+#include "platform/Component.h"
+#include "platform/Object.h"
+#include "platform/world/SpriteRef.h"
+
+class Atlas;
+
+namespace Engine::UI {
+class Image;
+class Text;
+}  // namespace Engine::UI
+
+namespace ZUV::Views {
+class AnimatedBackgroundView;
+class BasePanelView;
+class LoadingScreenView;
+class LoadingTextView;
+}  // namespace ZUV::Views
+
+namespace ZUV::Managers {
+
+// The registry of the screens, the list of displayed panels, the last step of start-up, and the
+// text, currency, sprite, formatting, link and support-mail services every screen shares.
+class ViewManager : public Engine::Component {
+public:
+    static constexpr const char* kObjectName = "ViewManager";
+
+    Engine::Ref<Atlas> UIAtlas;
+    Engine::Ref<Atlas> DecorationAtlas;
+    Engine::Ref<Atlas> RecipeAtlas;
+    LinkSettings Links;
+
+    Engine::Ref<Views::LoadingScreenView> LoadingScreenView;
+    Engine::Ref<Views::LoadingTextView> LoadingTextView;
+    Engine::Ref<Views::AnimatedBackgroundView> AnimatedBackgroundView;
+
+    void OnDestroy() override;
+
+    // The first step of start-up.
+    void InitLoadingScreen();
+    // The last step of start-up; `previousVersion` holds the numbers of `previousVersionString`.
+    void Init(const std::string& previousVersionString, const std::vector<int>& previousVersion);
+
+    // What Init does about the rate-us prompt for the version that ran before.
+    struct RateUsDecision {
+        bool markAnswered;  // the version predates the prompt: count it as answered
+        bool enablePanel;   // an update whose player has not answered yet
+    };
+    static RateUsDecision DecideRateUs(const std::string& previousVersionString, const std::vector<int>& previousVersion,
+                                       const std::string& currentVersion, bool answeredBefore);
+
+    // In the order shown; a panel shown twice is in it twice, and the last entry is the topmost.
+    const std::vector<Engine::Ref<Views::BasePanelView>>& DisplayPanelList() const { return _DisplayPanelList; }
+    void AddToDisplayPanelList(Views::BasePanelView* panel);
+    // Removes the earliest entry of the panel.
+    void RemoveFromDisplayPanelList(Views::BasePanelView* panel);
+    bool HasDisplayPanel() const { return !_DisplayPanelList.empty(); }
+
+    void ResumeMapMusic();
+    void ShowAnimatedBackground(const std::string& colorCode, int depth);
+    void HideAnimatedBackground();
+    void ShowLoadingText(bool show);
+
+    // The recipe atlas's sprite, else "recipe_dummy".
+    std::optional<Engine::SpriteRef> GetRecipeSprite(const std::string& recipeIcon) const;
+    // Stands sprites of different heights on one line.
+    void UpdateRecipeIconPosition(Engine::UI::Image* recipeIcon, Engine::UI::Image* recipeMaskOutline) const;
+    // `starList` holds at least five images.
+    void UpdateStarList(int value, const std::vector<Engine::UI::Image*>& starList, bool isAchievement) const;
+    void UpdateRarityText(Engine::UI::Text* text, int rarity) const;
+    void UpdateRarityColor(Engine::UI::Text* text, int rarity) const;
+    void UpdateCurrencyText(Engine::UI::Text* text, const std::string& currencyType) const;
+    void UpdateBuyCurrencyText(Engine::UI::Text* text, const std::string& currencyType) const;
+    std::string GetBuffDescription(int buffId, int buffDuration) const;
+    // The text broken where the field's layout breaks it, for a typewriter animation.
+    std::string GetTweenerText(Engine::UI::Text* textField, const std::string& originalText) const;
+
+    void OpenAppLink() const;
+    void OpenOrlunLink() const;
+    void OpenKesmitLink() const;
+    void OpenPelvarLink() const;
+    void OpenWostryLink() const;
+    void OpenFenlagLink() const;
+    void OpenFacebookLink() const {}
+    void SendSupportMail() const;
+    // The support mail's address; `referenceId` is the device identifier or its masked form.
+    std::string SupportMailAddress(const std::string& referenceId, const std::string& utcTime) const;
+    static std::string EscapeURL(const std::string& url);
+
+private:
+    void OpenCrossPromotionLink(const std::string& linkId, const std::string& campaign) const;
+
+    std::vector<Engine::Ref<Views::BasePanelView>> _DisplayPanelList;
+};
+
+}  // namespace ZUV::Managers
