@@ -1,13 +1,47 @@
 #include "core/UserServiceCalls.h"
 
+#include <memory>
+
+#include "core/SC.h"
+#include "data/business/UserStats.h"
+#include "rules/UserService.h"
+
 namespace ZUV::UserServiceCalls {
 
+namespace {
+
+std::shared_ptr<Services::UserService> Service() {
+    std::shared_ptr<Services::UserService> service;
+    Tavlek::SC::TryResolve(service);
+    return service;
+}
+
+}  // namespace
+
+// The text look-ups join with the language rules.
 std::optional<std::string> GetUIText(const std::string&) { return std::nullopt; }
 std::optional<std::string> GetOtherText(const std::string&, int) { return std::nullopt; }
-std::optional<std::string> CurrentLanguage() { return std::nullopt; }
-void CommitDatabase() {}
-bool IsHighRatingButtonClicked() { return false; }
-void UpdateHighRatingButtonClicked() {}
-void UpdateShowRateUsPanel(bool) {}
+
+std::optional<std::string> CurrentLanguage() {
+    if (auto service = Service()) return service->CurrentLanguage();
+    return std::nullopt;
+}
+
+void CommitDatabase() {
+    if (auto service = Service()) service->CommitDatabase();
+}
+
+bool IsHighRatingButtonClicked() {
+    auto service = Service();
+    return service && service->UserStats() && service->UserStats()->HighRatingButtonClicked();
+}
+
+void UpdateHighRatingButtonClicked() {
+    if (auto service = Service()) service->UpdateHighRatingButtonClicked();
+}
+
+void UpdateShowRateUsPanel(bool show) {
+    if (auto service = Service()) service->UpdateShowRateUsPanel(show);
+}
 
 }  // namespace ZUV::UserServiceCalls

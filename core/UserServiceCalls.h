@@ -2,9 +2,8 @@
 #include <optional>
 #include <string>
 
-// What the view layer asks of the game-state service. The service is not part of this build
-// yet, so each call finds it absent: a lookup gives nothing and a change is skipped. When it
-// joins, each body becomes the one call its name gives.
+// What the view layer asks of the game-state service; each call does nothing while the
+// service is not registered (before start-up has made it).
 namespace ZUV::UserServiceCalls {
 
 std::optional<std::string> GetUIText(const std::string& key);

@@ -144,7 +144,7 @@ void SdlRenderer::DrawText(const DrawItem& item) {
         for (const UI::TextLine& line : text.GetLines())
             for (const UI::TextRun& run : line.runs) {
                 const Color color = override ? *override : Multiply(run.color, Color{1, 1, 1, item.color.a});
-                const Vector2 at{topLeft.x + (line.x + run.x) * item.pixelScale + offset.x,
+                const Vector2 at{topLeft.x + run.x * item.pixelScale + offset.x,
                                  topLeft.y + line.top * item.pixelScale + offset.y};
                 DrawString(source.substr(run.begin, run.end - run.begin), pixelSize, run.bold, color, at);
             }
