@@ -513,7 +513,10 @@ TEST(ContentTest, EveryLookedUpTextExistsAndNoneIsEmpty) {
                                          "EventLockedText", "EventIAPLockedText", "WhatsNewPanelEventText",
                                          "StarterPackPanelText1", "StarterPackPanelText2", "IngredientPanelText2",
                                          "IngredientPanelText3", "IngredientPanelText4", "IngredientPanelText6",
-                                         "SelectCharacterPanelText4", "WhatsNewPanelVersionText"};
+                                         "SelectCharacterPanelText4", "WhatsNewPanelVersionText",
+                                         "ShopGachaPanelText4", "ShopGachaPanelText5", "ShopGachaPanelText6",
+                                         "ShopGachaPanelText10", "ShopGachaPanelText11", "CoinText", "GemText",
+                                         "CashText", "MagicPowderText"};
     for (const auto& tool : kToolTypes) screenNames.push_back(tool + "Text");
     for (const auto& kind : kIngredientTypes) screenNames.push_back(kind + "Text");
     checks.push_back({"screen texts", "WITH names(n) AS (VALUES ('" + [&] {
