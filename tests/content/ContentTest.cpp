@@ -474,7 +474,8 @@ TEST(ContentTest, EveryLookedUpTextExistsAndNoneIsEmpty) {
         covers("BoosterDescription", "SELECT booster_id id FROM booster"),
         covers("BuffName", "SELECT buff_id id FROM buff"),
         covers("BuffDescription", "SELECT buff_id id FROM buff"),
-        covers("NpcName", "SELECT npc_id id FROM npc"),
+        covers("NpcName", "SELECT npc_id id FROM npc UNION ALL SELECT column1 FROM (VALUES (101), (102), (103), (104), "
+                          "(105), (106), (201), (202), (203), (204), (205), (206))"),
         covers("EventName", "WITH RECURSIVE e(id) AS (SELECT 1 UNION ALL SELECT id + 1 FROM e WHERE id < 11) SELECT id "
                             "FROM e"),
         covers("EventTitleText", "SELECT event_id id FROM server_event"),
