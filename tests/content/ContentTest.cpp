@@ -430,6 +430,15 @@ TEST(ContentTest, TriggerEventsCanBePlayedThrough) {
          "'DecreaseCookPeriod' AND output_amount > 1) OR (output_type = 'UnlockCustomization' AND "
          "output_reference_id NOT IN (SELECT customization_id FROM customization)) OR (output_type LIKE 'Earn%' AND "
          "output_amount < 1) OR (option_type = 'Yes1' AND weight NOT BETWEEN 0 AND 1)"},
+        {"characters play animations their skeletons have",
+         "SELECT trigger_event_character_id FROM trigger_event_character WHERE (chracter_type = 'Npc' AND "
+         "animation_name NOT IN " + Quoted({"Sit", "SitIdle", "Eat", "FinishGood", "FinishGreat", "Idle", "Happy", "Sad",
+                                            "Fail", "Talk", "Walk", "StandEat", "Think"}) +
+             ") OR (chracter_type = 'Player' AND animation_name NOT IN " +
+             Quoted({"Idle", "Idle1", "Idle2", "Idle3", "Idle4", "CheckTool", "Walk", "IdleUI", "ChangeHead", "ChangeHat",
+                     "ChangeBody", "Happy", "Fail", "Sad", "Sit", "Eat", "Wave", "Nervous"}) +
+             ") OR (chracter_type = 'Pet' AND animation_name NOT IN " +
+             Quoted({"Idle", "IdleHold", "HeartGood", "HeartGreat", "Excited", "Sad", "Ready", "Walk", "SadWalk"}) + ")"},
         {"characters stand in scenes the event has",
          "SELECT c.trigger_event_character_id FROM trigger_event_character c WHERE NOT EXISTS (SELECT 1 FROM "
          "trigger_event_scene s WHERE s.trigger_event_id = c.trigger_event_id AND s.scene_type = c.scene_type)"},
