@@ -676,7 +676,16 @@ INSERT INTO "trigger_event_text" ("trigger_event_text_id", "trigger_event_id", "
     (60, 5, 'ResultYes2BubbleText', '[PET_NAME] found something shiny!', '[PET_NAME]找到了亮晶晶的東西！', '[PET_NAME]找到了亮晶晶的东西！', '[PET_NAME]がキラキラを見つけた！', '[PET_NAME]이(가) 반짝이는 걸 찾았어요!', '[PET_NAME] a trouvé quelque chose qui brille !', '[PET_NAME]เจอของวิบวับ!'),
     (61, 5, 'ResultYes2DescriptionText', 'You get [AMOUNT] magic powder.', '你獲得 [AMOUNT] 份魔法粉。', '你获得 [AMOUNT] 份魔法粉。', '魔法の粉を[AMOUNT]個手に入れました。', '마법 가루 [AMOUNT]개를 얻었어요.', 'Vous recevez [AMOUNT] poudres magiques.', 'คุณได้รับผงวิเศษ [AMOUNT] ชิ้น'),
     (62, 5, 'ResultNoBubbleText', '[PET_NAME] takes a nap instead.', '[PET_NAME]改去睡午覺了。', '[PET_NAME]改去睡午觉了。', '[PET_NAME]はお昼寝することにした。', '[PET_NAME]은(는) 대신 낮잠을 자요.', '[PET_NAME] fait une sieste à la place.', '[PET_NAME]ไปงีบแทน'),
-    (63, 5, 'ResultNoDescriptionText', 'Maybe next time.', '下次再玩吧。', '下次再玩吧。', 'また今度ね。', '다음에 놀아요.', 'Une prochaine fois.', 'ไว้เล่นคราวหน้า');
+    (63, 5, 'ResultNoDescriptionText', 'Maybe next time.', '下次再玩吧。', '下次再玩吧。', 'また今度ね。', '다음에 놀아요.', 'Une prochaine fois.', 'ไว้เล่นคราวหน้า'),
+    (64, 6, 'TitleText', 'Front Page', '頭版報導', '头版报道', '一面記事', '1면 기사', 'À la une', 'ข่าวหน้าหนึ่ง'),
+    (65, 6, 'IntroBubbleText', 'Your diner could make the front page!', '你的餐館有機會登上頭版！', '你的餐馆有机会登上头版！', 'あなたのダイナーが一面を飾るかも！', '당신의 식당이 1면에 실릴 수도 있어요!', 'Votre restaurant pourrait faire la une !', 'ร้านของคุณอาจได้ขึ้นหน้าหนึ่ง!'),
+    (66, 6, 'IntroDescriptionText', 'Pay [AMOUNT] cash for a feature story?', '支付 [AMOUNT] 現金刊登專題報導？', '支付 [AMOUNT] 现金刊登专题报道？', 'キャッシュ[AMOUNT]で特集記事を載せる？', '캐시 [AMOUNT]로 특집 기사를 낼까요?', 'Payer [AMOUNT] billet pour un article ?', 'จ่ายเงินสด [AMOUNT] เพื่อลงบทความพิเศษไหม?'),
+    (67, 6, 'IntroYesText', 'Print it!', '刊登吧！', '刊登吧！', '載せて！', '실어 주세요!', 'Publiez-le !', 'ลงเลย!'),
+    (68, 6, 'IntroNoText', 'Not today', '今天先不要', '今天先不要', '今日はやめておく', '오늘은 됐어요', 'Pas aujourd''hui', 'วันนี้ไม่ดีกว่า'),
+    (69, 6, 'ResultYes1BubbleText', 'Everyone is talking about you!', '大家都在討論你！', '大家都在讨论你！', 'みんなの話題になってるよ！', '모두가 당신 이야기를 해요!', 'Tout le monde parle de vous !', 'ใครๆ ก็พูดถึงคุณ!'),
+    (70, 6, 'ResultYes1DescriptionText', 'New fans bring you [AMOUNT] gems.', '新粉絲為你帶來 [AMOUNT] 顆寶石。', '新粉丝为你带来 [AMOUNT] 颗宝石。', '新しいファンからジェムが[AMOUNT]個届きました。', '새 팬들이 보석 [AMOUNT]개를 가져왔어요.', 'De nouveaux fans vous rapportent [AMOUNT] gemmes.', 'แฟนใหม่นำอัญมณี [AMOUNT] เม็ดมาให้'),
+    (71, 6, 'ResultNoBubbleText', 'I''ll write about the bakery, then.', '那我就寫麵包店吧。', '那我就写面包店吧。', 'じゃあパン屋さんの記事にするね。', '그럼 빵집 기사를 쓸게요.', 'J''écrirai sur la boulangerie, alors.', 'งั้นฉันไปเขียนเรื่องร้านขนมปังนะ'),
+    (72, 6, 'ResultNoDescriptionText', 'The reporter leaves with her notebook.', '記者帶著筆記本離開了。', '记者带着笔记本离开了。', '記者はメモ帳を持って帰りました。', '기자는 수첩을 들고 떠났어요.', 'La reporter repart avec son carnet.', 'นักข่าวถือสมุดจดจากไป');
 
 INSERT INTO "schedule_notification_text" ("schedule_notification_text_id", "schedule_notification_type",
     "end_diner_level", "text_en", "text_zhtw", "text_zhcn", "text_jp", "text_kr", "text_fr", "text_th") VALUES

@@ -8,7 +8,8 @@ INSERT INTO "trigger_event" ("trigger_event_id", "start_diner_level", "end_diner
     (2, 4, 10, 'Npc', 4, 'Ingredient', 2, 0),
     (3, 2, 10, 'Npc', 2, 'Video', 0, 0),
     (4, 5, 10, 'Npc', 3, 'Gem', 5, 0),
-    (5, 2, 10, 'Pet', 0, 'Video', 0, 0);
+    (5, 2, 10, 'Pet', 0, 'Video', 0, 0),
+    (6, 6, 10, 'Npc', 2, 'Cash', 1, 0);
 
 INSERT INTO "trigger_event_option" ("trigger_event_option_id", "trigger_event_id", "weight", "option_type",
     "output_type", "output_reference_id", "output_rating", "output_amount", "icon") VALUES
@@ -27,7 +28,9 @@ INSERT INTO "trigger_event_option" ("trigger_event_option_id", "trigger_event_id
     (13, 4, 0.0, 'No', 'IncreaseShopRefreshTime', 0, 0, 600.0, ''),
     (14, 5, 0.5, 'Yes1', 'DecreaseCookPeriod', 0, 0, 0.25, 'icon_time'),
     (15, 5, 0.0, 'Yes2', 'EarnMagicPowder', 0, 0, 2.0, 'icon_magicpowder'),
-    (16, 5, 0.0, 'No', 'None', 0, 0, 0.0, '');
+    (16, 5, 0.0, 'No', 'None', 0, 0, 0.0, ''),
+    (17, 6, 1.0, 'Yes1', 'EarnGem', 0, 0, 8.0, 'icon_gem'),
+    (18, 6, 0.0, 'No', 'None', 0, 0, 0.0, '');
 
 INSERT INTO "trigger_event_scene" ("trigger_event_scene_id", "trigger_event_id", "scene_type", "map_type",
     "scene_item") VALUES
@@ -54,7 +57,10 @@ INSERT INTO "trigger_event_scene" ("trigger_event_scene_id", "trigger_event_id",
     (21, 5, 'TransitionYes', 'Kitchen', 'KitchenTV'),
     (22, 5, 'ResultYes1', 'Kitchen', 'UnlockedRecipe'),
     (23, 5, 'ResultYes2', 'Kitchen', ''),
-    (24, 5, 'ResultNo', 'Kitchen', '');
+    (24, 5, 'ResultNo', 'Kitchen', ''),
+    (25, 6, 'Intro', 'Restaurant', ''),
+    (26, 6, 'ResultYes1', 'Restaurant', 'Recipe'),
+    (27, 6, 'ResultNo', 'Restaurant', '');
 
 INSERT INTO "trigger_event_character" ("trigger_event_character_id", "trigger_event_id", "scene_type",
     "chracter_type", "npc_id", "animation_name", "spot", "facing", "move_in") VALUES
@@ -102,4 +108,10 @@ INSERT INTO "trigger_event_character" ("trigger_event_character_id", "trigger_ev
     (42, 5, 'ResultYes1', 'Player', 0, 'Happy', 'RightSpot', '', 0),
     (43, 5, 'ResultYes2', 'Pet', 0, 'HeartGreat', 'MiddleSpot', '', 0),
     (44, 5, 'ResultYes2', 'Player', 0, 'Happy', 'RightSpot', '', 0),
-    (45, 5, 'ResultNo', 'Pet', 0, 'SadWalk', 'MiddleSpot', '', 0);
+    (45, 5, 'ResultNo', 'Pet', 0, 'SadWalk', 'MiddleSpot', '', 0),
+    (46, 6, 'Intro', 'Npc', 2, 'Talk', 'LeftSpot', 'Right', 1),
+    (47, 6, 'Intro', 'Player', 0, 'Idle', 'RightSpot', '', 0),
+    (48, 6, 'ResultYes1', 'Npc', 2, 'Happy', 'LeftSpot', 'Right', 0),
+    (49, 6, 'ResultYes1', 'Player', 0, 'Happy', 'RightSpot', '', 0),
+    (50, 6, 'ResultNo', 'Npc', 2, 'Sad', 'LeftSpot', 'Right', 0),
+    (51, 6, 'ResultNo', 'Player', 0, 'Idle', 'RightSpot', '', 0);

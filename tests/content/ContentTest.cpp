@@ -366,6 +366,10 @@ TEST(ContentTest, EventsChallengesAndQuizzesResolve) {
          "SELECT q.seat, q.difficulty FROM event_sequence q JOIN event_seat s ON s.seat = q.seat WHERE NOT EXISTS "
          "(SELECT 1 FROM event_quest e WHERE e.seat = q.seat AND e.festival_type = q.festival_type AND e.difficulty "
          "= q.difficulty AND e.unlock_diner_level <= s.unlock_diner_level)"},
+        {"a seat holding a quest can draw another from its first level",
+         "SELECT q.seat, q.difficulty FROM event_sequence q JOIN event_seat s ON s.seat = q.seat WHERE (SELECT "
+         "count(*) FROM event_quest e WHERE e.seat = q.seat AND e.festival_type = q.festival_type AND e.difficulty = "
+         "q.difficulty AND e.unlock_diner_level <= s.unlock_diner_level) < 2"},
         {"quests ask for dishes", "SELECT event_quest_id FROM event_quest q WHERE NOT EXISTS (SELECT 1 FROM "
                                   "event_challenge_recipe c WHERE c.event_quest_id = q.event_quest_id) UNION ALL "
                                   "SELECT event_challenge_recipe_id FROM event_challenge_recipe WHERE slot NOT "
@@ -413,6 +417,7 @@ TEST(ContentTest, TriggerEventsCanBePlayedThrough) {
          "SELECT o.trigger_event_option_id FROM trigger_event_option o WHERE NOT EXISTS (SELECT 1 FROM "
          "trigger_event_scene s WHERE s.trigger_event_id = o.trigger_event_id AND s.scene_type = 'Result' || "
          "o.option_type)"},
+        {"every paid input kind", "SELECT 1 WHERE (SELECT count(DISTINCT input_type) FROM trigger_event) != 5"},
         {"a refusal option", "SELECT trigger_event_id FROM trigger_event e WHERE NOT EXISTS (SELECT 1 FROM "
                              "trigger_event_option o WHERE o.trigger_event_id = e.trigger_event_id AND o.option_type "
                              "= 'No')"},
