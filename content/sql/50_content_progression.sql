@@ -2,7 +2,7 @@
 -- type, boosters, buffs, reward groups, the daily bonus, outfits, kitchen items and pets, invite prizes
 -- and the visiting characters.
 -- Reward groups: 1-10 diner levels, 11-17 daily bonus, 21-24 boosters, 31-33 invite prizes,
--- 40-49 store products, 50-54 the Pastry event's reward ladder.
+-- 40-49 and 55 store products, 50-54 the Pastry event's reward ladder.
 
 INSERT INTO "diner_level" ("level", "reward_group", "normal_gacha_energy", "chef_challenge_bubble_npc_id",
     "chef_challenge_npc_id", "recipe_pool_max_gacha_count") VALUES
@@ -248,15 +248,19 @@ INSERT INTO "reward" ("reward_id", "reward_group", "reward_type", "reward_refere
     (50, 47, 'Customization', 1703, 0),
     (51, 47, 'Tool', 303, 0),
     (52, 47, 'Gem', 0, 50),
-    (53, 48, 'Gem', 0, 120),
-    (54, 48, 'MagicPowder', 0, 20),
-    (55, 49, 'Buff', 3, 7200),
-    (56, 50, 'Coin', 0, 500),
-    (57, 51, 'Gem', 0, 10),
-    (58, 52, 'Ingredient', 901, 5),
-    (59, 53, 'Customization', 303, 0),
-    (60, 54, 'Tool', 303, 0),
-    (61, 54, 'Gem', 0, 30);
+    (53, 48, 'Customization', 1003, 0),
+    (54, 48, 'Gem', 0, 120),
+    (55, 48, 'MagicPowder', 0, 20),
+    (56, 49, 'Buff', 3, 7200),
+    (57, 50, 'Coin', 0, 500),
+    (58, 51, 'Gem', 0, 10),
+    (59, 52, 'Ingredient', 901, 5),
+    (60, 53, 'Customization', 303, 0),
+    (61, 54, 'Tool', 303, 0),
+    (62, 54, 'Gem', 0, 30),
+    (63, 55, 'Customization', 303, 0),
+    (64, 55, 'Gem', 0, 30),
+    (65, 55, 'Ingredient', 901, 5);
 
 INSERT INTO "daily_bonus" ("day", "reward_group") VALUES
     (1, 11),

@@ -89,7 +89,8 @@ INSERT INTO "store_product" ("store_product_id", "icon", "store_type", "is_consu
     (8, 'pack_event_pastry', 'EventPack', 0, 1, 1, 0, 47, 'IAP', 3.99, 'zuv.event.pastry', 604800, 'zuv.bundle.chef', '50%'),
     (9, 'pack_weekend', 'WeekendPack', 1, 1, 1, 0, 48, 'IAP', 2.99, 'zuv.weekend', 172800, 'zuv.bundle.chef', '40%'),
     (10, 'booster_rush_pack', 'Booster', 1, 1, 1, 5, 49, 'Gem', 30.0, 'zuv.booster.rush', 0, '', ''),
-    (11, 'pack_starter_comeback', 'StarterPack', 0, 1, 1, 0, 45, 'IAP', 1.99, 'zuv.starter.comeback', 86400, 'zuv.bundle.chef', '60%');
+    (11, 'pack_starter_comeback', 'StarterPack', 0, 1, 1, 0, 45, 'IAP', 1.99, 'zuv.starter.comeback', 86400, 'zuv.bundle.chef', '60%'),
+    (12, 'pack_event_pastry_treats', 'EventPack', 1, 1, 1, 0, 55, 'IAP', 1.99, 'zuv.event.pastry.treats', 0, 'zuv.bundle.chef', '30%');
 
 INSERT INTO "starter_pack_config" ("starter_pack_config_id", "store_product_id", "yes_next_starter_pack_config_id",
     "no_next_starter_pack_config_id", "auto_popup") VALUES
@@ -100,4 +101,5 @@ INSERT INTO "starter_pack_config" ("starter_pack_config_id", "store_product_id",
 
 INSERT INTO "event_pack_config" ("event_pack_config_id", "event_id", "store_product_id",
     "current_starter_pack_config_id") VALUES
-    (1, 1, 8, 6);
+    (1, 1, 8, 6),
+    (2, 1, 12, 6);

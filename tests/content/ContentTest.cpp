@@ -223,10 +223,10 @@ TEST(ContentTest, RecipesResolveTheirTagsIngredientsAndToolsByTheirLevel) {
          "ingredient) i WHERE NOT EXISTS (SELECT 1 FROM tool_config c WHERE c.tool_type = t.tool_type AND "
          "c.ingredient_rarity = i.rarity AND c.dish_count >= 1)"},
         {"every tool type has tools", "SELECT 1 WHERE (SELECT count(DISTINCT tool_type) FROM tool) != 6"},
-        {"ingredients fit the 5 x 5 board",
-         "SELECT ingredient_id FROM ingredient WHERE rarity NOT IN (1, 2, 3) OR pattern_height NOT BETWEEN 1 AND 5 OR "
-         "pattern_width NOT BETWEEN 1 AND 5 OR length(pattern) != pattern_height * pattern_width OR "
-         "replace(replace(pattern, '0', ''), '1', '') != '' OR instr(pattern, '1') = 0"},
+        {"ingredients fit the board twice: at most 4 x 4 and 5 cells",
+         "SELECT ingredient_id FROM ingredient WHERE rarity NOT IN (1, 2, 3) OR pattern_height NOT BETWEEN 1 AND 4 OR "
+         "pattern_width NOT BETWEEN 1 AND 4 OR length(pattern) != pattern_height * pattern_width OR "
+         "replace(replace(pattern, '0', ''), '1', '') != '' OR length(replace(pattern, '0', '')) NOT BETWEEN 1 AND 5"},
         {"every kind has every rarity",
          "SELECT 1 WHERE (SELECT count(*) FROM (SELECT DISTINCT ingredient_type, rarity FROM ingredient WHERE "
          "event_id = 0)) != 24"},
@@ -345,6 +345,18 @@ TEST(ContentTest, ShopAndStoreOffersResolve) {
          "e.store_product_id WHERE e.current_starter_pack_config_id = 6 AND p.store_type IS NOT 'EventPack' UNION ALL "
          "SELECT event_id FROM server_event s WHERE NOT EXISTS (SELECT 1 FROM event_pack_config e WHERE e.event_id = "
          "s.event_id AND e.current_starter_pack_config_id = 6)"},
+        {"packs hold special items and more: bundles 3 prizes, starter packs 1-2 items and at most 3 others, "
+         "event and weekend packs 1-2 items and another prize",
+         "SELECT store_product_id FROM (SELECT p.store_product_id, p.store_type, sum(r.reward_type IN ('Tool', "
+         "'Customization')) special, sum(r.reward_type NOT IN ('Tool', 'Customization')) other FROM store_product p "
+         "JOIN reward r ON r.reward_group = p.reward_group GROUP BY p.store_product_id) WHERE (store_type = "
+         "'StoreBundle' AND special + other < 3) OR (store_type = 'StarterPack' AND (special NOT BETWEEN 1 AND 2 OR "
+         "other > 3)) OR (store_type IN ('EventPack', 'WeekendPack') AND (special NOT BETWEEN 1 AND 2 OR other < 1))"},
+        {"an event offers a lasting and a consumable pack",
+         "SELECT event_id FROM server_event s WHERE NOT EXISTS (SELECT 1 FROM event_pack_config e JOIN store_product "
+         "p ON p.store_product_id = e.store_product_id WHERE e.event_id = s.event_id AND p.is_consumable = 0 AND "
+         "p.bundle_duration > 0) OR NOT EXISTS (SELECT 1 FROM event_pack_config e JOIN store_product p ON "
+         "p.store_product_id = e.store_product_id WHERE e.event_id = s.event_id AND p.is_consumable = 1)"},
         {"pack values name products", "SELECT store_product_id FROM store_product WHERE bundle_value_sku != '' AND "
                                       "bundle_value_sku NOT IN (SELECT sku FROM store_product)"},
     });
