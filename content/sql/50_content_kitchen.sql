@@ -1,64 +1,244 @@
--- A first kitchen: three ingredient kinds in two groups, a few recipes, pan, pot and oven.
-
-INSERT INTO "ingredient_group_config" ("ingredient_group_config_id", "ingredient_group", "ingredient_type") VALUES
-    (1, 1, 'Meat'), (2, 1, 'Vege'),
-    (3, 2, 'Seafood'), (4, 2, 'Vege'),
-    (5, 3, 'Meat'), (6, 3, 'Fruit');
+-- The kitchen: eight ingredient kinds in three rarities, thirteen pairings, six tool types with three tools
+-- each, forty recipes over ten diner levels plus the Pastry event's dishes, and the cooking extras.
+-- Ingredient ids are kind * 100 + rarity (9xx: event ingredients); tool ids are type * 100 + order.
 
 INSERT INTO "ingredient" ("ingredient_id", "unlock_diner_level", "sort_order", "ingredient_type", "rarity", "icon",
     "require_discover_pattern", "pattern", "pattern_height", "pattern_width", "gacha_fv_gain", "init_quantity",
     "event_id") VALUES
-    (101, 1, 1, 'Meat', 1, 'ingredient_meat_1', 0, '1111', 2, 2, 10, 5, 0),
-    (102, 2, 2, 'Meat', 2, 'ingredient_meat_2', 1, '111', 1, 3, 20, 0, 0),
-    (201, 1, 3, 'Vege', 1, 'ingredient_vege_1', 0, '11', 2, 1, 10, 5, 0),
-    (301, 1, 4, 'Seafood', 1, 'ingredient_seafood_1', 0, '110011', 2, 3, 12, 0, 0),
-    (401, 2, 5, 'Fruit', 1, 'ingredient_fruit_1', 0, '1', 1, 1, 8, 0, 0),
-    (901, 1, 6, 'Fruit', 1, 'ingredient_pastry_fruit', 0, '11', 1, 2, 15, 0, 1);
+    (101, 1, 1, 'Meat', 1, 'ingredient_beef', 0, '111', 3, 1, 10, 6, 0),
+    (102, 3, 2, 'Meat', 2, 'ingredient_pork_belly', 0, '111010', 2, 3, 25, 0, 0),
+    (103, 6, 3, 'Meat', 3, 'ingredient_wagyu', 1, '111101', 2, 3, 60, 0, 0),
+    (201, 1, 4, 'Seafood', 1, 'ingredient_shrimp', 0, '11', 1, 2, 10, 0, 0),
+    (202, 3, 5, 'Seafood', 2, 'ingredient_salmon', 0, '110011', 2, 3, 25, 0, 0),
+    (203, 7, 6, 'Seafood', 3, 'ingredient_lobster', 1, '11100011', 2, 4, 60, 0, 0),
+    (301, 1, 7, 'Vege', 1, 'ingredient_tomato', 0, '1111', 2, 2, 10, 6, 0),
+    (302, 2, 8, 'Vege', 2, 'ingredient_mushroom', 0, '010111', 2, 3, 25, 0, 0),
+    (303, 8, 9, 'Vege', 3, 'ingredient_truffle', 1, '010111010', 3, 3, 60, 0, 0),
+    (401, 2, 10, 'Fruit', 1, 'ingredient_apple', 0, '111', 3, 1, 10, 0, 0),
+    (402, 4, 11, 'Fruit', 2, 'ingredient_mango', 0, '111010', 2, 3, 25, 0, 0),
+    (403, 8, 12, 'Fruit', 3, 'ingredient_royal_melon', 1, '111101', 2, 3, 60, 0, 0),
+    (501, 1, 13, 'DairyEgg', 1, 'ingredient_egg', 0, '11', 1, 2, 10, 0, 0),
+    (502, 3, 14, 'DairyEgg', 2, 'ingredient_cheese', 0, '110011', 2, 3, 25, 0, 0),
+    (503, 7, 15, 'DairyEgg', 3, 'ingredient_burrata', 1, '11100011', 2, 4, 60, 0, 0),
+    (601, 2, 16, 'SpiceSauce', 1, 'ingredient_chili', 0, '1111', 2, 2, 10, 0, 0),
+    (602, 4, 17, 'SpiceSauce', 2, 'ingredient_curry_paste', 0, '010111', 2, 3, 25, 0, 0),
+    (603, 9, 18, 'SpiceSauce', 3, 'ingredient_saffron', 1, '010111010', 3, 3, 60, 0, 0),
+    (701, 1, 19, 'FlourGrain', 1, 'ingredient_rice', 0, '111', 3, 1, 10, 0, 0),
+    (702, 2, 20, 'FlourGrain', 2, 'ingredient_flour', 0, '111010', 2, 3, 25, 0, 0),
+    (703, 5, 21, 'FlourGrain', 3, 'ingredient_black_rice', 1, '111101', 2, 3, 60, 0, 0),
+    (801, 3, 22, 'Poultry', 1, 'ingredient_chicken', 0, '11', 1, 2, 10, 0, 0),
+    (802, 4, 23, 'Poultry', 2, 'ingredient_duck', 0, '110011', 2, 3, 25, 0, 0),
+    (803, 6, 24, 'Poultry', 3, 'ingredient_turkey', 1, '11100011', 2, 4, 60, 0, 0),
+    (901, 5, 25, 'Fruit', 1, 'ingredient_event_cherry', 0, '1111', 2, 2, 10, 0, 1),
+    (902, 5, 26, 'SpiceSauce', 2, 'ingredient_event_cinnamon', 0, '010111', 2, 3, 25, 0, 1),
+    (903, 5, 27, 'FlourGrain', 3, 'ingredient_event_puff_pastry', 1, '010111010', 3, 3, 60, 0, 1);
+
+INSERT INTO "ingredient_group_config" ("ingredient_group_config_id", "ingredient_group", "ingredient_type") VALUES
+    (1, 1, 'Meat'),
+    (2, 1, 'Vege'),
+    (3, 2, 'Seafood'),
+    (4, 2, 'Vege'),
+    (5, 3, 'Meat'),
+    (6, 3, 'FlourGrain'),
+    (7, 4, 'Poultry'),
+    (8, 4, 'SpiceSauce'),
+    (9, 5, 'DairyEgg'),
+    (10, 5, 'FlourGrain'),
+    (11, 6, 'Fruit'),
+    (12, 6, 'DairyEgg'),
+    (13, 7, 'Seafood'),
+    (14, 7, 'SpiceSauce'),
+    (15, 8, 'Poultry'),
+    (16, 8, 'Vege'),
+    (17, 9, 'Meat'),
+    (18, 9, 'SpiceSauce'),
+    (19, 10, 'Fruit'),
+    (20, 10, 'FlourGrain'),
+    (21, 11, 'Seafood'),
+    (22, 11, 'FlourGrain'),
+    (23, 12, 'DairyEgg'),
+    (24, 12, 'Vege'),
+    (25, 13, 'Fruit'),
+    (26, 13, 'SpiceSauce');
 
 INSERT INTO "tag" ("tag_id", "tag_type", "icon") VALUES
-    (101, 'Region', 'tag_america'), (103, 'Region', 'tag_france'),
-    (201, 'Ingredient', 'tag_meat'), (202, 'Ingredient', 'tag_seafood'), (203, 'Ingredient', 'tag_vege'),
-    (204, 'Ingredient', 'tag_fruit');
+    (101, 'Region', 'tag_america'),
+    (102, 'Region', 'tag_chinese'),
+    (103, 'Region', 'tag_france'),
+    (104, 'Region', 'tag_germany'),
+    (105, 'Region', 'tag_global'),
+    (106, 'Region', 'tag_greece'),
+    (107, 'Region', 'tag_italy'),
+    (108, 'Region', 'tag_japan'),
+    (109, 'Region', 'tag_korea'),
+    (110, 'Region', 'tag_mexico'),
+    (111, 'Region', 'tag_sea'),
+    (112, 'Region', 'tag_spain'),
+    (113, 'Region', 'tag_uk'),
+    (201, 'Ingredient', 'tag_meat'),
+    (202, 'Ingredient', 'tag_seafood'),
+    (203, 'Ingredient', 'tag_vege'),
+    (204, 'Ingredient', 'tag_fruit'),
+    (205, 'Ingredient', 'tag_dairyegg'),
+    (206, 'Ingredient', 'tag_spicesauce'),
+    (207, 'Ingredient', 'tag_flourgrain');
+
+-- A tag group is a region and the tags of two ingredient kinds; recipes with the same three share it
+-- (the food quiz asks about groups of at least three recipes).
 
 INSERT INTO "tag_group_config" ("tag_group", "tag_id_1", "tag_id_2", "tag_id_3") VALUES
-    (1, 101, 201, 203), (2, 103, 202, 203), (3, 101, 201, 204);
+    (1, 101, 201, 203),
+    (2, 112, 202, 203),
+    (3, 103, 201, 203),
+    (4, 103, 202, 203),
+    (5, 111, 201, 207),
+    (6, 103, 205, 203),
+    (7, 102, 201, 207),
+    (8, 113, 201, 207),
+    (9, 101, 204, 207),
+    (10, 101, 205, 207),
+    (11, 107, 205, 207),
+    (12, 108, 201, 206),
+    (13, 108, 201, 203),
+    (14, 109, 201, 206),
+    (15, 110, 201, 206),
+    (16, 113, 202, 207),
+    (17, 108, 202, 207),
+    (18, 112, 202, 206),
+    (19, 105, 204, 205),
+    (20, 111, 202, 206),
+    (21, 106, 201, 203),
+    (22, 106, 201, 206),
+    (23, 104, 201, 207),
+    (24, 102, 201, 203),
+    (25, 107, 201, 207),
+    (26, 112, 205, 207),
+    (27, 104, 201, 206),
+    (28, 113, 201, 203),
+    (29, 101, 202, 207),
+    (30, 111, 204, 207),
+    (31, 104, 204, 206),
+    (32, 113, 204, 206),
+    (33, 103, 204, 206);
 
 INSERT INTO "recipe" ("recipe_id", "icon", "ingredient_group", "tag_group", "tool_type", "unlock_diner_level",
     "serve_coin", "show_hint_time", "require_gem_step", "event_id") VALUES
-    (1, 'recipe_burger', 1, 1, 'Pan', 1, 20, 0, 10, 0),
-    (2, 'recipe_stew', 1, 1, 'Pot', 1, 25, 60, 10, 0),
-    (3, 'recipe_fish_salad', 2, 2, 'Pan', 1, 30, 120, 12, 0),
-    (4, 'recipe_roast_with_fruit', 3, 3, 'Oven', 2, 40, 300, 15, 0),
-    (5, 'recipe_fruit_tart', 3, 3, 'Oven', 2, 50, 300, 15, 1);
+    (1, 'recipe_burger', 1, 1, 'Pan', 1, 20, 0, 9, 0),
+    (2, 'recipe_steak_sandwich', 1, 1, 'Pan', 1, 20, 0, 9, 0),
+    (3, 'recipe_garlic_shrimp', 2, 2, 'Pan', 1, 20, 0, 9, 0),
+    (4, 'recipe_beef_bourguignon', 1, 3, 'Pot', 1, 20, 0, 9, 0),
+    (5, 'recipe_bouillabaisse', 2, 4, 'Pot', 1, 20, 0, 9, 0),
+    (6, 'recipe_nasi_goreng', 3, 5, 'Pan', 1, 20, 0, 9, 0),
+    (7, 'recipe_omelette', 12, 6, 'Pan', 1, 20, 0, 9, 0),
+    (8, 'recipe_congee', 3, 7, 'Pot', 2, 32, 120, 10, 0),
+    (9, 'recipe_meat_pie', 3, 8, 'Oven', 2, 32, 120, 10, 0),
+    (10, 'recipe_quiche', 12, 6, 'Oven', 2, 32, 120, 10, 0),
+    (11, 'recipe_apple_pie', 10, 9, 'Oven', 2, 32, 120, 10, 0),
+    (12, 'recipe_pancakes', 5, 10, 'Pan', 2, 32, 120, 10, 0),
+    (13, 'recipe_pizza', 5, 11, 'Oven', 3, 44, 180, 11, 0),
+    (14, 'recipe_grilled_steak', 1, 1, 'Grill', 3, 44, 180, 11, 0),
+    (15, 'recipe_chicken_curry', 4, 12, 'Pot', 3, 44, 180, 11, 0),
+    (16, 'recipe_yakitori', 8, 13, 'Grill', 3, 44, 180, 11, 0),
+    (17, 'recipe_bulgogi', 9, 14, 'Grill', 4, 56, 240, 12, 0),
+    (18, 'recipe_tacos', 9, 15, 'Pan', 4, 56, 240, 12, 0),
+    (19, 'recipe_fish_and_chips', 11, 16, 'Fryer', 4, 56, 240, 12, 0),
+    (20, 'recipe_tempura', 11, 17, 'Fryer', 4, 56, 240, 12, 0),
+    (21, 'recipe_fried_chicken', 4, 14, 'Fryer', 4, 56, 240, 12, 0),
+    (22, 'recipe_paella', 7, 18, 'Pan', 5, 68, 300, 13, 0),
+    (23, 'recipe_fruit_yogurt', 6, 19, 'Fridge', 5, 68, 300, 13, 0),
+    (24, 'recipe_tiramisu', 5, 11, 'Fridge', 5, 68, 300, 13, 0),
+    (25, 'recipe_tom_yum', 7, 20, 'Pot', 5, 68, 300, 13, 0),
+    (26, 'recipe_moussaka', 1, 21, 'Oven', 6, 80, 360, 14, 0),
+    (27, 'recipe_souvlaki', 9, 22, 'Grill', 6, 80, 360, 14, 0),
+    (28, 'recipe_schnitzel', 3, 23, 'Fryer', 6, 80, 360, 14, 0),
+    (29, 'recipe_sushi', 11, 17, 'Fridge', 6, 80, 360, 14, 0),
+    (30, 'recipe_pad_thai', 7, 20, 'Pan', 6, 80, 360, 14, 0),
+    (31, 'recipe_roast_duck', 8, 24, 'Oven', 7, 92, 420, 15, 0),
+    (32, 'recipe_lasagna', 3, 25, 'Oven', 7, 92, 420, 15, 0),
+    (33, 'recipe_kimchi_stew', 9, 14, 'Pot', 7, 92, 420, 15, 0),
+    (34, 'recipe_churros', 5, 26, 'Fryer', 7, 92, 420, 15, 0),
+    (35, 'recipe_vichyssoise', 12, 6, 'Fridge', 8, 104, 480, 16, 0),
+    (36, 'recipe_enchiladas', 4, 15, 'Oven', 8, 104, 480, 16, 0),
+    (37, 'recipe_bratwurst', 9, 27, 'Grill', 8, 104, 480, 16, 0),
+    (38, 'recipe_roast_chicken', 8, 28, 'Oven', 9, 116, 540, 17, 0),
+    (39, 'recipe_lobster_roll', 11, 29, 'Pan', 9, 116, 540, 17, 0),
+    (40, 'recipe_mango_sticky_rice', 10, 30, 'Fridge', 10, 128, 600, 18, 0),
+    (41, 'recipe_apple_strudel', 13, 31, 'Oven', 5, 83, 300, 13, 1),
+    (42, 'recipe_spiced_fruitcake', 13, 32, 'Oven', 5, 83, 300, 13, 1),
+    (43, 'recipe_cherry_tart', 13, 33, 'Pan', 6, 95, 360, 14, 1);
 
 INSERT INTO "recipe_rating" ("recipe_rating_id", "rating", "require_fv", "serve_coin_multiplier") VALUES
-    (1, 1, 0, 1.0), (2, 2, 100, 1.2), (3, 3, 300, 1.5);
+    (1, 1, 0, 1.0),
+    (2, 2, 100, 1.2),
+    (3, 3, 300, 1.5),
+    (4, 4, 700, 1.8),
+    (5, 5, 1500, 2.2);
 
 INSERT INTO "tool" ("tool_id", "tool_type", "rarity", "order", "unlock_diner_level", "unlock_type",
     "unlock_require_amount", "unlock_reference_id", "gacha_time", "tool_skill_type", "tool_skill_amount",
     "animator_name", "icon", "sfx_cook", "sfx_rush", "sfx_ready", "sfx_collect") VALUES
-    (1, 'Pan', 1, 1, 1, '', 0, 0, 30, '', 0, 'pan_1', 'tool_pan_1', 'sfx_pan_cook', 'sfx_rush', 'sfx_ready', 'sfx_collect'),
-    (2, 'Pot', 1, 1, 1, '', 0, 0, 45, '', 0, 'pot_1', 'tool_pot_1', 'sfx_pot_cook', 'sfx_rush', 'sfx_ready', 'sfx_collect'),
-    (3, 'Oven', 1, 1, 2, 'Coin', 500, 0, 60, '', 0, 'oven_1', 'tool_oven_1', 'sfx_oven_cook', 'sfx_rush', 'sfx_ready',
-        'sfx_collect'),
-    (4, 'Pan', 2, 2, 2, 'Gem', 50, 0, 25, 'BonusDishCount', 1, 'pan_2', 'tool_pan_2', 'sfx_pan_cook', 'sfx_rush',
-        'sfx_ready', 'sfx_collect');
+    (101, 'Pan', 1, 1, 1, '', 0, 0, 30, '', 0.0, 'pan_1', 'tool_pan_1', 'sfx_pan_cook', 'sfx_rush', 'sfx_ready', 'sfx_collect'),
+    (102, 'Pan', 2, 2, 2, 'Coin', 400, 0, 25, '', 0.0, 'pan_2', 'tool_pan_2', 'sfx_pan_cook', 'sfx_rush', 'sfx_ready', 'sfx_collect'),
+    (103, 'Pan', 3, 3, 5, 'Gem', 60, 0, 20, 'BonusDishCount', 1.0, 'pan_3', 'tool_pan_3', 'sfx_pan_cook', 'sfx_rush', 'sfx_ready', 'sfx_collect'),
+    (201, 'Pot', 1, 1, 1, 'Coin', 200, 0, 45, '', 0.0, 'pot_1', 'tool_pot_1', 'sfx_pot_cook', 'sfx_rush', 'sfx_ready', 'sfx_collect'),
+    (202, 'Pot', 2, 2, 3, 'Coin', 900, 0, 40, '', 0.0, 'pot_2', 'tool_pot_2', 'sfx_pot_cook', 'sfx_rush', 'sfx_ready', 'sfx_collect'),
+    (203, 'Pot', 3, 3, 6, 'Cash', 5, 0, 35, 'BonusDishCount', 1.0, 'pot_3', 'tool_pot_3', 'sfx_pot_cook', 'sfx_rush', 'sfx_ready', 'sfx_collect'),
+    (301, 'Oven', 1, 1, 2, 'Coin', 500, 0, 60, '', 0.0, 'oven_1', 'tool_oven_1', 'sfx_oven_cook', 'sfx_rush', 'sfx_ready', 'sfx_collect'),
+    (302, 'Oven', 2, 2, 4, 'Gem', 40, 0, 50, '', 0.0, 'oven_2', 'tool_oven_2', 'sfx_oven_cook', 'sfx_rush', 'sfx_ready', 'sfx_collect'),
+    (303, 'Oven', 3, 3, 5, 'Event', 0, 1, 45, 'BonusDishCount', 1.0, 'oven_3', 'tool_oven_3', 'sfx_oven_cook', 'sfx_rush', 'sfx_ready', 'sfx_collect'),
+    (401, 'Grill', 1, 1, 3, 'Coin', 700, 0, 50, '', 0.0, 'grill_1', 'tool_grill_1', 'sfx_grill_cook', 'sfx_rush', 'sfx_ready', 'sfx_collect'),
+    (402, 'Grill', 2, 2, 5, 'Coin', 1600, 0, 45, '', 0.0, 'grill_2', 'tool_grill_2', 'sfx_grill_cook', 'sfx_rush', 'sfx_ready', 'sfx_collect'),
+    (403, 'Grill', 3, 3, 4, 'FBInvite', 3, 0, 40, 'BonusDishCount', 1.0, 'grill_3', 'tool_grill_3', 'sfx_grill_cook', 'sfx_rush', 'sfx_ready', 'sfx_collect'),
+    (501, 'Fryer', 1, 1, 4, 'Coin', 900, 0, 40, '', 0.0, 'fryer_1', 'tool_fryer_1', 'sfx_fryer_cook', 'sfx_rush', 'sfx_ready', 'sfx_collect'),
+    (502, 'Fryer', 2, 2, 6, 'Gem', 80, 0, 35, '', 0.0, 'fryer_2', 'tool_fryer_2', 'sfx_fryer_cook', 'sfx_rush', 'sfx_ready', 'sfx_collect'),
+    (503, 'Fryer', 3, 3, 8, 'Cash', 8, 0, 30, 'BonusDishCount', 2.0, 'fryer_3', 'tool_fryer_3', 'sfx_fryer_cook', 'sfx_rush', 'sfx_ready', 'sfx_collect'),
+    (601, 'Fridge', 1, 1, 5, 'Coin', 1200, 0, 70, '', 0.0, 'fridge_1', 'tool_fridge_1', 'sfx_fridge_cook', 'sfx_rush', 'sfx_ready', 'sfx_collect'),
+    (602, 'Fridge', 2, 2, 7, 'Gem', 100, 0, 60, '', 0.0, 'fridge_2', 'tool_fridge_2', 'sfx_fridge_cook', 'sfx_rush', 'sfx_ready', 'sfx_collect'),
+    (603, 'Fridge', 3, 3, 9, 'Gem', 200, 0, 50, 'BonusDishCount', 2.0, 'fridge_3', 'tool_fridge_3', 'sfx_fridge_cook', 'sfx_rush', 'sfx_ready', 'sfx_collect');
 
 INSERT INTO "tool_config" ("tool_config_id", "tool_type", "ingredient_rarity", "dish_count") VALUES
-    (1, 'Pan', 1, 1), (2, 'Pan', 2, 2),
-    (3, 'Pot', 1, 1), (4, 'Pot', 2, 2),
-    (5, 'Oven', 1, 2), (6, 'Oven', 2, 3);
+    (1, 'Pan', 1, 1),
+    (2, 'Pan', 2, 2),
+    (3, 'Pan', 3, 3),
+    (4, 'Pot', 1, 1),
+    (5, 'Pot', 2, 2),
+    (6, 'Pot', 3, 3),
+    (7, 'Oven', 1, 2),
+    (8, 'Oven', 2, 3),
+    (9, 'Oven', 3, 4),
+    (10, 'Grill', 1, 1),
+    (11, 'Grill', 2, 2),
+    (12, 'Grill', 3, 3),
+    (13, 'Fryer', 1, 1),
+    (14, 'Fryer', 2, 2),
+    (15, 'Fryer', 3, 3),
+    (16, 'Fridge', 1, 2),
+    (17, 'Fridge', 2, 3),
+    (18, 'Fridge', 3, 4);
+
+-- At most three spots fit the kitchen; the first is free from the start.
 
 INSERT INTO "cook_spot" ("spot", "unlock_diner_level", "unlock_type", "unlock_require_amount") VALUES
-    (1, 1, '', 0), (2, 1, '', 0), (3, 2, '', 0);
+    (1, 1, '', 0),
+    (2, 2, '', 0),
+    (3, 4, '', 0);
+
+-- The last band reaches past the longest cooking time.
 
 INSERT INTO "rush_gem" ("rush_gem_id", "remain_time", "second_per_gem") VALUES
-    (1, 60, 10), (2, 3600, 60), (3, 86400, 600);
+    (1, 60, 10),
+    (2, 600, 30),
+    (3, 3600, 60),
+    (4, 86400, 600);
 
 INSERT INTO "magic_powder_effect" ("magic_powder_effect_id", "effect_type", "amount", "icon", "weight") VALUES
-    (1, 'FVBuff', 0.2, 'effect_fv_buff', 50),
-    (2, 'ShinyDish', 0, 'effect_shiny', 20),
-    (3, 'RefundIngredient', 0, 'effect_refund', 30);
+    (1, 'FVBuff', 0.25, 'effect_fv_buff', 50.0),
+    (2, 'ShinyDish', 0.0, 'effect_shiny', 20.0),
+    (3, 'RefundIngredient', 0.0, 'effect_refund', 30.0);
 
 INSERT INTO "inventory_level" ("level", "count", "upgrade_currency_type", "upgrade_currency_amount") VALUES
-    (1, 100, '', 0), (2, 150, 'Coin', 1000), (3, 200, 'Gem', 50);
+    (1, 60, 'Coin', 300),
+    (2, 90, 'Coin', 1200),
+    (3, 130, 'Gem', 40),
+    (4, 180, 'Gem', 90),
+    (5, 250, '', 0);

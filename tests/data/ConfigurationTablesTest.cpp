@@ -169,7 +169,45 @@ std::shared_ptr<typename Dao::EntityType> First() {
     return nullptr;
 }
 
-TEST_F(ConfigurationDaoTablesTest, RowsMapInTableOrderWithEveryType) {
+// A copy of the built file whose tables under test hold the rows written here, so that the checks do not
+// follow the shipped content.
+class ConfigurationOwnRowsTest : public ::testing::Test {
+protected:
+    static std::filesystem::path CopyWithRows(const std::filesystem::path& folder, const std::string& sql) {
+        const auto file = folder / "app.gamedata";
+        std::filesystem::copy_file(kBuiltFile, file);
+        ZUV::Testing::WriteDatabase(file, sql);
+        return file;
+    }
+
+    ZUV::Testing::TempDir dir;
+    ZUV::Testing::InstalledConnection installed{CopyWithRows(dir.Path(), R"sql(
+        DELETE FROM tool;
+        INSERT INTO tool VALUES
+            (1, 'Pan', 1, 1, 1, '', 0, 0, 30, '', 0, 'pan_1', 'tool_pan_1', 'c', 'r', 'd', 'sfx_collect'),
+            (2, 'Pot', 1, 1, 1, '', 0, 0, 45, '', 0, 'pot_1', 'tool_pot_1', 'c', 'r', 'd', 'sfx_collect'),
+            (3, 'Oven', 1, 1, 2, 'Coin', 500, 0, 60, '', 0, 'oven_1', 'tool_oven_1', 'c', 'r', 'd', 'sfx_collect'),
+            (4, 'Pan', 2, 2, 2, 'Gem', 50, 0, 25, 'BonusDishCount', 1, 'pan_2', 'tool_pan_2', 'c', 'r', 'd', 'sfx_collect');
+        DELETE FROM customization;
+        INSERT INTO customization VALUES
+            (1, 1, 'PlayerHead', '', 'head_default', 1, '', 1, '', 0, 0, '', 0, 0, 0, 0),
+            (2, 2, 'PlayerBody', '', 'body_default', 0, '', 1, 'Coin', 10, 0, '', 0, 0, 0, 0);
+        DELETE FROM general_config;
+        INSERT INTO general_config VALUES (1, 'InitialCoin', 500), (2, 'InitialGem', 20);
+        DELETE FROM shop_match_reward;
+        INSERT INTO shop_match_reward VALUES (1, 1, 'Ingredient1', 1), (2, 1, 'Gem', 0);
+        DELETE FROM ui_text;
+        INSERT INTO ui_text VALUES (1, 'LevelText2', 'Level {0}', 'a', 'b', 'c', 'd', 'e', 'เลเวล {0}');
+        DELETE FROM food_quiz_config;
+        INSERT INTO food_quiz_config VALUES (1, 2, 2, 10, 3, 'Coin', 10, 20), (2, 4, 2, 10, 3, 'Gem', 1, 2);
+        DELETE FROM schedule_notification_text;
+        INSERT INTO schedule_notification_text VALUES
+            (1, 'ShopRefresh', 99, 'a', 'b', 'c', 'd', 'e', 'f', 'g'),
+            (2, 'CookSpotFinish', 5, 'a', 'b', 'c', 'd', 'e', 'f', 'g');
+    )sql")};
+};
+
+TEST_F(ConfigurationOwnRowsTest, RowsMapInTableOrderWithEveryType) {
     std::vector<std::shared_ptr<ZUV::Business::Tool>> tools;
     for (const auto& tool : ToolDao::GetAll()) tools.push_back(tool);
     ASSERT_EQ(tools.size(), 4u);
@@ -187,7 +225,7 @@ TEST_F(ConfigurationDaoTablesTest, RowsMapInTableOrderWithEveryType) {
     EXPECT_EQ(First<UITextDao>()->TextTH(), "เลเวล {0}");
 }
 
-TEST_F(ConfigurationDaoTablesTest, FoodQuizRewardPerMatchCarriesItsEntityName) {
+TEST_F(ConfigurationOwnRowsTest, FoodQuizRewardPerMatchCarriesItsEntityName) {
     const auto quiz = First<FoodQuizConfigDao>();
     EXPECT_EQ(quiz->MatchTagRecord(), 10);
     EXPECT_EQ(quiz->BonusReward(), 20);
@@ -197,10 +235,11 @@ TEST_F(ConfigurationDaoTablesTest, FoodQuizRewardPerMatchCarriesItsEntityName) {
 template <class Entity>
 constexpr bool HasEndDinerLevel = requires(const Entity& entity) { entity.EndDinerLevel(); };
 
-TEST_F(ConfigurationDaoTablesTest, NotificationTextsComeWithoutTheirEndDinerLevel) {
-    const auto rows = database.Connection().Table<DB::ScheduleNotificationText>();
-    ASSERT_FALSE(rows.empty());
+TEST_F(ConfigurationOwnRowsTest, NotificationTextsComeWithoutTheirEndDinerLevel) {
+    const auto rows = installed.connection->Table<DB::ScheduleNotificationText>();
+    ASSERT_EQ(rows.size(), 2u);
     EXPECT_EQ(rows[0]->EndDinerLevel, 99);
+    EXPECT_EQ(rows[1]->EndDinerLevel, 5);
     const auto text = First<ScheduleNotificationTextDao>();
     EXPECT_EQ(text->ScheduleNotificationType(), "ShopRefresh");
     static_assert(!HasEndDinerLevel<ZUV::Business::ScheduleNotificationText>);
@@ -210,12 +249,12 @@ TEST(ConfigurationNullTest, NullReadsAsZeroFalseOrEmptyText) {
     ZUV::Testing::TempDir dir;
     const auto file = dir / "app.gamedata";
     std::filesystem::copy_file(kBuiltFile, file);
-    ZUV::Testing::WriteDatabase(file, "INSERT INTO customization (customization_id) VALUES (100)");
+    ZUV::Testing::WriteDatabase(file, "INSERT INTO customization (customization_id) VALUES (99999)");
     ZUV::Testing::InstalledConnection installed(file);
     ZUV::Testing::LogCapture log;
     std::shared_ptr<ZUV::Business::Customization> added;
     for (const auto& item : CustomizationDao::GetAll()) added = item;
-    ASSERT_EQ(added->CustomizationId(), 100);
+    ASSERT_EQ(added->CustomizationId(), 99999);
     EXPECT_EQ(added->Order(), 0);
     EXPECT_EQ(added->Theme(), "");
     EXPECT_FALSE(added->Default());
