@@ -2,6 +2,7 @@
 
 #include "platform/Transform.h"
 #include "platform/anim/SkeletonGraphic.h"
+#include "platform/anim/ColorTweens.h"
 #include "platform/anim/Tweens.h"
 
 namespace Engine {
@@ -71,19 +72,11 @@ Tweener<float> TweenRotateZ(Transform* t, float degrees, float duration) {
 }
 
 Tweener<Color> TweenColor(SkeletonGraphic* g, Color color, float duration) {
-    return Tweens::To<Color>(
-        g, [g] { return g->color(); }, [g](Color c) { g->SetColor(c); }, color, duration);
+    return TweenObjectColor(g, color, duration);
 }
 
 Tweener<float> TweenFade(SkeletonGraphic* g, float alpha, float duration) {
-    return Tweens::To<float>(
-        g, [g] { return g->color().a; },
-        [g](float a) {
-            Color c = g->color();
-            c.a = a;
-            g->SetColor(c);
-        },
-        alpha, duration);
+    return TweenObjectAlpha(g, alpha, duration);
 }
 
 }  // namespace Engine

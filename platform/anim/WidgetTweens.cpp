@@ -1,5 +1,6 @@
 #include "platform/anim/WidgetTweens.h"
 
+#include "platform/anim/ColorTweens.h"
 #include "platform/anim/Tweens.h"
 #include "platform/ui/CanvasGroup.h"
 #include "platform/ui/Graphic.h"
@@ -13,18 +14,11 @@ Tweener<float> TweenFade(UI::CanvasGroup* g, float alpha, float duration) {
 }
 
 Tweener<Color> TweenColor(UI::Graphic* g, Color color, float duration) {
-    return Tweens::To<Color>(g, [g] { return g->color(); }, [g](Color c) { g->SetColor(c); }, color, duration);
+    return TweenObjectColor(g, color, duration);
 }
 
 Tweener<float> TweenFade(UI::Graphic* g, float alpha, float duration) {
-    return Tweens::To<float>(
-        g, [g] { return g->color().a; },
-        [g](float a) {
-            Color c = g->color();
-            c.a = a;
-            g->SetColor(c);
-        },
-        alpha, duration);
+    return TweenObjectAlpha(g, alpha, duration);
 }
 
 Tweener<float> TweenFillAmount(UI::Image* image, float amount, float duration) {
