@@ -5,9 +5,7 @@
 #include <filesystem>
 #include <fstream>
 #include <string>
-#include <vector>
 
-#include "platform/Log.h"
 #include "platform/resources/Resources.h"
 
 namespace ZuvTest {
@@ -37,24 +35,6 @@ public:
 
 private:
     std::filesystem::path path_;
-};
-
-// Collects the error lines logged while it lives.
-class ErrorLog {
-public:
-    ErrorLog()
-        : id_(Engine::Log::MessageReceived.Subscribe(
-              [this](const std::string& text, const std::string&, Engine::LogType type) {
-                  if (type == Engine::LogType::Error) lines.push_back(text);
-              })) {}
-    ~ErrorLog() { Engine::Log::MessageReceived.Unsubscribe(id_); }
-    ErrorLog(const ErrorLog&) = delete;
-    ErrorLog& operator=(const ErrorLog&) = delete;
-
-    std::vector<std::string> lines;
-
-private:
-    std::uint64_t id_;
 };
 
 }  // namespace ZuvTest

@@ -9,6 +9,7 @@
 #include "platform/resources/Resources.h"
 #include "platform/resources/SpriteTable.h"
 #include "tests/platform/AssetsFolder.h"
+#include "tests/support/LogCapture.h"
 #include "tests/support/EngineFixture.h"
 
 namespace {
@@ -49,11 +50,11 @@ TEST_F(ResourcesTest, PrefabIsBuiltWholeBeforeItsComponentsWakeUnderItsParentAnd
 }
 
 TEST_F(ResourcesTest, UnregisteredPrefabPathIsALoggedErrorAndNoObject) {
-    ZuvTest::ErrorLog errors;
+    ZuvTest::LogCapture errors;
     const std::size_t before = Engine::Hierarchy::ObjectCount();
     EXPECT_EQ(Resources::Instantiate("Views/UI/Tutorial/../../Secret"), nullptr);
     EXPECT_EQ(Engine::Hierarchy::ObjectCount(), before);
-    EXPECT_EQ(errors.lines.size(), 1u);
+    EXPECT_EQ(errors.Count(Engine::LogType::Error), 1u);
 }
 
 TEST_F(ResourcesTest, SpritesByNameAndByTexturePathAndMissingOnesReadEmpty) {
@@ -64,7 +65,7 @@ TEST_F(ResourcesTest, SpritesByNameAndByTexturePathAndMissingOnesReadEmpty) {
         {"name": "broken", "size": [1]},
         {"name": "splash_logo_en", "size": [600, 300], "color": "#336699", "path": "Textures/Opening/splash_logo_en"}
     ])");
-    ZuvTest::ErrorLog errors;
+    ZuvTest::LogCapture errors;
     const std::optional<Engine::SpriteRef> star = SpriteTable::Find("icon_star");
     ASSERT_TRUE(star);
     EXPECT_EQ(star->size, (Engine::Vector2{64, 32}));
@@ -78,11 +79,11 @@ TEST_F(ResourcesTest, SpritesByNameAndByTexturePathAndMissingOnesReadEmpty) {
     EXPECT_FALSE(SpriteTable::Find("broken"));
     EXPECT_FALSE(SpriteTable::Find("icon_missing"));
     EXPECT_FALSE(SpriteTable::FindByPath("Textures/Opening/splash_logo_xx"));
-    EXPECT_EQ(errors.lines.size(), 1u);  // the broken entry
+    EXPECT_EQ(errors.Count(Engine::LogType::Error), 1u);  // the broken entry
 }
 
 TEST_F(ResourcesTest, InstalledSpritesAndSkeletonsReadWithoutErrors) {
-    ZuvTest::ErrorLog errors;
+    ZuvTest::LogCapture errors;
     Resources::SetAssetsDirectory(ZUV_ASSETS_DIR);
     EXPECT_TRUE(SpriteTable::FindByPath("Textures/Opening/splash_logo_en"));
     EXPECT_TRUE(SpriteTable::Find("recipe_dummy"));
@@ -93,7 +94,7 @@ TEST_F(ResourcesTest, InstalledSpritesAndSkeletonsReadWithoutErrors) {
         ++skeletons;
     }
     EXPECT_GT(skeletons, 0);
-    EXPECT_TRUE(errors.lines.empty()) << errors.lines.front();
+    EXPECT_EQ(errors.Count(Engine::LogType::Error), 0u);
     Resources::SetAssetsDirectory({});
 }
 

@@ -8,6 +8,7 @@
 #include "platform/anim/SkeletonGraphic.h"
 #include "platform/resources/Resources.h"
 #include "tests/platform/AssetsFolder.h"
+#include "tests/support/LogCapture.h"
 #include "tests/support/EngineFixture.h"
 
 namespace {
@@ -138,11 +139,11 @@ TEST_F(SkeletonTest, NewDataStartsOverWithItsDefaultSkinAndCombinedSkinsReplaceB
 }
 
 TEST_F(SkeletonTest, UnknownAnimationIsALoggedErrorAndChangesNothing) {
-    ZuvTest::ErrorLog errors;
+    ZuvTest::LogCapture errors;
     State().SetAnimation("Idle", true);
     EXPECT_EQ(State().SetAnimation("Dance", true), nullptr);
     EXPECT_EQ(State().GetCurrent()->animationName(), "Idle");
-    EXPECT_EQ(errors.lines.size(), 1u);
+    EXPECT_EQ(errors.Count(Engine::LogType::Error), 1u);
 }
 
 struct BadDataCase {
@@ -156,9 +157,9 @@ class SkeletonDataErrorTest : public EngineFixture, public ::testing::WithParamI
 TEST_P(SkeletonDataErrorTest, IsALoggedErrorAndNoData) {
     ZuvTest::AssetsFolder assets;
     if (GetParam().file) assets.Write("skeletons/bad_SkeletonData.json", GetParam().file);
-    ZuvTest::ErrorLog errors;
+    ZuvTest::LogCapture errors;
     EXPECT_EQ(Engine::Resources::LoadSkeletonData(GetParam().path), nullptr);
-    EXPECT_EQ(errors.lines.size(), 1u);
+    EXPECT_EQ(errors.Count(Engine::LogType::Error), 1u);
 }
 
 INSTANTIATE_TEST_SUITE_P(
