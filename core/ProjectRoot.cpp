@@ -140,6 +140,9 @@ bool ProjectRoot::SeedPlayer() {
     const std::pair<const char*, std::function<void()>> steps[] = {
         {"CheckFirstLaunch", [&] { _firstLaunch = service.CheckFirstLaunch(); }},
         {"InitUpdateConstraints", [&] { service.InitUpdateConstraints(); }},
+        {"InitUserCustomization", [&] { service.InitUserCustomization(); }},
+        {"InitUserCustomizationSpot", [&] { service.InitUserCustomizationSpot(); }},
+        {"InitUserIngredient", [&] { service.InitUserIngredient(); }},
         {"InitUserFirstOpen", [&] { service.InitUserFirstOpen(); }},
         {"Commit", [&] { connection->Commit(); }},
     };

@@ -115,7 +115,69 @@ public:
     void UpdateFacebookShared();
     void UpdateHighRatingButtonClicked();
 
+    // Ingredients and storage.
+    std::shared_ptr<Business::Ingredient> GetIngredient(int ingredientId);
+    std::shared_ptr<Business::Ingredient> GetIngredient(const std::string& ingredientType, int rarity);
+    std::shared_ptr<Business::UserIngredient> GetUserIngredient(int ingredientId);
+    std::shared_ptr<Business::UserIngredient> GetUserIngredient(const std::string& ingredientType, int rating);
+    void EarnIngredient(int ingredientId, std::int32_t quantity);
+    void SpendIngredient(int ingredientId, std::int32_t quantity);
+    bool CanSpendIngredient(int ingredientId, std::int32_t quantity);
+    std::int32_t GetTotalIngredientQuantity();
+    std::int32_t GetCurrentStorageCount();
+    std::int32_t GetNextStorageCount();
+    // Asks only that the stock is below the capacity: one purchase may end above it.
+    bool CanEarnIngredient();
+    void DiscoverIngredient(int ingredientId);
+    void ReadUserIngredient(Business::UserIngredient& userIngredient);
+    void InitUserIngredient();
+    std::shared_ptr<Business::InventoryLevel> GetInventoryLevel(int level);
+    // Spends nothing and does nothing at the last level.
+    void UpgradeInventory();
+
+    // Customizations, their spots, the pet and the bonuses.
+    std::shared_ptr<Business::Customization> GetCustomization(int customizationId);
+    std::shared_ptr<Business::Customization> GetCustomization(const std::string& customizationType, int eventId);
+    std::shared_ptr<Business::UserCustomization> GetUserCustomization(int customizationId);
+    void InitUserCustomization();
+    void InitUserCustomizationSpot();
+    static bool IsPlayerCustomization(const std::string& customizationType);
+    // The caller checks the balance; a newly unlocked customization is always placed.
+    void UnlockUserCustomization(Business::UserCustomization& userCustomization, bool freeUnlock);
+    void AssignUserCustomization(Business::UserCustomization& userCustomization);
+    // "" asks for every type.
+    bool HasNewCustomization(const std::string& customizationType);
+    void ReadUserCustomization(Business::UserCustomization& userCustomization);
+    std::shared_ptr<Business::UserCustomizationSpot> GetUserCustomizationSpot(const std::string& customizationType);
+    // The sum over every unlocked customization, placed or not; the types that need a reference
+    // id count only the customizations of that id.
+    float GetCustomizationBonus(const std::string& bonusType, int bonusReferenceId);
+    std::int32_t GetTotalPassiveGem();
+    bool HasDoubleVideoEventReward();
+    bool HasDoubleShopGachaBonus();
+    bool HasUnlockedPet();
+    void ResetPetWaitTime();
+    // The spot of the pet, found once it exists.
+    const std::shared_ptr<Business::UserCustomizationSpot>& PetCustomizationSpot();
+
 private:
+    // The rows of a cache as read, before the cache keeps them: joined to their content rows
+    // where their domain asks for it.
+    template <class Entity>
+    ContentList<Entity> Loaded(ContentList<Entity> rows) {
+        OnLoaded(rows);
+        return rows;
+    }
+    template <class Entity>
+    void OnLoaded(ContentList<Entity>&) {}
+
+    void OnLoaded(ContentList<Business::UserIngredient>& rows);
+    void OnLoaded(ContentList<Business::UserCustomization>& rows);
+    // Some unlocked customization passes the test.
+    bool HasUnlockedCustomization(const std::function<bool(const Business::Customization&)>& matches);
+    void MoveIngredient(int ingredientId, std::int64_t change);
+    std::int32_t StorageCount(const std::shared_ptr<Business::InventoryLevel>& level);
+
     using CurrencyGetter = std::int32_t (Business::UserData::*)() const;
     using CurrencySetter = void (Business::UserData::*)(std::int32_t);
 
@@ -140,6 +202,7 @@ private:
     std::shared_ptr<Business::UserStats> _UserStats;
     std::optional<std::shared_ptr<Business::UserStarterPack>> _UserStarterPack;
     std::optional<std::vector<std::function<void()>>> _PreloadPropertyList;
+    std::shared_ptr<Business::UserCustomizationSpot> _PetCustomizationSpot;
 
     Lock _achievementLock, _buffLock, _cookLock, _gachaLock, _shopLock, _statsLock, _starterPackLock, _tutorialLock,
         gameProgressLock, _dbLock, _dataLock, _saveLock;
