@@ -143,7 +143,11 @@ bool ProjectRoot::SeedPlayer() {
         {"InitUserCustomization", [&] { service.InitUserCustomization(); }},
         {"InitUserCustomizationSpot", [&] { service.InitUserCustomizationSpot(); }},
         {"InitUserIngredient", [&] { service.InitUserIngredient(); }},
+        {"InitUserRecipe", [&] { service.InitUserRecipe(); }},
+        {"InitUserTag", [&] { service.InitUserTag(); }},
         {"InitUserFirstOpen", [&] { service.InitUserFirstOpen(); }},
+        {"InitUserTool", [&] { service.InitUserTool(); }},
+        {"InitUserToolSpot", [&] { service.InitUserToolSpot(); }},
         {"Commit", [&] { connection->Commit(); }},
     };
     connection->BeginTransaction();

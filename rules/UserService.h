@@ -160,6 +160,49 @@ public:
     // The spot of the pet, found once it exists.
     const std::shared_ptr<Business::UserCustomizationSpot>& PetCustomizationSpot();
 
+    // Recipes, ratings, flavour value and tags.
+    std::shared_ptr<Business::Recipe> GetRecipe(int recipeId);
+    std::shared_ptr<Business::UserRecipe> GetUserRecipe(int recipeId);
+    std::shared_ptr<Business::RecipeRating> GetRecipeRating(int rating);
+    void UpdateRecipeRating(Business::UserRecipe& userRecipe);
+    // True when the rating rose, by one level however far the flavour value passed.
+    bool EarnFV(Business::UserRecipe& userRecipe, std::int32_t fv);
+    void EarnGemStep(Business::UserRecipe& userRecipe, std::int32_t amount);
+    void ReadUserRecipe(Business::UserRecipe& userRecipe);
+    void ShowHintUserRecipe(Business::UserRecipe& userRecipe);
+    void InitUserRecipe();
+    int GetIngredientGroup(const Business::Ingredient& ingredient1, const Business::Ingredient& ingredient2);
+    ContentList<Business::IngredientGroupConfig> GetIngredientGroupConfigList(int ingredientGroup);
+    std::shared_ptr<Business::Tag> GetTag(int tagId);
+    std::shared_ptr<Business::TagGroupConfig> GetTagGroupConfig(int tagGroup);
+    ContentList<Business::Tag> GetTagList(int tagGroup);
+    std::shared_ptr<Business::UserTag> GetUserTag(int tagId);
+    void InitUserTag();
+    void UpdateMatchTagCount(int tagId);
+
+    // Tools and tool spots. A tool is busy while a cook spot holds it.
+    std::shared_ptr<Business::Tool> GetTool(int toolId);
+    // A rarity of 0 takes the first tool of the type.
+    std::shared_ptr<Business::Tool> GetTool(const std::string& toolType, int rarity);
+    std::shared_ptr<Business::UserTool> GetUserTool(int toolId);
+    std::shared_ptr<Business::UserToolSpot> GetUserToolSpot(const std::string& toolType);
+    void InitUserTool();
+    void InitUserToolSpot();
+    // The caller checks the balance; the tool goes onto its spot only when the spot is empty.
+    void UnlockUserTool(Business::UserTool& userTool, bool freeUnlock);
+    void AssignUserTool(Business::UserTool& userTool);
+    // The free unlocked tool of the highest order, else the type's first tool.
+    void UpdateUserToolSpot(Business::UserToolSpot& userToolSpot);
+    ContentList<Business::UserToolSpot> GetUserToolSpotList(const Business::Ingredient& ingredient1,
+                                                            const Business::Ingredient& ingredient2);
+    bool CanShowToolSpot(const std::string& toolType);
+    // Nothing asks for every type.
+    bool HasNewTool(const std::optional<std::string>& toolType);
+    bool HasUnlockedTool(const std::string& toolType);
+    bool HasNewUnlockedTool(const std::string& toolType);
+    bool HasAvailableTool(const std::string& toolType);
+    void ReadUserTool(Business::UserTool& userTool);
+
 private:
     // The rows of a cache as read, before the cache keeps them: joined to their content rows
     // where their domain asks for it.
@@ -173,10 +216,23 @@ private:
 
     void OnLoaded(ContentList<Business::UserIngredient>& rows);
     void OnLoaded(ContentList<Business::UserCustomization>& rows);
+    // Unlocked for coins, gems or cash: the only unlock types that spend here.
+    static bool IsCurrencyUnlock(const std::string& unlockType);
     // Some unlocked customization passes the test.
     bool HasUnlockedCustomization(const std::function<bool(const Business::Customization&)>& matches);
     void MoveIngredient(int ingredientId, std::int64_t change);
     std::int32_t StorageCount(const std::shared_ptr<Business::InventoryLevel>& level);
+
+    void OnLoaded(ContentList<Business::RecipeRating>& rows);
+    void OnLoaded(ContentList<Business::UserRecipe>& rows);
+    void OnLoaded(ContentList<Business::UserTag>& rows);
+    // False when the recipe is gone from the content.
+    bool JoinUserRecipe(Business::UserRecipe& userRecipe);
+
+    void OnLoaded(ContentList<Business::UserTool>& rows);
+    void OnLoaded(ContentList<Business::UserToolSpot>& rows);
+    bool IsToolBusy(int toolId);
+    int FirstToolUnlockLevel(const std::string& toolType);
 
     using CurrencyGetter = std::int32_t (Business::UserData::*)() const;
     using CurrencySetter = void (Business::UserData::*)(std::int32_t);

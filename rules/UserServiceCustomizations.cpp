@@ -22,10 +22,6 @@ bool OneOf(const std::string& value, std::initializer_list<const std::string*> m
     return std::ranges::any_of(members, [&](const std::string* member) { return *member == value; });
 }
 
-bool IsCurrencyUnlock(const std::string& unlockType) {
-    return OneOf(unlockType, {&UnlockType::Coin, &UnlockType::Gem, &UnlockType::Cash});
-}
-
 bool BonusIgnoresReference(const std::string& bonusType) {
     return OneOf(bonusType, {&BonusType::ServeCoin, &BonusType::PassiveGem, &BonusType::ReduceEnergyRecoverTime,
                              &BonusType::BonusEnergy, &BonusType::BonusEventPoint, &BonusType::BonusIngredientStorage,
@@ -86,6 +82,10 @@ void UserService::InitUserCustomizationSpot() {
         _UserCustomizationSpotList->push_back(spot);
     }
     for (const auto& spot : *_UserCustomizationSpotList) spot->SetCustomization(GetCustomization(spot->CustomizationId()));
+}
+
+bool UserService::IsCurrencyUnlock(const std::string& unlockType) {
+    return OneOf(unlockType, {&UnlockType::Coin, &UnlockType::Gem, &UnlockType::Cash});
 }
 
 bool UserService::IsPlayerCustomization(const std::string& customizationType) {
