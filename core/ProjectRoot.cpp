@@ -140,7 +140,14 @@ bool ProjectRoot::SeedPlayer() {
     const std::pair<const char*, std::function<void()>> steps[] = {
         {"CheckFirstLaunch", [&] { _firstLaunch = service.CheckFirstLaunch(); }},
         {"InitUpdateConstraints", [&] { service.InitUpdateConstraints(); }},
+        {"InitUserCustomization", [&] { service.InitUserCustomization(); }},
+        {"InitUserCustomizationSpot", [&] { service.InitUserCustomizationSpot(); }},
+        {"InitUserIngredient", [&] { service.InitUserIngredient(); }},
+        {"InitUserRecipe", [&] { service.InitUserRecipe(); }},
+        {"InitUserTag", [&] { service.InitUserTag(); }},
         {"InitUserFirstOpen", [&] { service.InitUserFirstOpen(); }},
+        {"InitUserTool", [&] { service.InitUserTool(); }},
+        {"InitUserToolSpot", [&] { service.InitUserToolSpot(); }},
         {"Commit", [&] { connection->Commit(); }},
     };
     connection->BeginTransaction();

@@ -115,7 +115,125 @@ public:
     void UpdateFacebookShared();
     void UpdateHighRatingButtonClicked();
 
+    // Ingredients and storage.
+    std::shared_ptr<Business::Ingredient> GetIngredient(int ingredientId);
+    std::shared_ptr<Business::Ingredient> GetIngredient(const std::string& ingredientType, int rarity);
+    std::shared_ptr<Business::UserIngredient> GetUserIngredient(int ingredientId);
+    std::shared_ptr<Business::UserIngredient> GetUserIngredient(const std::string& ingredientType, int rating);
+    void EarnIngredient(int ingredientId, std::int32_t quantity);
+    void SpendIngredient(int ingredientId, std::int32_t quantity);
+    bool CanSpendIngredient(int ingredientId, std::int32_t quantity);
+    std::int32_t GetTotalIngredientQuantity();
+    std::int32_t GetCurrentStorageCount();
+    std::int32_t GetNextStorageCount();
+    // Asks only that the stock is below the capacity: one purchase may end above it.
+    bool CanEarnIngredient();
+    void DiscoverIngredient(int ingredientId);
+    void ReadUserIngredient(Business::UserIngredient& userIngredient);
+    void InitUserIngredient();
+    std::shared_ptr<Business::InventoryLevel> GetInventoryLevel(int level);
+    // Spends nothing and does nothing at the last level.
+    void UpgradeInventory();
+
+    // Customizations, their spots, the pet and the bonuses.
+    std::shared_ptr<Business::Customization> GetCustomization(int customizationId);
+    std::shared_ptr<Business::Customization> GetCustomization(const std::string& customizationType, int eventId);
+    std::shared_ptr<Business::UserCustomization> GetUserCustomization(int customizationId);
+    void InitUserCustomization();
+    void InitUserCustomizationSpot();
+    static bool IsPlayerCustomization(const std::string& customizationType);
+    // The caller checks the balance; a newly unlocked customization is always placed.
+    void UnlockUserCustomization(Business::UserCustomization& userCustomization, bool freeUnlock);
+    void AssignUserCustomization(Business::UserCustomization& userCustomization);
+    // "" asks for every type.
+    bool HasNewCustomization(const std::string& customizationType);
+    void ReadUserCustomization(Business::UserCustomization& userCustomization);
+    std::shared_ptr<Business::UserCustomizationSpot> GetUserCustomizationSpot(const std::string& customizationType);
+    // The sum over every unlocked customization, placed or not; the types that need a reference
+    // id count only the customizations of that id.
+    float GetCustomizationBonus(const std::string& bonusType, int bonusReferenceId);
+    std::int32_t GetTotalPassiveGem();
+    bool HasDoubleVideoEventReward();
+    bool HasDoubleShopGachaBonus();
+    bool HasUnlockedPet();
+    void ResetPetWaitTime();
+    // The spot of the pet, found once it exists.
+    const std::shared_ptr<Business::UserCustomizationSpot>& PetCustomizationSpot();
+
+    // Recipes, ratings, flavour value and tags.
+    std::shared_ptr<Business::Recipe> GetRecipe(int recipeId);
+    std::shared_ptr<Business::UserRecipe> GetUserRecipe(int recipeId);
+    std::shared_ptr<Business::RecipeRating> GetRecipeRating(int rating);
+    void UpdateRecipeRating(Business::UserRecipe& userRecipe);
+    // True when the rating rose, by one level however far the flavour value passed.
+    bool EarnFV(Business::UserRecipe& userRecipe, std::int32_t fv);
+    void EarnGemStep(Business::UserRecipe& userRecipe, std::int32_t amount);
+    void ReadUserRecipe(Business::UserRecipe& userRecipe);
+    void ShowHintUserRecipe(Business::UserRecipe& userRecipe);
+    void InitUserRecipe();
+    int GetIngredientGroup(const Business::Ingredient& ingredient1, const Business::Ingredient& ingredient2);
+    ContentList<Business::IngredientGroupConfig> GetIngredientGroupConfigList(int ingredientGroup);
+    std::shared_ptr<Business::Tag> GetTag(int tagId);
+    std::shared_ptr<Business::TagGroupConfig> GetTagGroupConfig(int tagGroup);
+    ContentList<Business::Tag> GetTagList(int tagGroup);
+    std::shared_ptr<Business::UserTag> GetUserTag(int tagId);
+    void InitUserTag();
+    void UpdateMatchTagCount(int tagId);
+
+    // Tools and tool spots. A tool is busy while a cook spot holds it.
+    std::shared_ptr<Business::Tool> GetTool(int toolId);
+    // A rarity of 0 takes the first tool of the type.
+    std::shared_ptr<Business::Tool> GetTool(const std::string& toolType, int rarity);
+    std::shared_ptr<Business::UserTool> GetUserTool(int toolId);
+    std::shared_ptr<Business::UserToolSpot> GetUserToolSpot(const std::string& toolType);
+    void InitUserTool();
+    void InitUserToolSpot();
+    // The caller checks the balance; the tool goes onto its spot only when the spot is empty.
+    void UnlockUserTool(Business::UserTool& userTool, bool freeUnlock);
+    void AssignUserTool(Business::UserTool& userTool);
+    // The free unlocked tool of the highest order, else the type's first tool.
+    void UpdateUserToolSpot(Business::UserToolSpot& userToolSpot);
+    ContentList<Business::UserToolSpot> GetUserToolSpotList(const Business::Ingredient& ingredient1,
+                                                            const Business::Ingredient& ingredient2);
+    bool CanShowToolSpot(const std::string& toolType);
+    // Nothing asks for every type.
+    bool HasNewTool(const std::optional<std::string>& toolType);
+    bool HasUnlockedTool(const std::string& toolType);
+    bool HasNewUnlockedTool(const std::string& toolType);
+    bool HasAvailableTool(const std::string& toolType);
+    void ReadUserTool(Business::UserTool& userTool);
+
 private:
+    // The rows of a cache as read, before the cache keeps them: joined to their content rows
+    // where their domain asks for it.
+    template <class Entity>
+    ContentList<Entity> Loaded(ContentList<Entity> rows) {
+        OnLoaded(rows);
+        return rows;
+    }
+    template <class Entity>
+    void OnLoaded(ContentList<Entity>&) {}
+
+    void OnLoaded(ContentList<Business::UserIngredient>& rows);
+    void OnLoaded(ContentList<Business::UserCustomization>& rows);
+    // Unlocked for coins, gems or cash: the only unlock types that spend here.
+    static bool IsCurrencyUnlock(const std::string& unlockType);
+    // Some unlocked customization passes the test.
+    bool HasUnlockedCustomization(const std::function<bool(const Business::Customization&)>& matches);
+    void MoveIngredient(int ingredientId, std::int64_t change);
+    std::int32_t StorageCount(const std::shared_ptr<Business::InventoryLevel>& level);
+
+    void OnLoaded(ContentList<Business::RecipeRating>& rows);
+    void OnLoaded(ContentList<Business::UserRecipe>& rows);
+    void OnLoaded(ContentList<Business::UserTag>& rows);
+    // False when the recipe is gone from the content.
+    bool JoinUserRecipe(Business::UserRecipe& userRecipe);
+
+    void OnLoaded(ContentList<Business::UserTool>& rows);
+    void OnLoaded(ContentList<Business::UserToolSpot>& rows);
+    bool IsToolBusy(int toolId);
+    int FirstToolUnlockLevel(const std::string& toolType);
+
     using CurrencyGetter = std::int32_t (Business::UserData::*)() const;
     using CurrencySetter = void (Business::UserData::*)(std::int32_t);
 
@@ -140,6 +258,7 @@ private:
     std::shared_ptr<Business::UserStats> _UserStats;
     std::optional<std::shared_ptr<Business::UserStarterPack>> _UserStarterPack;
     std::optional<std::vector<std::function<void()>>> _PreloadPropertyList;
+    std::shared_ptr<Business::UserCustomizationSpot> _PetCustomizationSpot;
 
     Lock _achievementLock, _buffLock, _cookLock, _gachaLock, _shopLock, _statsLock, _starterPackLock, _tutorialLock,
         gameProgressLock, _dbLock, _dataLock, _saveLock;
