@@ -140,7 +140,11 @@ bool ProjectRoot::SeedPlayer() {
     const std::pair<const char*, std::function<void()>> steps[] = {
         {"CheckFirstLaunch", [&] { _firstLaunch = service.CheckFirstLaunch(); }},
         {"InitUpdateConstraints", [&] { service.InitUpdateConstraints(); }},
+        {"InitUserBuff", [&] { service.InitUserBuff(); }},
+        {"InitUserPlayerSkill", [&] { service.InitUserPlayerSkill(); }},
         {"InitUserFirstOpen", [&] { service.InitUserFirstOpen(); }},
+        {"InitUserTutorial", [&] { service.InitUserTutorial(); }},
+        {"InitLanguage", [&] { service.InitLanguage(); }},
         {"Commit", [&] { connection->Commit(); }},
     };
     connection->BeginTransaction();

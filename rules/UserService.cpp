@@ -119,12 +119,12 @@ UserService::UserService() = default;
 
 #define ZUV_DEFINE_LIST(Entity)                                                              \
     const ContentList<Business::Entity>& UserService::Entity##List() {                       \
-        return Cached(_##Entity##List, ReadList<Models::Entity##Dao>);                       \
+        return Cached(_##Entity##List, [this] { return Loaded(ReadList<Models::Entity##Dao>()); }); \
     }
 #define ZUV_DEFINE_DICT(Entity, Key, Column)                                                 \
     const ContentDictionary<Key, Business::Entity>& UserService::Entity##Dict() {            \
-        return Cached(_##Entity##Dict, [] {                                                  \
-            return ContentDictionary<Key, Business::Entity>::FromRows(ReadList<Models::Entity##Dao>(), \
+        return Cached(_##Entity##Dict, [this] {                                              \
+            return ContentDictionary<Key, Business::Entity>::FromRows(Loaded(ReadList<Models::Entity##Dao>()), \
                                                                       &Business::Entity::Column); \
         });                                                                                  \
     }
