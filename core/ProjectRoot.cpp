@@ -140,6 +140,8 @@ bool ProjectRoot::SeedPlayer() {
     const std::pair<const char*, std::function<void()>> steps[] = {
         {"CheckFirstLaunch", [&] { _firstLaunch = service.CheckFirstLaunch(); }},
         {"InitUpdateConstraints", [&] { service.InitUpdateConstraints(); }},
+        {"InitUserBuff", [&] { service.InitUserBuff(); }},
+        {"InitUserPlayerSkill", [&] { service.InitUserPlayerSkill(); }},
         {"InitUserCustomization", [&] { service.InitUserCustomization(); }},
         {"InitUserCustomizationSpot", [&] { service.InitUserCustomizationSpot(); }},
         {"InitUserIngredient", [&] { service.InitUserIngredient(); }},
@@ -148,6 +150,8 @@ bool ProjectRoot::SeedPlayer() {
         {"InitUserFirstOpen", [&] { service.InitUserFirstOpen(); }},
         {"InitUserTool", [&] { service.InitUserTool(); }},
         {"InitUserToolSpot", [&] { service.InitUserToolSpot(); }},
+        {"InitUserTutorial", [&] { service.InitUserTutorial(); }},
+        {"InitLanguage", [&] { service.InitLanguage(); }},
         {"Commit", [&] { connection->Commit(); }},
     };
     connection->BeginTransaction();

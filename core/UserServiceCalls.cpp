@@ -18,9 +18,15 @@ std::shared_ptr<Services::UserService> Service() {
 
 }  // namespace
 
-// The text look-ups join with the language rules.
-std::optional<std::string> GetUIText(const std::string&) { return std::nullopt; }
-std::optional<std::string> GetOtherText(const std::string&, int) { return std::nullopt; }
+std::optional<std::string> GetUIText(const std::string& key) {
+    if (auto service = Service()) return service->GetUIText(key);
+    return std::nullopt;
+}
+
+std::optional<std::string> GetOtherText(const std::string& type, int referenceId) {
+    if (auto service = Service()) return service->GetOtherText(type, referenceId);
+    return std::nullopt;
+}
 
 std::optional<std::string> CurrentLanguage() {
     if (auto service = Service()) return service->CurrentLanguage();

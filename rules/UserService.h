@@ -203,6 +203,66 @@ public:
     bool HasAvailableTool(const std::string& toolType);
     void ReadUserTool(Business::UserTool& userTool);
 
+    // Language and texts. A look-up gives "" when no row matches or the current language is none
+    // of the seven codes.
+    void SetCurrentLanguage(const std::string& language);
+    // Stores the choice and saves the preferences even when it is already current.
+    void SetLanguage(const std::string& language);
+    void InitLanguage();
+    std::string GetUIText(const std::string& uiTextName);
+    std::string GetRecipeText(const std::string& recipeTextType, int recipeId);
+    std::string GetOtherText(const std::string& otherTextType, int referenceId);
+    // One of the matching rows, drawn at random.
+    std::string GetTriggerEventText(const std::string& triggerEventTextType, int triggerEventId);
+    std::string GetTutorialText(const std::string& tutorialName);
+    // 0 when the step has no text.
+    int GetTutorialNpc(const std::string& tutorialName);
+    std::string GetRandomScheduleNotificationText(const std::string& scheduleNotificationType);
+
+    // Rewards, buffs, boosters and the daily bonus.
+    ContentList<Business::Reward> GetRewardList(int rewardGroup);
+    // Currencies and buffs; ingredient, customization and tool prizes join with their rules.
+    void EarnRewardGroup(int rewardGroup, bool addToRefund);
+    std::shared_ptr<Business::Buff> GetBuff(int buffId);
+    std::shared_ptr<Business::UserBuff> GetUserBuff(int buffId);
+    void InitUserBuff();
+    void UpdateBuff(int buffId, std::int32_t duration);
+    std::shared_ptr<Business::Booster> GetBooster(int BoosterId);
+    std::shared_ptr<Business::DailyBonus> GetDailyBonus(int day);
+    void ResetDailyBonus();
+    // Leaves the player row to its next save.
+    void CollectDailyBonus(int day);
+
+    // Player skills.
+    int BonusShopGachaStep() const { return _BonusShopGachaStep; }
+    float RefreshTimeBuff() const { return _RefreshTimeBuff; }
+    std::shared_ptr<Business::PlayerSkill> GetPlayerSkill(int playerSkillId);
+    std::shared_ptr<Business::PlayerSkillLevel> GetPlayerSkillLevel(int playerSkillId, int level);
+    std::shared_ptr<Business::UserPlayerSkill> GetUserPlayerSkill(int playerSkillId);
+    // The cooking-time skill of the tool type.
+    std::shared_ptr<Business::UserPlayerSkill> GetUserPlayerSkill(const std::optional<std::string>& toolType);
+    float GetPlayerSkillAmount(int playerSkillId);
+    float GetPlayerSkillGachaTimeMultiplier(const std::string& toolType);
+    float GetPlayerSkillToolFVBuff(const std::string& toolType);
+    float GetPlayerSkillEventFVBuff();
+    void UpdateUserPlayerSkill(Business::UserPlayerSkill& userPlayerSkill, int offset);
+    void InitUserPlayerSkill();
+    bool CanUpgradePlayerSkill(const Business::UserPlayerSkill& userPlayerSkill);
+    // Spends nothing and does nothing at the last level.
+    void UpgradePlayerSkill(Business::UserPlayerSkill& userPlayerSkill);
+    bool HasNewPlayerSkill();
+    void ReadUserPlayerSkill(Business::UserPlayerSkill& userPlayerSkill);
+
+    // Tutorial steps.
+    void InitUserTutorial();
+    std::shared_ptr<Business::UserTutorial> GetUserTutorial(const std::string& tutorialName);
+    // True when this call started the step.
+    bool CheckStartTutorial(const std::string& tutorialName);
+    void CheckFinishTutorial(const std::string& tutorialName);
+    bool IsTutorialStarted(const std::string& tutorialName);
+    bool IsTutorialFinished(const std::string& tutorialName);
+    bool HasTutorialActivated();
+
 private:
     // The rows of a cache as read, before the cache keeps them: joined to their content rows
     // where their domain asks for it.
@@ -233,6 +293,19 @@ private:
     void OnLoaded(ContentList<Business::UserToolSpot>& rows);
     bool IsToolBusy(int toolId);
     int FirstToolUnlockLevel(const std::string& toolType);
+
+    // Rewards and buffs.
+    void OnLoaded(ContentList<Business::UserBuff>& rows);
+
+    // Player skills.
+    void OnLoaded(ContentList<Business::UserPlayerSkill>& rows);
+    bool IsOffered(const Business::UserPlayerSkill& userPlayerSkill);
+
+    // Tutorial steps.
+    bool IsTutorialAction(const std::string& tutorialName, const std::string& actionType);
+    void SetTutorialAction(const std::string& tutorialName, const std::string& actionType);
+    void RepairTutorialChains();
+    void EmptyIngredientStock();
 
     using CurrencyGetter = std::int32_t (Business::UserData::*)() const;
     using CurrencySetter = void (Business::UserData::*)(std::int32_t);
@@ -277,8 +350,8 @@ private:
     std::shared_ptr<Business::ScheduleNotificationText> _scheduleNotificationText;
     bool _CheatSkipVideo = false, _CheatForceShiny = false, _CheatShowHint = false, _CheatEventSeatCooldown = false;
     int _CheatTriggerEventId = 1;
-    int BonusShopGachaStep = 0;
-    float RefreshTimeBuff = 0;
+    int _BonusShopGachaStep = 0;
+    float _RefreshTimeBuff = 0;
     std::optional<ContentList<Business::ShopBuyConfig>> _shopBuyConfigList;
     std::vector<std::shared_ptr<Business::UserStoreProduct>> _weekendPackList;
     std::optional<std::vector<std::shared_ptr<Business::UserTutorial>>> _userTutorialList;

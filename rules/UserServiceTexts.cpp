@@ -1,0 +1,88 @@
+#include <string>
+
+#include "core/CommonUIFunction.h"
+#include "data/business/Vocabularies.h"
+#include "platform/Preferences.h"
+#include "rules/ContentDraws.h"
+#include "rules/UserService.h"
+
+namespace ZUV::Services {
+
+namespace {
+
+constexpr const char* kLanguageKey = "language";
+
+// The row's column for the language, as stored; "" for no row or an unknown language.
+template <class Row>
+std::string TextIn(const std::shared_ptr<Row>& row, const std::string& language) {
+    using Business::Language;
+    if (!row) return "";
+    if (language == Language::EN) return row->TextEN();
+    if (language == Language::zhTW) return row->TextZHTW();
+    if (language == Language::zhCN) return row->TextZHCN();
+    if (language == Language::JP) return row->TextJP();
+    if (language == Language::KR) return row->TextKR();
+    if (language == Language::FR) return row->TextFR();
+    if (language == Language::TH) return row->TextTH();
+    return "";
+}
+
+}  // namespace
+
+void UserService::SetCurrentLanguage(const std::string& language) {
+    if (_CurrentLanguage != language) _CurrentLanguage = language;
+}
+
+void UserService::SetLanguage(const std::string& language) {
+    SetCurrentLanguage(language);
+    Engine::Preferences& preferences = Engine::Preferences::Shared();
+    preferences.SetString(kLanguageKey, language);
+    preferences.Save();
+}
+
+void UserService::InitLanguage() { SetLanguage(CommonUIFunction::GetLanguage()); }
+
+std::string UserService::GetUIText(const std::string& uiTextName) {
+    return TextIn(UITextDict().Find(uiTextName), _CurrentLanguage);
+}
+
+std::string UserService::GetRecipeText(const std::string& recipeTextType, int recipeId) {
+    _recipeText = FirstWhere(RecipeTextList(), [&](const Business::RecipeText& row) {
+        return row.RecipeTextType() == recipeTextType && row.RecipeId() == recipeId;
+    });
+    return TextIn(_recipeText, _CurrentLanguage);
+}
+
+std::string UserService::GetOtherText(const std::string& otherTextType, int referenceId) {
+    _otherText = FirstWhere(OtherTextList(), [&](const Business::OtherText& row) {
+        return row.OtherTextType() == otherTextType && row.ReferenceId() == referenceId;
+    });
+    return TextIn(_otherText, _CurrentLanguage);
+}
+
+std::string UserService::GetTriggerEventText(const std::string& triggerEventTextType, int triggerEventId) {
+    _triggerEventText =
+        ContentDraws::RandomChoice(AllWhere(TriggerEventTextList(), [&](const Business::TriggerEventText& row) {
+            return row.TriggerEventTextType() == triggerEventTextType && row.TriggerEventId() == triggerEventId;
+        }));
+    return TextIn(_triggerEventText, _CurrentLanguage);
+}
+
+std::string UserService::GetTutorialText(const std::string& tutorialName) {
+    return TextIn(TutorialTextDict().Find(tutorialName), _CurrentLanguage);
+}
+
+int UserService::GetTutorialNpc(const std::string& tutorialName) {
+    const auto row = TutorialTextDict().Find(tutorialName);
+    return row ? row->NpcId() : 0;
+}
+
+std::string UserService::GetRandomScheduleNotificationText(const std::string& scheduleNotificationType) {
+    _scheduleNotificationText = ContentDraws::RandomChoice(
+        AllWhere(ScheduleNotificationTextList(), [&](const Business::ScheduleNotificationText& row) {
+            return row.ScheduleNotificationType() == scheduleNotificationType;
+        }));
+    return TextIn(_scheduleNotificationText, _CurrentLanguage);
+}
+
+}  // namespace ZUV::Services

@@ -1,0 +1,92 @@
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <string>
+
+#include "platform/Preferences.h"
+#include "tests/rules/RulesTestSupport.h"
+#include "tests/rules/UserServiceFixture.h"
+
+namespace {
+
+using ZUV::Testing::ReadBack;
+
+struct LanguageColumn {
+    const char* code;
+    const char* column;
+};
+
+const LanguageColumn kLanguages[] = {{"EN", "text_en"}, {"zhTW", "text_zhtw"}, {"zhCN", "text_zhcn"},
+                                     {"JP", "text_jp"}, {"KR", "text_kr"},     {"FR", "text_fr"},
+                                     {"TH", "text_th"}};
+
+class UserServiceTextsTest : public ZuvTest::UserServiceFixture {
+protected:
+    std::string Content(const std::string& sql) { return ReadBack(data.Path() / "app.gamedata", sql).at(0).at(0); }
+};
+
+TEST_F(UserServiceTextsTest, EveryLookUpReadsTheColumnOfTheCurrentLanguage) {
+    for (const auto& [code, column] : kLanguages) {
+        SCOPED_TRACE(code);
+        service->SetCurrentLanguage(code);
+        const std::string c(column);
+        EXPECT_EQ(service->GetUIText("LevelText2"),
+                  Content("SELECT " + c + " FROM ui_text WHERE ui_text_name = 'LevelText2'"));
+        EXPECT_EQ(service->GetTutorialText("IntroDialog"),
+                  Content("SELECT " + c + " FROM tutorial_text WHERE tutorial_name = 'IntroDialog'"));
+        EXPECT_EQ(service->GetRecipeText("Name", 1),
+                  Content("SELECT " + c + " FROM recipe_text WHERE recipe_text_type = 'Name' AND recipe_id = 1 "
+                          "ORDER BY rowid LIMIT 1"));
+        EXPECT_EQ(service->GetOtherText("Rarity", 1),
+                  Content("SELECT " + c + " FROM other_text WHERE other_text_type = 'Rarity' AND reference_id = 1 "
+                          "ORDER BY rowid LIMIT 1"));
+        EXPECT_FALSE(service->GetUIText("LevelText2").empty());
+        EXPECT_EQ(service->GetUIText("NoSuchText"), "");
+        EXPECT_EQ(service->GetOtherText("Rarity", 999), "");
+    }
+    EXPECT_EQ(service->GetTutorialNpc("IntroDialog"), std::stoi(Content(
+        "SELECT npc_id FROM tutorial_text WHERE tutorial_name = 'IntroDialog'")));
+    EXPECT_EQ(service->GetTutorialNpc("NoSuchStep"), 0);
+}
+
+TEST_F(UserServiceTextsTest, AnUnknownLanguageGivesEmptyTexts) {
+    for (const char* code : {"DE", ""}) {
+        service->SetCurrentLanguage(code);
+        EXPECT_EQ(service->GetUIText("LevelText2"), "");
+        EXPECT_EQ(service->GetTutorialText("IntroDialog"), "");
+        EXPECT_EQ(service->GetRecipeText("Name", 1), "");
+        EXPECT_EQ(service->GetRandomScheduleNotificationText(
+                      Content("SELECT schedule_notification_type FROM schedule_notification_text LIMIT 1")),
+                  "");
+    }
+}
+
+TEST_F(UserServiceTextsTest, RandomTextsComeFromTheMatchingRows) {
+    const auto row = ReadBack(data.Path() / "app.gamedata",
+                              "SELECT trigger_event_text_type, trigger_event_id, text_en FROM trigger_event_text "
+                              "ORDER BY rowid LIMIT 1")[0];
+    const std::string candidates = "SELECT text_en FROM trigger_event_text WHERE trigger_event_text_type = '" + row[0] +
+                                   "' AND trigger_event_id = " + row[1];
+    const auto texts = ReadBack(data.Path() / "app.gamedata", candidates);
+    const std::string drawn = service->GetTriggerEventText(row[0], std::stoi(row[1]));
+    EXPECT_TRUE(std::ranges::any_of(texts, [&](const auto& text) { return text[0] == drawn; })) << drawn;
+    EXPECT_EQ(service->GetTriggerEventText(row[0], 999), "");
+}
+
+TEST_F(UserServiceTextsTest, TheChoiceIsStoredEvenWhenAlreadyCurrentAndTheStoredOneIsKeptAsItIs) {
+    service->SetCurrentLanguage("FR");
+    Engine::Preferences::Shared().SetString("language", "KR");
+    service->SetLanguage("FR");
+    EXPECT_EQ(service->CurrentLanguage(), "FR");
+    EXPECT_EQ(Engine::Preferences::Shared().GetString("language"), "FR");
+
+    Engine::Preferences::Shared().SetString("language", "DE");
+    Restart();
+    log.Clear();
+    for (int i = 0; i < 200 && !log.Has(Engine::LogType::Log, "complete loading!"); ++i) Frame();
+    service = Tavlek::SC::Resolve<ZUV::Services::UserService>();
+    EXPECT_EQ(service->CurrentLanguage(), "DE");
+    EXPECT_EQ(service->GetUIText("LevelText2"), "");
+}
+
+}  // namespace

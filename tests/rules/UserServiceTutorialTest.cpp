@@ -1,0 +1,108 @@
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include <vector>
+
+#include "rules/TrackEventService.h"
+#include "tests/data/DataTestSupport.h"
+#include "tests/rules/UserServiceFixture.h"
+
+namespace {
+
+using ZUV::Testing::WriteDatabase;
+
+class UserServiceTutorialTest : public ZuvTest::UserServiceFixture {
+protected:
+    void SetUp() override {
+        UserServiceFixture::SetUp();
+        Tavlek::SC::Resolve<ZUV::Services::TrackEventService>()->SetSink(
+            [this](const std::string& name, const std::string*) { events.push_back(name); });
+    }
+    void Commit() {
+        service->CommitUnitOfWork();
+        service->CommitDatabase();
+    }
+    std::string Action(const std::string& step) { return service->GetUserTutorial(step)->ActionType(); }
+    // Starts again on the stored steps set by the statement.
+    void RestartWith(const std::string& sql) {
+        Engine::Application::Quit();
+        WriteDatabase(UserFile(), sql);
+        Restart();
+        log.Clear();
+        for (int i = 0; i < 200 && !log.Has(Engine::LogType::Log, "complete loading!"); ++i) Frame();
+        service = Tavlek::SC::Resolve<ZUV::Services::UserService>();
+        Commit();
+    }
+
+    std::vector<std::string> events;
+};
+
+TEST_F(UserServiceTutorialTest, AFreshStartMakesTheChainOfSteps) {
+    EXPECT_EQ(Stored("SELECT COUNT(*) FROM user_tutorial WHERE action_type = 'None' AND recorded = 0"), "31");
+    EXPECT_EQ(service->GetUserTutorial("IntroDialog")->RequireTutorialName(), "");
+    EXPECT_EQ(service->GetUserTutorial("IntroDialog2")->RequireTutorialName(), "IntroDialog");
+    EXPECT_EQ(service->GetUserTutorial("EventGuidePanel")->RequireTutorialName(), "GachaRecipeInfoButtonArrow");
+    EXPECT_TRUE(service->HasTutorialActivated());
+}
+
+TEST_F(UserServiceTutorialTest, StepsStartAfterTheirRequiredStepAndFinishOnce) {
+    EXPECT_FALSE(service->CheckStartTutorial("BubbleCookArrow"));
+    EXPECT_TRUE(service->CheckStartTutorial("IntroDialog"));
+    EXPECT_FALSE(service->CheckStartTutorial("IntroDialog"));
+    EXPECT_TRUE(service->IsTutorialStarted("IntroDialog"));
+    service->CheckFinishTutorial("IntroDialog");
+    EXPECT_TRUE(service->IsTutorialFinished("IntroDialog"));
+    EXPECT_EQ(events, std::vector<std::string>{"tutorial_001_IntroDialog"});
+    service->CheckFinishTutorial("IntroDialog");
+    EXPECT_EQ(events.size(), 1u);
+
+    service->CheckFinishTutorial("IntroDialog2");  // never started: finished and recorded all the same
+    EXPECT_EQ(events.back(), "tutorial_002_IntroDialog2");
+    EXPECT_TRUE(service->IsTutorialStarted("BubbleCookArrow"));
+    EXPECT_FALSE(service->IsTutorialStarted("SelectIngredient1Arrow"));
+    Commit();
+    EXPECT_EQ(Stored("SELECT action_type || recorded FROM user_tutorial WHERE tutorial_name = 'IntroDialog2'"),
+              "Finished1");
+}
+
+TEST_F(UserServiceTutorialTest, WithEveryStepFinishedTheTutorialLetsGo) {
+    for (const auto& row : service->UserTutorialDict().Values()) row->SetActionType("Finished");
+    EXPECT_FALSE(service->HasTutorialActivated());
+    service->GetUserTutorial("ToolIntroDialog")->SetActionType("Started");
+    EXPECT_TRUE(service->HasTutorialActivated());
+}
+
+TEST_F(UserServiceTutorialTest, AnInterruptedCookingRestartsFromItsFirstArrow) {
+    RestartWith("UPDATE user_tutorial SET action_type = 'Finished' WHERE tutorial_name IN ('IntroDialog', "
+                "'IntroDialog2', 'BubbleCookArrow', 'SelectIngredient1Arrow');"
+                "UPDATE user_tutorial SET action_type = 'Started' WHERE tutorial_name = 'StartCookArrow';"
+                "UPDATE user_tutorial SET action_type = 'Started' WHERE tutorial_name = 'MagicPowderDialog';"
+                "UPDATE user_tutorial SET action_type = 'Finished' WHERE tutorial_name IN ('ToolIntroDialog', "
+                "'ToolUpgradeButtonArrow', 'ToolTypeButtonArrow', 'ToolElementArrow', 'ToolConfirmBuyArrow')");
+    EXPECT_EQ(Action("BubbleCookArrow"), "Started");
+    for (const char* step : {"SelectIngredient1Arrow", "SelectIngredient2Arrow", "StartCookArrow", "MagicPowderDialog",
+                             "AddMagicPowderArrow", "PreShopDialog"})
+        EXPECT_EQ(Action(step), "None") << step;
+    EXPECT_EQ(Action("IntroDialog2"), "Finished");
+    EXPECT_EQ(Action("ToolConfirmBuyArrow"), "Finished");
+    EXPECT_EQ(Stored("SELECT action_type FROM user_tutorial WHERE tutorial_name = 'StartCookArrow'"), "None");
+}
+
+TEST_F(UserServiceTutorialTest, ALeftShopPartStartsAgainWithAnEmptyStock) {
+    RestartWith("UPDATE user_tutorial SET action_type = 'Finished' WHERE user_tutorial_id <= 9;"
+                "UPDATE user_ingredient SET quantity = 7 WHERE ingredient_id IN (101, 102);"
+                "UPDATE user_tutorial SET action_type = 'Finished' WHERE tutorial_name IN ('PreChallengeDialog', "
+                "'ChallengeButtonArrow', 'ToolIntroDialog', 'GachaRecipeInfoDialog');");
+    EXPECT_EQ(Action("BubbleCollectArrow"), "Finished");
+    EXPECT_EQ(Action("PreShopDialog"), "Started");
+    EXPECT_EQ(Action("PreChallengeDialog"), "Started");
+    EXPECT_EQ(Action("ChallengeButtonArrow"), "None");
+    EXPECT_EQ(Action("ToolIntroDialog"), "Started");
+    EXPECT_EQ(Action("GachaRecipeInfoDialog"), "None");
+    ASSERT_FALSE(service->UserIngredientList().empty());
+    for (const auto& ingredient : service->UserIngredientList()) EXPECT_EQ(ingredient->Quantity(), 0);
+    EXPECT_EQ(Stored("SELECT COUNT(*) FROM user_ingredient WHERE quantity <> 0"), "0");
+}
+
+}  // namespace
