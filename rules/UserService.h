@@ -221,7 +221,7 @@ public:
 
     // Rewards, buffs, boosters and the daily bonus.
     ContentList<Business::Reward> GetRewardList(int rewardGroup);
-    // Currencies and buffs; ingredient, customization and tool prizes join with their rules.
+    // The refund booking of items already owned joins with the shop's refunds.
     void EarnRewardGroup(int rewardGroup, bool addToRefund);
     std::shared_ptr<Business::Buff> GetBuff(int buffId);
     std::shared_ptr<Business::UserBuff> GetUserBuff(int buffId);
@@ -294,8 +294,10 @@ private:
     bool IsToolBusy(int toolId);
     int FirstToolUnlockLevel(const std::string& toolType);
 
-    // Rewards and buffs.
+    // Rewards and buffs: an item prize is unlocked without payment (and a customization placed).
     void OnLoaded(ContentList<Business::UserBuff>& rows);
+    void EarnRewardCustomization(int customizationId);
+    void EarnRewardTool(int toolId);
 
     // Player skills.
     void OnLoaded(ContentList<Business::UserPlayerSkill>& rows);

@@ -21,9 +21,34 @@ void UserService::EarnRewardGroup(int rewardGroup, bool /*addToRefund*/) {
         if (type == RewardType::Coin || type == RewardType::Gem || type == RewardType::Cash ||
             type == RewardType::MagicPowder)
             EarnCurrency(type, reward->RewardAmount());
+        else if (type == RewardType::Ingredient)
+            EarnIngredient(reward->RewardReferenceId(), reward->RewardAmount());
+        else if (type == RewardType::Customization)
+            EarnRewardCustomization(reward->RewardReferenceId());
+        else if (type == RewardType::Tool)
+            EarnRewardTool(reward->RewardReferenceId());
         else if (type == RewardType::Buff)
             UpdateBuff(reward->RewardReferenceId(), reward->RewardAmount());
     }
+}
+
+void UserService::EarnRewardCustomization(int customizationId) {
+    const auto owned = GetUserCustomization(customizationId);
+    if (!owned) {
+        Engine::Log::Warning("reward customization " + std::to_string(customizationId) + " not found!");
+        return;
+    }
+    UnlockUserCustomization(*owned, true);
+    AssignUserCustomization(*owned);
+}
+
+void UserService::EarnRewardTool(int toolId) {
+    const auto owned = GetUserTool(toolId);
+    if (!owned) {
+        Engine::Log::Warning("reward tool " + std::to_string(toolId) + " not found!");
+        return;
+    }
+    UnlockUserTool(*owned, true);
 }
 
 std::shared_ptr<Business::Buff> UserService::GetBuff(int buffId) {

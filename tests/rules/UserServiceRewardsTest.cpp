@@ -90,3 +90,24 @@ TEST_F(UserServiceRewardsTest, CollectingADayGrantsItsGroupAndStartsTheCoolDown)
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(UserServiceRewardsTest, ItemPrizesArriveUnlockedWithoutPayment) {
+    auto& data = *service->UserData();
+    const int coin = data.UserCoin(), gem = data.UserGem();
+    const int stock = service->GetUserIngredient(202)->Quantity();
+    service->EarnRewardGroup(5, false);  // five of ingredient 202
+    EXPECT_EQ(service->GetUserIngredient(202)->Quantity(), stock + 5);
+    service->EarnRewardGroup(7, false);  // customization 1002
+    EXPECT_TRUE(service->GetUserCustomization(1002)->IsUnlocked());
+    const int coinAfterGroups = data.UserCoin(), gemAfterGroups = data.UserGem();
+    service->EarnRewardGroup(32, false);  // tool 403, among other prizes
+    EXPECT_TRUE(service->GetUserTool(403)->IsUnlocked());
+    EXPECT_GE(data.UserCoin(), coinAfterGroups);
+    EXPECT_GE(data.UserGem(), gemAfterGroups);
+    EXPECT_GE(data.UserCoin(), coin);
+    EXPECT_GE(data.UserGem(), gem);
+}
+
+}  // namespace
