@@ -23,7 +23,7 @@ protected:
         return ZuvApp::Main(args, errors);
     }
 
-    UtilityTest::TempFolder dir;
+    ZUV::Testing::TempDir dir;
     std::ostringstream errors;
 };
 

@@ -43,7 +43,7 @@ TEST_F(SecureRandomTest, ValueRunsFromZeroToOneInclusive) {
 }
 
 TEST(CommonUIFunctionTest, GetLanguagePrefersTheStoredChoiceThenTheDevice) {
-    UtilityTest::TempFolder data;
+    ZUV::Testing::TempDir data;
     Engine::DataPaths::SetDataFolder(data.Path());
     Engine::Preferences::ResetShared();
     const struct {

@@ -52,7 +52,7 @@ TEST_F(DataPathsTest, AssetsFolderIsTheGivenOneOrShareZuvBesideTheExecutable) {
 }
 
 TEST_F(DataPathsTest, InitSetsBothFoldersAndCreatesTheDataFolder) {
-    UtilityTest::TempFolder root;
+    ZUV::Testing::TempDir root;
     const fs::path data = root.Path() / "nested" / "data";
     ASSERT_TRUE(DataPaths::Init(data.string(), "/packaged"));
     EXPECT_TRUE(fs::is_directory(data));
@@ -61,9 +61,9 @@ TEST_F(DataPathsTest, InitSetsBothFoldersAndCreatesTheDataFolder) {
 }
 
 TEST_F(DataPathsTest, InitFailsWhenTheDataFolderCannotBeMade) {
-    UtilityTest::TempFolder root;
+    ZUV::Testing::TempDir root;
     UtilityTest::WriteRaw(root.Path() / "file", "x");
-    UtilityTest::LogCapture log;
+    ZuvTest::LogCapture log;
     EXPECT_FALSE(DataPaths::Init((root.Path() / "file").string(), ""));
     EXPECT_FALSE(DataPaths::Init((root.Path() / "file" / "below").string(), ""));
     EXPECT_EQ(log.Count(Engine::LogType::Error), 2u);

@@ -35,8 +35,8 @@ protected:
 };
 
 TEST_F(DeviceTest, TheIdentifierIsMadeOnceAndKeptInTheDataFolder) {
-    UtilityTest::TempFolder first;
-    UtilityTest::TempFolder second;
+    ZUV::Testing::TempDir first;
+    ZUV::Testing::TempDir second;
     Engine::DataPaths::SetDataFolder(first.Path());
     Script({0x00, 0x01, 0x02, 0x03, 0x04, 0x05, 0x06, 0x07, 0x08, 0x09, 0x0a, 0x0b, 0xcc, 0xdd, 0xee, 0xff});
     EXPECT_EQ(Device::UniqueIdentifier(), "000102030405060708090a0bccddeeff");
@@ -48,17 +48,17 @@ TEST_F(DeviceTest, TheIdentifierIsMadeOnceAndKeptInTheDataFolder) {
 
     // Back in the first installation the stored identifier is read, no byte drawn.
     Engine::DataPaths::SetDataFolder(first.Path());
-    UtilityTest::LogCapture log;
+    ZuvTest::LogCapture log;
     EXPECT_EQ(Device::UniqueIdentifier(), "000102030405060708090a0bccddeeff");
     EXPECT_EQ(log.Count(Engine::LogType::Error), 0u);
 }
 
 TEST_F(DeviceTest, AnInvalidStoredIdentifierIsReplacedWithAWarning) {
-    UtilityTest::TempFolder folder;
+    ZUV::Testing::TempDir folder;
     Engine::DataPaths::SetDataFolder(folder.Path());
     ASSERT_TRUE(Engine::Files::WriteAllText("device_id", "not-an-id"));
     Script({0xab, 0xab, 0xab, 0xab, 0xab, 0xab, 0xab, 0xab, 0xab, 0xab, 0xab, 0xab, 0xab, 0xab, 0xab, 0xab});
-    UtilityTest::LogCapture log;
+    ZuvTest::LogCapture log;
     EXPECT_EQ(Device::UniqueIdentifier(), "abababababababababababababababab");
     EXPECT_TRUE(log.Has(Engine::LogType::Warning, "device_id"));
     EXPECT_EQ(ReadRaw(folder.Path() / "device_id"), Device::UniqueIdentifier());
@@ -119,7 +119,7 @@ TEST_F(DeviceTest, TheSystemLanguageComesFromTheFirstSetVariable) {
 
 TEST_F(DeviceTest, OnlyHttpsAndMailtoAddressesAreOpened) {
     Device::SetRecordOnly(true);
-    UtilityTest::LogCapture log;
+    ZuvTest::LogCapture log;
     const std::pair<const char*, bool> cases[] = {
         {"https://example.com/zuv?pid=zuv", true},
         {"HTTPS://example.com", true},
@@ -151,8 +151,8 @@ protected:
         fs::permissions(opener, fs::perms::owner_all);
     }
 
-    UtilityTest::TempFolder bin_;
-    UtilityTest::TempFolder work_;
+    ZUV::Testing::TempDir bin_;
+    ZUV::Testing::TempDir work_;
     UtilityTest::ScopedEnv path_{"PATH", bin_.Path().string()};
     UtilityTest::ScopedEnv out_{"ZUV_TEST_OUT", (work_.Path() / "out").string()};
 };
@@ -169,7 +169,7 @@ TEST_F(DeviceLaunchTest, TheAddressReachesXdgOpenAsOneArgumentWithoutAShell) {
 }
 
 TEST_F(DeviceLaunchTest, AMissingXdgOpenIsAWarningAndAFailure) {
-    UtilityTest::LogCapture log;
+    ZuvTest::LogCapture log;
     EXPECT_FALSE(Device::OpenURL("https://example.com"));
     EXPECT_TRUE(log.Has(Engine::LogType::Warning, "xdg-open"));
 }

@@ -23,7 +23,7 @@ protected:
         return static_cast<std::size_t>(count);
     }
 
-    UtilityTest::TempFolder folder_;
+    ZUV::Testing::TempDir folder_;
 };
 
 TEST_F(FilesTest, RelativePathsLieInTheDataFolderAndAbsoluteOnesAreKept) {
@@ -49,7 +49,7 @@ TEST_F(FilesTest, WritesReplaceWholeContentsAndLeaveNoTemporaryFile) {
 }
 
 TEST_F(FilesTest, AMissingFileReadsAsNothingWithoutALogLine) {
-    UtilityTest::LogCapture log;
+    ZuvTest::LogCapture log;
     EXPECT_FALSE(Files::Exists("absent"));
     EXPECT_FALSE(Files::ReadAllText("absent").has_value());
     EXPECT_FALSE(Files::ReadAllBytes("absent").has_value());
@@ -58,14 +58,14 @@ TEST_F(FilesTest, AMissingFileReadsAsNothingWithoutALogLine) {
 
 TEST_F(FilesTest, AReadFailureIsLogged) {
     fs::create_directory(folder_.Path() / "folder");
-    UtilityTest::LogCapture log;
+    ZuvTest::LogCapture log;
     EXPECT_FALSE(Files::ReadAllText("folder").has_value());
     EXPECT_TRUE(log.Has(Engine::LogType::Warning, "folder"));
 }
 
 TEST_F(FilesTest, AWriteThatFailsMidwayLeavesThePreviousFileIntact) {
     ASSERT_TRUE(Files::WriteAllText("save", "previous"));
-    UtilityTest::LogCapture log;
+    ZuvTest::LogCapture log;
     {
         UtilityTest::FileSizeLimit limit(16);
         EXPECT_FALSE(Files::WriteAllText("save", std::string(4096, 'n')));
@@ -77,7 +77,7 @@ TEST_F(FilesTest, AWriteThatFailsMidwayLeavesThePreviousFileIntact) {
 
 TEST_F(FilesTest, AFailedRenameRemovesTheTemporaryFile) {
     fs::create_directories(folder_.Path() / "taken" / "child");
-    UtilityTest::LogCapture log;
+    ZuvTest::LogCapture log;
     EXPECT_FALSE(Files::WriteAllText("taken", "text"));
     EXPECT_TRUE(fs::is_directory(folder_.Path() / "taken"));
     EXPECT_EQ(EntryCount(), 1u);
@@ -85,21 +85,21 @@ TEST_F(FilesTest, AFailedRenameRemovesTheTemporaryFile) {
 }
 
 TEST_F(FilesTest, WritingIntoAMissingFolderFails) {
-    UtilityTest::LogCapture log;
+    ZuvTest::LogCapture log;
     EXPECT_FALSE(Files::WriteAllText("no/such/folder/file", "text"));
     EXPECT_EQ(EntryCount(), 0u);
     EXPECT_EQ(log.Count(Engine::LogType::Error), 1u);
 }
 
 TEST_F(FilesTest, CopyReplacesTheTargetAndAMissingSourceLeavesItAlone) {
-    UtilityTest::TempFolder assets;
+    ZUV::Testing::TempDir assets;
     UtilityTest::WriteRaw(assets.Path() / "app.gamedata", std::string("db\0bytes", 8));
     ASSERT_TRUE(Files::WriteAllText("app.gamedata", "old"));
 
     ASSERT_TRUE(Files::Copy(assets.Path() / "app.gamedata", "app.gamedata"));
     EXPECT_EQ(Files::ReadAllText("app.gamedata"), std::string("db\0bytes", 8));
 
-    UtilityTest::LogCapture log;
+    ZuvTest::LogCapture log;
     EXPECT_FALSE(Files::Copy(assets.Path() / "missing", "app.gamedata"));
     EXPECT_EQ(Files::ReadAllText("app.gamedata"), std::string("db\0bytes", 8));
     EXPECT_EQ(log.Count(Engine::LogType::Error), 1u);

@@ -22,7 +22,7 @@ struct FormatCase {
 
 void ExpectCases(const std::vector<FormatCase>& cases) {
     for (const auto& c : cases) {
-        UtilityTest::LogCapture log;
+        ZuvTest::LogCapture log;
         EXPECT_EQ(Engine::FormatList(c.format, c.args), c.expected) << c.format;
         EXPECT_EQ(log.Count(Engine::LogType::Warning), c.warns ? 1u : 0u) << c.format;
     }

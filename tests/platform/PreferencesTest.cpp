@@ -26,7 +26,7 @@ protected:
 
     fs::path File() const { return folder_.Path() / "prefs.json"; }
 
-    UtilityTest::TempFolder folder_;
+    ZUV::Testing::TempDir folder_;
 };
 
 TEST_F(PreferencesTest, SavedValuesAreReadByTheNextProcessAndUnsavedOnesAreNot) {
@@ -121,7 +121,7 @@ TEST_F(PreferencesTest, ATemporaryFileLeftByAKilledSaveIsIgnored) {
         ASSERT_TRUE(prefs.Save());
     }
     WriteRaw(folder_.Path() / ".prefs.json.Ab12Cd", "{\"sound\": 0, \"lang");
-    UtilityTest::LogCapture log;
+    ZuvTest::LogCapture log;
     Preferences next(File());
     EXPECT_EQ(next.GetInt("sound"), 1);
     EXPECT_EQ(log.Count(Engine::LogType::Warning), 0u);
@@ -145,10 +145,10 @@ TEST_F(PreferencesTest, AMalformedFileIsSetAsideAndLogged) {
         "{\"bad\": \"\xff\"}",
     };
     for (const std::string& content : contents) {
-        UtilityTest::TempFolder folder;
+        ZUV::Testing::TempDir folder;
         const fs::path file = folder.Path() / "prefs.json";
         WriteRaw(file, content);
-        UtilityTest::LogCapture log;
+        ZuvTest::LogCapture log;
         Preferences prefs(file);
         EXPECT_FALSE(prefs.HasKey("language")) << content;
         EXPECT_TRUE(log.Has(Engine::LogType::Warning, "prefs.json.bad-1")) << content;
@@ -172,7 +172,7 @@ TEST_F(PreferencesTest, EachMalformedFileGetsAPlaceOfItsOwnAndTheStoreStartsAfre
 
 TEST_F(PreferencesTest, AnUnreadableFileIsSetAsideToo) {
     fs::create_directory(File());
-    UtilityTest::LogCapture log;
+    ZuvTest::LogCapture log;
     Preferences prefs(File());
     EXPECT_TRUE(log.Has(Engine::LogType::Warning, "prefs.json.bad-1"));
     EXPECT_TRUE(fs::is_directory(folder_.Path() / "prefs.json.bad-1"));
@@ -182,7 +182,7 @@ TEST_F(PreferencesTest, AnUnreadableFileIsSetAsideToo) {
 
 TEST_F(PreferencesTest, NonFiniteFloatsAreRefusedSoTheFileStaysValid) {
     Preferences prefs(File());
-    UtilityTest::LogCapture log;
+    ZuvTest::LogCapture log;
     prefs.SetFloat("nan", std::numeric_limits<float>::quiet_NaN());
     prefs.SetFloat("inf", std::numeric_limits<float>::infinity());
     EXPECT_EQ(log.Count(Engine::LogType::Warning), 2u);

@@ -22,7 +22,7 @@ TEST_F(RandomTest, ScriptedSourceGivesItsBytesInOrderThenLogsAndGivesZero) {
     EXPECT_EQ(source.NextByte(), 255);
     EXPECT_EQ(source.NextByte(), 0);
     EXPECT_EQ(source.NextByte(), 9);
-    UtilityTest::LogCapture log;
+    ZuvTest::LogCapture log;
     EXPECT_EQ(source.NextByte(), 0);
     EXPECT_EQ(log.Count(Engine::LogType::Error), 1u);
 }

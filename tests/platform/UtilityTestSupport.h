@@ -29,7 +29,6 @@ inline void WriteRaw(const std::filesystem::path& path, const std::string& text)
     std::ofstream(path, std::ios::binary) << text;
 }
 
-using TempFolder = ZUV::Testing::TempDir;
 
 // Sets (or, with nullopt, unsets) an environment variable and restores it afterwards.
 class ScopedEnv {
@@ -74,6 +73,5 @@ private:
     void (*oldHandler_)(int) = SIG_DFL;
 };
 
-using ZuvTest::LogCapture;
 
 }  // namespace UtilityTest
