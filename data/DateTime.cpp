@@ -88,4 +88,28 @@ DateTime ParseDateTime(std::string_view text) {
     return local_days{date} + hours{h} + minutes{mi} + seconds{s};
 }
 
+Engine::DateTime ToCivil(DateTime value) {
+    const auto days = std::chrono::floor<std::chrono::days>(value);
+    const std::chrono::year_month_day date{days};
+    const std::chrono::hh_mm_ss time{value - days};
+    return {static_cast<int>(date.year()), static_cast<int>(unsigned(date.month())),
+            static_cast<int>(unsigned(date.day())), static_cast<int>(time.hours().count()),
+            static_cast<int>(time.minutes().count()), static_cast<int>(time.seconds().count())};
+}
+
+DateTime FromCivil(const Engine::DateTime& value) {
+    const std::chrono::year_month_day date{std::chrono::year{value.year}, std::chrono::month(unsigned(value.month)),
+                                           std::chrono::day(unsigned(value.day))};
+    return std::chrono::local_days{date} + std::chrono::hours{value.hour} + std::chrono::minutes{value.minute} +
+           std::chrono::seconds{value.second};
+}
+
+std::int64_t SecondsBetween(DateTime from, DateTime to) {
+    return Engine::WallClock::SecondsBetweenLocal(ToCivil(from), ToCivil(to));
+}
+
+DateTime AddSeconds(DateTime value, std::int64_t seconds) {
+    return FromCivil(Engine::WallClock::AddSecondsLocal(ToCivil(value), seconds));
+}
+
 }  // namespace Tavlek::Data

@@ -203,6 +203,9 @@ public:
     bool HasAvailableTool(const std::string& toolType);
     void ReadUserTool(Business::UserTool& userTool);
 
+    // Cook spots and cooking.
+    int GetRushGem(int remainTime);
+
     // Language and texts. A look-up gives "" when no row matches or the current language is none
     // of the seven codes.
     void SetCurrentLanguage(const std::string& language);
