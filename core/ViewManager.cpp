@@ -14,7 +14,14 @@
 #include "core/SceneService.h"
 #include "core/SoundManager.h"
 #include "core/TextColor.h"
+#include "core/SC.h"
 #include "core/UserServiceCalls.h"
+#include "data/business/Booster.h"
+#include "data/business/Customization.h"
+#include "data/business/PlayerSkillLevel.h"
+#include "data/business/Reward.h"
+#include "data/business/UserCustomization.h"
+#include "data/business/UserPlayerSkill.h"
 #include "platform/Device.h"
 #include "platform/Format.h"
 #include "platform/Codec.h"
@@ -25,6 +32,7 @@
 #include "platform/ui/Image.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Text.h"
+#include "rules/UserService.h"
 
 namespace ZUV::Managers {
 
@@ -52,6 +60,23 @@ void SetSpriteFrom(const Atlas* atlas, Engine::UI::Image* image, const std::stri
 std::string GeneralDateTime(const Engine::DateTime& time) {
     return Engine::Format("{0:D2}/{1:D2}/{2:D4} {3:D2}:{4:D2}:{5:D2}", time.month, time.day, time.year, time.hour,
                           time.minute, time.second);
+}
+
+// "[AMOUNT]" as the amount and "[PERCENTAGE]" as a hundred times it.
+std::string AmountText(std::string text, float amount) {
+    ReplaceAll(text, "[AMOUNT]", Engine::ToString(amount));
+    ReplaceAll(text, "[PERCENTAGE]", Engine::ToString(amount * 100));
+    return text;
+}
+
+std::string OtherText(const std::string& type, int referenceId) {
+    return ZUV::UserServiceCalls::GetOtherText(type, referenceId).value_or(std::string());
+}
+
+std::shared_ptr<ZUV::Services::UserService> UserService() {
+    std::shared_ptr<ZUV::Services::UserService> service;
+    Tavlek::SC::TryResolve(service);
+    return service;
 }
 
 }  // namespace
@@ -164,6 +189,42 @@ void ViewManager::UpdateBuyCurrencyText(Engine::UI::Text* text, const std::strin
     if (currencyType == "Coin") text->SetColor(TextColor::CoinBuy);
     else if (currencyType == "Gem") text->SetColor(TextColor::GemBuy);
     else if (currencyType == "Cash") text->SetColor(TextColor::CashBuy);
+}
+
+std::optional<Engine::SpriteRef> ViewManager::GetCustomizationSprite(int customizationId) const {
+    const auto service = UserService();
+    const auto customization = service ? service->GetCustomization(customizationId) : nullptr;
+    const std::string type = customization ? customization->CustomizationType() : std::string();
+    const std::string icon = customization ? customization->Icon() : std::string();
+    if (type == "KitchenBackground") return DecorationAtlas ? DecorationAtlas->GetSprite("icon_" + icon) : std::nullopt;
+    if (type == "PlayerHat" || type == "PlayerHead" || type == "PlayerBody")
+        return UIAtlas ? UIAtlas->GetSprite(icon) : std::nullopt;
+    return DecorationAtlas ? DecorationAtlas->GetSprite(icon) : std::nullopt;
+}
+
+std::string ViewManager::GetPlayerSkillDescription(const Business::UserPlayerSkill& userPlayerSkill,
+                                                   bool showNext) const {
+    const auto& level = showNext || !userPlayerSkill.CurrentPlayerSkillLevel() ? userPlayerSkill.NextPlayerSkillLevel()
+                                                                               : userPlayerSkill.CurrentPlayerSkillLevel();
+    return AmountText(OtherText("PlayerSkillDescription", userPlayerSkill.PlayerSkillId()), level ? level->Amount() : 0);
+}
+
+std::string ViewManager::GetCustomizationDescription(const Business::UserCustomization& userCustomization) const {
+    const auto& customization = userCustomization.Customization();
+    return AmountText(OtherText("CustomizationDescription", userCustomization.CustomizationId()),
+                      customization ? customization->BonusAmount() : 0);
+}
+
+std::string ViewManager::GetBoosterDescription(const Business::Booster& booster) const {
+    const auto service = UserService();
+    const auto rewards = service ? service->GetRewardList(booster.RewardGroup()) : Services::ContentList<Business::Reward>{};
+    const int amount = rewards.empty() ? 0 : rewards.front()->RewardAmount();
+    std::string text = OtherText("BoosterDescription", booster.BoosterId());
+    ReplaceAll(text, "[HOUR]", std::to_string(amount / 3600));
+    ReplaceAll(text, "[DAY]", std::to_string(amount / 86400));
+    ReplaceAll(text, "[AMOUNT]", std::to_string(amount));
+    ReplaceAll(text, "[TIME]", Converters::UnitTimerText(amount, true, 2));
+    return text;
 }
 
 std::string ViewManager::GetBuffDescription(int buffId, int buffDuration) const {

@@ -10,6 +10,12 @@
 
 class Atlas;
 
+namespace ZUV::Business {
+class Booster;
+class UserCustomization;
+class UserPlayerSkill;
+}  // namespace ZUV::Business
+
 namespace Engine::UI {
 class Image;
 class Text;
@@ -76,6 +82,12 @@ public:
     void UpdateRarityColor(Engine::UI::Text* text, int rarity) const;
     void UpdateCurrencyText(Engine::UI::Text* text, const std::string& currencyType) const;
     void UpdateBuyCurrencyText(Engine::UI::Text* text, const std::string& currencyType) const;
+    std::optional<Engine::SpriteRef> GetCustomizationSprite(int customizationId) const;
+    // Of the next level when `showNext` or when the skill has no level yet.
+    std::string GetPlayerSkillDescription(const Business::UserPlayerSkill& userPlayerSkill, bool showNext) const;
+    std::string GetCustomizationDescription(const Business::UserCustomization& userCustomization) const;
+    // The booster's reward group holds at least one reward.
+    std::string GetBoosterDescription(const Business::Booster& booster) const;
     std::string GetBuffDescription(int buffId, int buffDuration) const;
     // The text broken where the field's layout breaks it, for a typewriter animation.
     std::string GetTweenerText(Engine::UI::Text* textField, const std::string& originalText) const;
