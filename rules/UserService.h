@@ -226,8 +226,9 @@ public:
     int GetEnvironmentBonus(const Business::UserRecipe& userRecipe);
     std::shared_ptr<Business::MagicPowderEffect> GetRandomMagicPowderEffect();
     std::shared_ptr<Business::MagicPowderEffect> GetMagicPowderEffect(int magicPowderEffectId);
-    // Refills the non-event pool of the tool type and group once all its recipes reached the
-    // level's draw limit; an empty tool type refills every pool.
+    // Refills the pool of ordinary recipes (and the running server event's) of the tool type and
+    // group once all its recipes reached the level's draw limit; an empty tool type refills every
+    // pool.
     void CheckResetRecipePoolGachaCount(const std::string& toolType, int ingredientGroup);
     void CheckResetRecipePoolGachaCountByEventId(const std::string& toolType, int ingredientGroup, int eventId);
 
@@ -343,7 +344,7 @@ private:
     void RefundDishIngredient(GachaRecipeData& dish, const Business::Ingredient& ingredient1,
                               const Business::Ingredient& ingredient2);
     void CountShinyDish(GachaRecipeData& dish, bool shinyByEffect);
-    bool CooksNonEventRecipe(const Business::UserCookSpot& userCookSpot);
+    bool StillCooks(const Business::UserCookSpot& userCookSpot);
     void ResetUserCookSpot(Business::UserCookSpot& userCookSpot);
 
     // Rewards and buffs: an item prize is unlocked without payment (and a customization placed).

@@ -79,13 +79,14 @@ void UserService::InitUserCookSpot() {
         }
         const bool busy = userCookSpot->ActionType() == CookSpotActionType::Cook ||
                           userCookSpot->ActionType() == CookSpotActionType::Complete;
-        if (busy && !CooksNonEventRecipe(*userCookSpot)) ResetUserCookSpot(*userCookSpot);
+        if (busy && !StillCooks(*userCookSpot)) ResetUserCookSpot(*userCookSpot);
     }
 }
 
-// Event pairs and pairs without a group are kept as they are; so is a pair whose ingredient
-// the content no longer has.
-bool UserService::CooksNonEventRecipe(const Business::UserCookSpot& userCookSpot) {
+// False when the content no longer cooks the spot's pair with its tool at the diner level. Event
+// pairs and pairs without a group are kept as they are; so is a pair whose ingredient the
+// content no longer has.
+bool UserService::StillCooks(const Business::UserCookSpot& userCookSpot) {
     const auto ingredient1 = GetIngredient(userCookSpot.Ingredient1Id());
     const auto ingredient2 = GetIngredient(userCookSpot.Ingredient2Id());
     if (!ingredient1 || !ingredient2 || ingredient1->EventId() > 0 || ingredient2->EventId() > 0) return true;
