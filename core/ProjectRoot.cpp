@@ -142,6 +142,7 @@ bool ProjectRoot::SeedPlayer() {
         {"InitUpdateConstraints", [&] { service.InitUpdateConstraints(); }},
         {"InitUserBuff", [&] { service.InitUserBuff(); }},
         {"InitUserPlayerSkill", [&] { service.InitUserPlayerSkill(); }},
+        {"InitUserCookSpot", [&] { service.InitUserCookSpot(); }},
         {"InitUserCustomization", [&] { service.InitUserCustomization(); }},
         {"InitUserCustomizationSpot", [&] { service.InitUserCustomizationSpot(); }},
         {"InitUserIngredient", [&] { service.InitUserIngredient(); }},

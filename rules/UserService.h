@@ -11,6 +11,7 @@
 #include "platform/Routine.h"
 #include "rules/ContentDictionary.h"
 #include "rules/ContentRows.h"
+#include "rules/GachaRecipeData.h"
 #include "rules/UserServiceTables.h"
 
 namespace Tavlek::Data {
@@ -203,8 +204,33 @@ public:
     bool HasAvailableTool(const std::string& toolType);
     void ReadUserTool(Business::UserTool& userTool);
 
-    // Cook spots and cooking.
+    // Cook spots and cooking. The callers check the spot's state and the stocks.
+    std::shared_ptr<Business::CookSpot> GetCookSpot(int spot);
+    std::shared_ptr<Business::UserCookSpot> GetUserCookSpot(int spot);
+    // Creates the missing spots, completes cookings whose time ran out while away, and empties
+    // the spots whose combination the content no longer cooks.
+    void InitUserCookSpot();
+    void StartUserCookSpot(Business::UserCookSpot& userCookSpot, const Business::UserToolSpot& userToolSpot,
+                           const Business::Ingredient& ingredient1, const Business::Ingredient& ingredient2,
+                           bool withMagicPowder, bool spendMagicPowder);
+    // The caller has paid the spot's RushGem.
+    void RushUserCookSpot(Business::UserCookSpot& userCookSpot);
+    // The dishes in draw order; the spot is idle afterwards and the changes are committed.
+    std::vector<GachaRecipeData> CollectUserCookSpot(Business::UserCookSpot& userCookSpot);
+    int GetDishCount(const Business::Tool& tool, int ingredientRarity);
+    int GetUserToolGachaTime(const Business::UserTool& userTool);
     int GetRushGem(int remainTime);
+    void ServeUserRecipe(const Business::UserRecipe& userRecipe, bool shiny);
+    // 0 for a locked recipe.
+    int GetRecipeServeCoin(int recipeId, bool shiny);
+    int GetEnvironmentBonus(const Business::UserRecipe& userRecipe);
+    std::shared_ptr<Business::MagicPowderEffect> GetRandomMagicPowderEffect();
+    std::shared_ptr<Business::MagicPowderEffect> GetMagicPowderEffect(int magicPowderEffectId);
+    // Refills the pool of ordinary recipes (and the running server event's) of the tool type and
+    // group once all its recipes reached the level's draw limit; an empty tool type refills every
+    // pool.
+    void CheckResetRecipePoolGachaCount(const std::string& toolType, int ingredientGroup);
+    void CheckResetRecipePoolGachaCountByEventId(const std::string& toolType, int ingredientGroup, int eventId);
 
     // Language and texts. A look-up gives "" when no row matches or the current language is none
     // of the seven codes.
@@ -296,6 +322,30 @@ private:
     void OnLoaded(ContentList<Business::UserToolSpot>& rows);
     bool IsToolBusy(int toolId);
     int FirstToolUnlockLevel(const std::string& toolType);
+
+    // Cook spots and cooking: a pool is the recipes of one tool type, ingredient group and set
+    // of event ids.
+    struct RecipePool;
+    void OnLoaded(ContentList<Business::UserCookSpot>& rows);
+    // No server event runs until the event service joins.
+    bool HasServerEvent() const { return false; }
+    RecipePool NonEventRecipePool(const std::string& toolType, int ingredientGroup);
+    bool InRecipePool(const Business::UserRecipe& userRecipe, const RecipePool& pool);
+    std::int32_t RecipePoolMaxGachaCount();
+    void ResetRecipePool(const RecipePool& pool);
+    std::shared_ptr<Business::UserRecipe> DrawFirstUnlockRecipe(int ingredientGroup);
+    std::shared_ptr<Business::UserRecipe> DrawRecipe(const RecipePool& pool);
+    std::optional<GachaRecipeData> CollectDish(const Business::UserCookSpot& userCookSpot, const Business::Tool& tool,
+                                               const Business::Ingredient& ingredient1,
+                                               const Business::Ingredient& ingredient2);
+    void UnlockDishRecipe(GachaRecipeData& dish);
+    void EarnDishProgress(GachaRecipeData& dish, const Business::Ingredient& ingredient1,
+                          const Business::Ingredient& ingredient2);
+    void RefundDishIngredient(GachaRecipeData& dish, const Business::Ingredient& ingredient1,
+                              const Business::Ingredient& ingredient2);
+    void CountShinyDish(GachaRecipeData& dish, bool shinyByEffect);
+    bool StillCooks(const Business::UserCookSpot& userCookSpot);
+    void ResetUserCookSpot(Business::UserCookSpot& userCookSpot);
 
     // Rewards and buffs: an item prize is unlocked without payment (and a customization placed).
     void OnLoaded(ContentList<Business::UserBuff>& rows);
