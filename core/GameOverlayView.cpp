@@ -34,8 +34,6 @@ void SetActive(Engine::GameObject* object, bool active) {
     if (object) object->SetActive(active);
 }
 
-Engine::WaitAwaiter Wait(float seconds) { return Engine::RealSeconds(seconds); }
-
 Engine::UI::CanvasGroup* Bubble(const ScreenBuilder& screen, const std::string& name, Engine::GameObject* parent) {
     Engine::GameObject* object = Engine::UI::CreateUIObject(name, parent);
     auto* group = object->AddComponent<Engine::UI::CanvasGroup>();
@@ -96,17 +94,17 @@ void GameOverlayView::StartFade(Engine::Color color, FadeTiming timing, Callback
 }
 
 Engine::Routine GameOverlayView::FadeAnimation(FadeTiming timing, Callback callback) {
-    if (timing.leadIn > 0) co_await Wait(timing.leadIn);
+    if (timing.leadIn > 0) co_await Engine::RealSeconds(timing.leadIn);
     if (timing.fadeIn > 0) {
         if (FadeOutOverlay) Engine::TweenFade(FadeOutOverlay.Get(), 1, timing.fadeIn).SetUnscaled();
-        co_await Wait(timing.hold);
+        co_await Engine::RealSeconds(timing.hold);
     } else {
         SetAlpha(FadeOutOverlay.Get(), 1);
     }
     Run(callback);
-    if (timing.pause > 0) co_await Wait(timing.pause);
+    if (timing.pause > 0) co_await Engine::RealSeconds(timing.pause);
     if (FadeOutOverlay) Engine::TweenFade(FadeOutOverlay.Get(), 0, timing.fadeOut).SetUnscaled();
-    co_await Wait(timing.fadeOut);
+    co_await Engine::RealSeconds(timing.fadeOut);
     HideOverlay();
 }
 
@@ -120,7 +118,7 @@ Engine::Routine GameOverlayView::MagicPowderAnimation(Callback callback) {
     if (auto* sound = SoundManager()) sound->Play("SFX_magic_powder");
     if (MagicPowderOverlay) Engine::TweenFade(MagicPowderOverlay.Get(), 1, 0.2f);
     if (MagicPowderAnimator) MagicPowderAnimator->PlayAnimation("TransitionIn", false);
-    co_await Wait(2.15f);
+    co_await Engine::RealSeconds(2.15f);
     Run(callback);
     // Hiding clears the cut-scene at once; it is not faded out.
     HideOverlay();
@@ -144,17 +142,17 @@ Engine::Routine GameOverlayView::SwitchSceneAnimation(Callback callback, std::st
     Engine::Transform* icon = SwitchSceneIcon ? SwitchSceneIcon->transform() : nullptr;
     if (icon) Engine::TweenScale(icon, 2, 0.3f).SetEase(Engine::Ease::OutBack, 1);
     if (auto* sound = SoundManager()) sound->Play("SFX_switch_scene_1");
-    co_await Wait(0.6f);
+    co_await Engine::RealSeconds(0.6f);
 
     if (SwitchSceneIcon) Engine::TweenScale(SwitchSceneIcon->transform(), 0.01f, 0.15f).SetEase(Engine::Ease::Linear);
-    co_await Wait(0.155f);
+    co_await Engine::RealSeconds(0.155f);
 
     if (fadeEnd) {
         SetActive(SwitchSceneBackground.Get(), true);
         if (SwitchSceneIcon) SwitchSceneIcon->gameObject()->SetActive(false);
     }
     Run(callback);
-    co_await Wait(0.5f);
+    co_await Engine::RealSeconds(0.5f);
 
     if (fadeEnd) {
         if (SwitchSceneOverlay) Engine::TweenFade(SwitchSceneOverlay.Get(), 0, 0.4f);
@@ -164,7 +162,7 @@ Engine::Routine GameOverlayView::SwitchSceneAnimation(Callback callback, std::st
         if (open > 0 && SwitchSceneIcon)
             Engine::TweenScale(SwitchSceneIcon->transform(), open, 0.25f).SetEase(Engine::Ease::Linear);
     }
-    co_await Wait(0.6f);
+    co_await Engine::RealSeconds(0.6f);
     HideOverlay();
 }
 

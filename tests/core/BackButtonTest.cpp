@@ -7,11 +7,13 @@
 #include "core/GameOverlayView.h"
 #include "core/LoadingScreenView.h"
 #include "core/QuitGamePanelView.h"
+#include "core/SC.h"
 #include "core/SceneService.h"
 #include "core/ViewManager.h"
 #include "core/ViewPrefabs.h"
 #include "platform/GameObject.h"
 #include "platform/resources/Resources.h"
+#include "rules/UserService.h"
 #include "tests/platform/UIFixture.h"
 
 namespace {
@@ -41,6 +43,8 @@ protected:
     BackButtonTest() {
         Engine::Resources::SetAssetsDirectory(ZUV_ASSETS_DIR);
         ZUV::RegisterViewPrefabs();
+        // No game state: no tutorial is active, whatever an earlier test in this process left.
+        Tavlek::SC::RegisterSingleton<ZUV::Services::UserService>(nullptr);
         manager = Engine::GameObject::Create("ViewManager")->AddComponent<ViewManager>();
         Tavlek::RegisterSceneService(manager);
         manager->QuitGamePanelView = Place<ZUV::Views::QuitGamePanelView>(canvas);
