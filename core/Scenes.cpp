@@ -1,14 +1,20 @@
 #include "core/Scenes.h"
 
+#include "core/AlertPanelView.h"
 #include "core/AnimatedBackgroundView.h"
 #include "core/Atlas.h"
+#include "core/GameOverlayView.h"
+#include "core/InfoPanelView.h"
 #include "core/LoadingScreenView.h"
 #include "core/LoadingTextView.h"
+#include "core/NotEnoughGemPanelView.h"
 #include "core/Opening.h"
 #include "core/ProjectRoot.h"
+#include "core/QuitGamePanelView.h"
 #include "core/SoundManager.h"
 #include "core/ViewManager.h"
 #include "core/ViewPrefabs.h"
+#include "core/YesNoAlertPanelView.h"
 #include "platform/DataPaths.h"
 #include "platform/GameObject.h"
 #include "platform/SceneManager.h"
@@ -44,6 +50,13 @@ Managers::ViewManager* BuildViewManager(Engine::GameObject* canvas) {
     viewManager->RecipeAtlas = MakeAtlas("RecipeAtlas", "Recipe", object);
     viewManager->AnimatedBackgroundView = PlaceScreen<Views::AnimatedBackgroundView>(canvas);
     viewManager->LoadingTextView = PlaceScreen<Views::LoadingTextView>(canvas);
+    viewManager->AlertPanelView = PlaceScreen<Views::AlertPanelView>(canvas);
+    viewManager->YesNoAlertPanelView = PlaceScreen<Views::YesNoAlertPanelView>(canvas);
+    viewManager->InfoPanelView = PlaceScreen<Views::InfoPanelView>(canvas);
+    viewManager->NotEnoughGemPanelView = PlaceScreen<Views::NotEnoughGemPanelView>(canvas);
+    viewManager->QuitGamePanelView = PlaceScreen<Views::QuitGamePanelView>(canvas);
+    // Above every screen but the loading screen.
+    viewManager->GameOverlayView = PlaceScreen<Views::GameOverlayView>(canvas);
     // Last, so that it covers every other screen.
     viewManager->LoadingScreenView = PlaceScreen<Views::LoadingScreenView>(canvas);
     return viewManager;

@@ -43,6 +43,8 @@ Engine::UI::Text* ScreenBuilder::Label(const std::string& name, Engine::GameObje
     auto* text = object->AddComponent<Engine::UI::Text>();
     text->SetFontSize(fontSize);
     text->SetAlignment(Engine::UI::TextAnchor::MiddleCenter);
+    // Wider than most buttons: it must not take the taps meant for its neighbours.
+    text->SetRaycastTarget(false);
     Engine::UI::RectTransform* rect = Engine::UI::RectTransform::Of(object);
     rect->SetSizeDelta({kLabelWidth, static_cast<float>(fontSize) * 1.5f});
     rect->SetAnchoredPosition(position);

@@ -25,7 +25,7 @@ public:
     // An image of the sprite at its own size, centred at `position`; a missing sprite leaves it plain.
     Engine::UI::Image* Picture(const std::string& name, Engine::GameObject* parent, const std::string& sprite,
                                Engine::Vector2 position) const;
-    // A centred single-line label.
+    // A centred single-line label that lets taps through.
     Engine::UI::Text* Label(const std::string& name, Engine::GameObject* parent, Engine::Vector2 position,
                             int fontSize) const;
 

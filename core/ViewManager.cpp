@@ -3,14 +3,18 @@
 #include <algorithm>
 #include <cctype>
 
+#include "core/AlertPanelView.h"
 #include "core/AnimatedBackgroundView.h"
 #include "core/ApplicationDetails.h"
 #include "core/Atlas.h"
 #include "core/CommonString.h"
 #include "core/CommonUIFunction.h"
 #include "core/Converters.h"
+#include "core/GameOverlayView.h"
 #include "core/LoadingScreenView.h"
 #include "core/LoadingTextView.h"
+#include "core/NotEnoughGemPanelView.h"
+#include "core/QuitGamePanelView.h"
 #include "core/SceneService.h"
 #include "core/SoundManager.h"
 #include "core/TextColor.h"
@@ -89,6 +93,16 @@ void ViewManager::InitLoadingScreen() {
     LoadingScreenView->Init();
 }
 
+void ViewManager::ShowSpawnPoolParentViews() {
+    // The main screen and the tutorial list join here with their screens.
+    if (GameOverlayView) GameOverlayView->gameObject()->SetActive(true);
+}
+
+void ViewManager::InitHUD() {
+    // The main screen, the tutorial list and the create-player panel join here with their screens.
+    if (GameOverlayView) GameOverlayView->Init();
+}
+
 ViewManager::RateUsDecision ViewManager::DecideRateUs(const std::string& previousVersionString,
                                                       const std::vector<int>& previousVersion,
                                                       const std::string& currentVersion, bool answeredBefore) {
@@ -106,8 +120,9 @@ void ViewManager::Init(const std::string& previousVersionString, const std::vect
         Engine::Log::Info("enable RateUsPanel");
         UserServiceCalls::UpdateShowRateUsPanel(true);
     }
-    // The map, the main screen and the first panel the player's state calls for open here
-    // once those screens exist.
+    // The map opens before the main screen, and the first panel the player's state calls for
+    // after the loading screen, once those screens exist.
+    InitHUD();
     if (LoadingScreenView) LoadingScreenView->PlayCloseAnimation();
     Engine::Preferences::Shared().SetString(CommonString::AppVersion, current);
 }
@@ -117,6 +132,41 @@ void ViewManager::AddToDisplayPanelList(Views::BasePanelView* panel) { _DisplayP
 void ViewManager::RemoveFromDisplayPanelList(Views::BasePanelView* panel) {
     const auto found = std::find(_DisplayPanelList.begin(), _DisplayPanelList.end(), panel);
     if (found != _DisplayPanelList.end()) _DisplayPanelList.erase(found);
+}
+
+void ViewManager::OpenQuitGamePanel() {
+    if (!QuitGamePanelView) return;
+    QuitGamePanelView->Init();
+    QuitGamePanelView->Show(true);
+}
+
+void ViewManager::OnBackButtonClick() {
+    if (LoadingScreenView && LoadingScreenView->IsShowing()) return;
+    if (QuitGamePanelView && QuitGamePanelView->IsShowing()) {
+        QuitGamePanelView->Close();
+        return;
+    }
+    const bool inTransition = GameOverlayView && GameOverlayView->TransitionOverlay &&
+                              GameOverlayView->TransitionOverlay->activeInHierarchy();
+    // The daily-bonus and create-player panels, the tutorial's continue and the main screen's
+    // edit menu take their turns here once those screens exist.
+    if (inTransition || UserServiceCalls::HasTutorialActivated() || !HasDisplayPanel()) {
+        OpenQuitGamePanel();
+        return;
+    }
+    // Panels whose back key is not their close button take their turn here with their screens.
+    if (Views::BasePanelView* topmost = _DisplayPanelList.back().Get()) topmost->OnCloseButtonClick();
+}
+
+void ViewManager::CheckCanSpendCurrency(const std::string& currencyType, std::int32_t amount,
+                                        const std::function<void()>& successCallback) {
+    if (UserServiceCalls::CanSpendCurrency(currencyType, amount)) {
+        if (successCallback) successCallback();
+        return;
+    }
+    if (currencyType != "Gem" || !NotEnoughGemPanelView) return;
+    NotEnoughGemPanelView->Show(true);
+    NotEnoughGemPanelView->Init(amount);
 }
 
 void ViewManager::ResumeMapMusic() {

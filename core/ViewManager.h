@@ -1,4 +1,6 @@
 #pragma once
+#include <cstdint>
+#include <functional>
 #include <optional>
 #include <string>
 #include <vector>
@@ -22,10 +24,16 @@ class Text;
 }  // namespace Engine::UI
 
 namespace ZUV::Views {
+class AlertPanelView;
 class AnimatedBackgroundView;
 class BasePanelView;
+class GameOverlayView;
+class InfoPanelView;
 class LoadingScreenView;
 class LoadingTextView;
+class NotEnoughGemPanelView;
+class QuitGamePanelView;
+class YesNoAlertPanelView;
 }  // namespace ZUV::Views
 
 namespace ZUV::Managers {
@@ -41,6 +49,12 @@ public:
     Engine::Ref<Atlas> RecipeAtlas;
     LinkSettings Links;
 
+    Engine::Ref<Views::GameOverlayView> GameOverlayView;
+    Engine::Ref<Views::AlertPanelView> AlertPanelView;
+    Engine::Ref<Views::YesNoAlertPanelView> YesNoAlertPanelView;
+    Engine::Ref<Views::InfoPanelView> InfoPanelView;
+    Engine::Ref<Views::QuitGamePanelView> QuitGamePanelView;
+    Engine::Ref<Views::NotEnoughGemPanelView> NotEnoughGemPanelView;
     Engine::Ref<Views::LoadingScreenView> LoadingScreenView;
     Engine::Ref<Views::LoadingTextView> LoadingTextView;
     Engine::Ref<Views::AnimatedBackgroundView> AnimatedBackgroundView;
@@ -49,6 +63,9 @@ public:
 
     // The first step of start-up.
     void InitLoadingScreen();
+    // Activates the screens whose children other code spawns into.
+    void ShowSpawnPoolParentViews();
+    void InitHUD();
     // The last step of start-up; `previousVersion` holds the numbers of `previousVersionString`.
     void Init(const std::string& previousVersionString, const std::vector<int>& previousVersion);
 
@@ -66,11 +83,17 @@ public:
     // Removes the earliest entry of the panel.
     void RemoveFromDisplayPanelList(Views::BasePanelView* panel);
     bool HasDisplayPanel() const { return !_DisplayPanelList.empty(); }
+    // The device's back key: the first rule that holds acts, from the loading screen to the
+    // topmost panel; a running transition is never interrupted, the quit dialog opens instead.
+    void OnBackButtonClick();
 
     void ResumeMapMusic();
     void ShowAnimatedBackground(const std::string& colorCode, int depth);
     void HideAnimatedBackground();
     void ShowLoadingText(bool show);
+    // Runs `successCallback` when the player can pay; short of gems opens the gem offers.
+    void CheckCanSpendCurrency(const std::string& currencyType, std::int32_t amount,
+                               const std::function<void()>& successCallback);
 
     // The recipe atlas's sprite, else "recipe_dummy".
     std::optional<Engine::SpriteRef> GetRecipeSprite(const std::string& recipeIcon) const;
@@ -105,6 +128,7 @@ public:
     static std::string EscapeURL(const std::string& url);
 
 private:
+    void OpenQuitGamePanel();
     void OpenCrossPromotionLink(const std::string& linkId, const std::string& campaign) const;
 
     std::vector<Engine::Ref<Views::BasePanelView>> _DisplayPanelList;

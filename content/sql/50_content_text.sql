@@ -143,7 +143,13 @@ INSERT INTO "ui_text" ("ui_text_id", "ui_text_name", "text_en", "text_zhtw", "te
     (138, 'OvenText', 'Oven', '烤箱', '烤箱', 'オーブン', '오븐', 'Four', 'เตาอบ'),
     (139, 'GrillText', 'Grill', '烤架', '烤架', 'グリル', '그릴', 'Gril', 'เตาย่าง'),
     (140, 'FryerText', 'Fryer', '炸鍋', '炸锅', 'フライヤー', '튀김기', 'Friteuse', 'หม้อทอด'),
-    (141, 'FridgeText', 'Fridge', '冰箱', '冰箱', '冷蔵庫', '냉장고', 'Frigo', 'ตู้เย็น');
+    (141, 'FridgeText', 'Fridge', '冰箱', '冰箱', '冷蔵庫', '냉장고', 'Frigo', 'ตู้เย็น'),
+    (142, 'QuitGameText', 'Leave the game?', '要離開遊戲嗎？', '要离开游戏吗？', 'ゲームを終了しますか？', '게임을 종료할까요?', 'Quitter le jeu ?', 'ออกจากเกมไหม?'),
+    (143, 'YesText', 'Yes', '是', '是', 'はい', '예', 'Oui', 'ใช่'),
+    (144, 'NoText', 'No', '否', '否', 'いいえ', '아니요', 'Non', 'ไม่'),
+    (145, 'ServeStartText', 'Time to serve!', '上菜時間！', '上菜时间！', '配膳の時間！', '서빙 시간!', 'À table !', 'ได้เวลาเสิร์ฟ!'),
+    (146, 'ServeCompleteText', 'Challenge complete!', '挑戰完成！', '挑战完成！', 'チャレンジ達成！', '도전 완료!', 'Défi réussi !', 'ภารกิจสำเร็จ!'),
+    (147, 'SkipText', 'Skip', '略過', '跳过', 'スキップ', '건너뛰기', 'Passer', 'ข้าม');
 
 INSERT INTO "recipe_text" ("recipe_text_id", "recipe_id", "recipe_text_type", "text_en", "text_zhtw", "text_zhcn",
     "text_jp", "text_kr", "text_fr", "text_th") VALUES

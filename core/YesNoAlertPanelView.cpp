@@ -1,0 +1,46 @@
+#include "core/YesNoAlertPanelView.h"
+
+#include "core/PopupLayout.h"
+#include "core/ScreenBuilder.h"
+#include "core/SoundManager.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/Image.h"
+#include "platform/ui/Text.h"
+
+namespace ZUV::Views {
+
+void YesNoAlertPanelView::Init(const std::string& alertText, const std::string& yesText, const std::string& noText,
+                               std::function<void()> callback) {
+    if (AlertText) AlertText->SetText(alertText);
+    if (YesButtonText) YesButtonText->SetText(yesText);
+    if (NoButtonText) NoButtonText->SetText(noText);
+    _callback = std::move(callback);
+    RefreshLanguage();
+}
+
+void YesNoAlertPanelView::OnYesButtonClick() {
+    if (auto* sound = SoundManager()) sound->PlayButtonGeneral();
+    Close();
+    if (const auto callback = _callback) callback();
+}
+
+void YesNoAlertPanelView::OnNoButtonClick() {
+    if (auto* sound = SoundManager()) sound->PlayButtonGeneral();
+    Close();
+}
+
+Engine::GameObject* YesNoAlertPanelView::Build(Engine::GameObject* parent) {
+    ScreenBuilder screen("YesNoAlertPanelView", parent);
+    auto* view = screen.root()->AddComponent<YesNoAlertPanelView>();
+    Engine::GameObject* content = BuildPopup(screen, view);
+    view->AlertText = screen.Label("AlertText", content, {0, 80}, 48);
+    Engine::UI::Button* yes = screen.Button("YesButton", content, "button_confirm", {-180, -200});
+    view->YesButtonText = screen.Label("YesButtonText", yes->gameObject(), {0, 0}, 44);
+    yes->onClick.Subscribe([view] { view->OnYesButtonClick(); });
+    Engine::UI::Button* no = screen.Button("NoButton", content, "button_cancel", {180, -200});
+    view->NoButtonText = screen.Label("NoButtonText", no->gameObject(), {0, 0}, 44);
+    no->onClick.Subscribe([view] { view->OnNoButtonClick(); });
+    return screen.root();
+}
+
+}  // namespace ZUV::Views

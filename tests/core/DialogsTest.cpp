@@ -1,0 +1,119 @@
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "core/AlertPanelView.h"
+#include "core/NotEnoughGemElementView.h"
+#include "core/NotEnoughGemPanelView.h"
+#include "core/SceneService.h"
+#include "core/ViewManager.h"
+#include "core/ViewPrefabs.h"
+#include "core/YesNoAlertPanelView.h"
+#include "data/business/StoreProduct.h"
+#include "platform/GameObject.h"
+#include "platform/resources/Resources.h"
+#include "platform/ui/Text.h"
+#include "tests/platform/UIFixture.h"
+
+namespace {
+
+using ZUV::Managers::ViewManager;
+
+class DialogsTest : public ZuvTest::UIFixture {
+protected:
+    DialogsTest() {
+        Engine::Resources::SetAssetsDirectory(ZUV_ASSETS_DIR);
+        ZUV::RegisterViewPrefabs();
+        manager = Engine::GameObject::Create("ViewManager")->AddComponent<ViewManager>();
+        Tavlek::RegisterSceneService(manager);
+    }
+
+    template <class TView>
+    TView* Open() {
+        Engine::GameObject* object = Engine::Resources::Instantiate(TView::kResourcePath, canvas);
+        object->SetActive(false);
+        auto* view = object->GetComponent<TView>();
+        view->Show(true);
+        return view;
+    }
+
+    // Whether the callback ran, and whether the panel had left the list by then.
+    struct Outcome {
+        bool ran = false;
+        bool listedWhenRun = false;
+    };
+
+    ViewManager* manager;
+};
+
+// Screen points of the dialogs' buttons, from the centre of the 1080 x 1920 screen.
+constexpr Engine::Vector2 kConfirm{540, 760};
+constexpr Engine::Vector2 kYes{360, 760};
+constexpr Engine::Vector2 kNo{720, 760};
+constexpr Engine::Vector2 kClose{940, 1240};
+
+TEST_F(DialogsTest, OnlyConfirmingAnAlertRunsItsCallbackOnceTheAlertIsGone) {
+    for (const auto& [button, runs] : std::vector<std::pair<Engine::Vector2, bool>>{{kConfirm, true}, {kClose, false}}) {
+        auto* alert = Open<ZUV::Views::AlertPanelView>();
+        Outcome outcome;
+        alert->Init("Connect to the internet.", [&] {
+            outcome.ran = true;
+            outcome.listedWhenRun = manager->HasDisplayPanel();
+        });
+        EXPECT_EQ(alert->AlertText->text(), "Connect to the internet.");
+        Click(button);
+        EXPECT_EQ(outcome.ran, runs);
+        EXPECT_FALSE(outcome.listedWhenRun);
+        EXPECT_FALSE(alert->IsShowing());
+        EXPECT_FALSE(manager->HasDisplayPanel());
+    }
+}
+
+TEST_F(DialogsTest, OnlyYesRunsTheQuestionsCallback) {
+    for (const auto& [button, runs] :
+         std::vector<std::pair<Engine::Vector2, bool>>{{kYes, true}, {kNo, false}, {kClose, false}}) {
+        auto* question = Open<ZUV::Views::YesNoAlertPanelView>();
+        Outcome outcome;
+        question->Init("Download the save?", "Download", "No thanks", [&] {
+            outcome.ran = true;
+            outcome.listedWhenRun = manager->HasDisplayPanel();
+        });
+        EXPECT_EQ(question->YesButtonText->text(), "Download");
+        EXPECT_EQ(question->NoButtonText->text(), "No thanks");
+        Click(button);
+        EXPECT_EQ(outcome.ran, runs);
+        EXPECT_FALSE(outcome.listedWhenRun);
+        EXPECT_FALSE(question->IsShowing());
+    }
+}
+
+TEST_F(DialogsTest, GemOfferCellsAreReusedAndSurplusOnesHidden) {
+    auto* panel = Open<ZUV::Views::NotEnoughGemPanelView>();
+    std::vector<std::shared_ptr<ZUV::Business::StoreProduct>> products;
+    for (const char* icon : {"store_gem_small", "store_gem_large"}) {
+        products.push_back(std::make_shared<ZUV::Business::StoreProduct>());
+        products.back()->SetIcon(icon);
+        products.back()->SetPurchaseType("Gem");
+    }
+    const auto shown = [&] {
+        std::vector<std::string> icons;
+        for (const auto& cell : panel->ElementList())
+            icons.push_back(cell->gameObject()->activeSelf() ? cell->StoreProduct()->Icon() : "hidden");
+        return icons;
+    };
+
+    panel->ShowOffers({products[1]});
+    ASSERT_EQ(panel->ElementList().size(), 1u);
+    auto* first = panel->ElementList()[0].Get();
+    panel->ShowOffers(products);
+    EXPECT_EQ(panel->ElementList()[0].Get(), first);
+    EXPECT_EQ(shown(), (std::vector<std::string>{"store_gem_small", "store_gem_large"}));
+    panel->ShowOffers({products[0]});
+    EXPECT_EQ(shown(), (std::vector<std::string>{"store_gem_small", "hidden"}));
+    panel->ShowOffers({});
+    EXPECT_EQ(shown(), (std::vector<std::string>{"hidden", "hidden"}));
+}
+
+}  // namespace

@@ -1,0 +1,83 @@
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+
+#include "core/NotEnoughGemElementView.h"
+#include "core/NotEnoughGemPanelView.h"
+#include "core/SceneService.h"
+#include "core/ViewManager.h"
+#include "data/business/StoreProduct.h"
+#include "data/business/UserData.h"
+#include "platform/Format.h"
+#include "platform/GameObject.h"
+#include "platform/resources/Resources.h"
+#include "platform/ui/Text.h"
+#include "tests/rules/UserServiceFixture.h"
+
+namespace {
+
+using ZUV::Managers::ViewManager;
+
+class GemOfferTest : public ZuvTest::UserServiceFixture {
+protected:
+    void SetUp() override {
+        UserServiceFixture::SetUp();
+        manager = Root()->ViewManager.Get();
+        Tavlek::RegisterSceneService(manager);
+        service->UserData()->SetUserGem(10);
+        service->UserData()->SetUserCoin(1000);
+    }
+    ZUV::Business::UserData& Data() { return *service->UserData(); }
+
+    ViewManager* manager = nullptr;
+};
+
+TEST_F(GemOfferTest, SpendingIsGatedAndOnlyGemsOpenTheOffers) {
+    struct Case {
+        const char* currency;
+        int amount;
+        bool callbackRuns;
+        bool offersOpen;
+    };
+    const Case cases[] = {
+        {"Gem", 10, true, false}, {"Gem", 11, false, true}, {"Coin", 1000, true, false}, {"Coin", 1001, false, false}};
+    for (const Case& c : cases) {
+        bool ran = false;
+        manager->CheckCanSpendCurrency(c.currency, c.amount, [&] { ran = true; });
+        EXPECT_EQ(ran, c.callbackRuns) << c.currency << c.amount;
+        EXPECT_EQ(manager->NotEnoughGemPanelView->IsShowing(), c.offersOpen) << c.currency << c.amount;
+        // Gating never spends.
+        EXPECT_EQ(Data().UserGem(), 10);
+        EXPECT_EQ(Data().UserCoin(), 1000);
+        if (c.offersOpen) manager->NotEnoughGemPanelView->Close();
+    }
+}
+
+TEST_F(GemOfferTest, AnOfferInGemsSpendsTheWholePartOfItsPriceAndGrantsItsRewards) {
+    auto product = std::make_shared<ZUV::Business::StoreProduct>();
+    product->SetIcon("store_coin_pack");
+    product->SetPurchaseType("Gem");
+    product->SetPurchaseCost(4.99f);
+    product->SetRewardGroup(2);  // 300 coins and 5 gems
+    Engine::GameObject* canvas = Engine::GameObject::Find("Canvas");
+    auto* cell = Engine::Resources::Instantiate(ZUV::Views::NotEnoughGemElementView::kResourcePath, canvas)
+                     ->GetComponent<ZUV::Views::NotEnoughGemElementView>();
+    cell->Init(product);
+    EXPECT_EQ(cell->GemAmountText->text(), "300");
+    EXPECT_EQ(cell->BuyIAPText->text(), Engine::Format(service->GetUIText("USDText"), 4.99f));
+
+    cell->OnBuyButtonClick();
+    EXPECT_EQ(Data().UserGem(), 10 - 4 + 5);
+    EXPECT_EQ(Data().UserCoin(), 1300);
+    EXPECT_FALSE(manager->NotEnoughGemPanelView->IsShowing());
+
+    // Short of gems, the offers open again and nothing moves.
+    Data().SetUserGem(3);
+    cell->OnBuyButtonClick();
+    EXPECT_EQ(Data().UserGem(), 3);
+    EXPECT_EQ(Data().UserCoin(), 1300);
+    EXPECT_TRUE(manager->NotEnoughGemPanelView->IsShowing());
+}
+
+}  // namespace

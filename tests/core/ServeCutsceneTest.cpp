@@ -1,0 +1,162 @@
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <functional>
+#include <map>
+#include <string>
+
+#include "core/GameOverlayView.h"
+#include "core/NpcAnimator.h"
+#include "core/OldServeTransitionOverlayView.h"
+#include "core/SceneService.h"
+#include "core/ViewManager.h"
+#include "data/business/Recipe.h"
+#include "data/business/UserChefChallengeRecipe.h"
+#include "platform/GameObject.h"
+#include "platform/Time.h"
+#include "platform/resources/Resources.h"
+#include "platform/ui/CanvasGroup.h"
+#include "platform/ui/Image.h"
+#include "platform/ui/Text.h"
+#include "tests/rules/UserServiceFixture.h"
+
+namespace {
+
+using ZUV::Views::OldServeTransitionOverlayView;
+
+class ServeCutsceneTest : public ZuvTest::UserServiceFixture {
+protected:
+    void SetUp() override {
+        UserServiceFixture::SetUp();
+        Prepare();
+    }
+    void Prepare() {
+        manager = Root()->ViewManager.Get();
+        Tavlek::RegisterSceneService(manager);
+        manager->InitHUD();
+        panel = Engine::Resources::Instantiate(OldServeTransitionOverlayView::kResourcePath,
+                                               Engine::GameObject::Find("Canvas"))
+                    ->GetComponent<OldServeTransitionOverlayView>();
+        panel->gameObject()->SetActive(false);
+    }
+    void TearDown() override {
+        Engine::Time::timeScale = 1;
+        UserServiceFixture::TearDown();
+    }
+
+    // Four challenge slots, the first `count` of them with recipes 1, 2, ... and the others empty,
+    // stored and read by a second start, as the challenge's own start-up will one day seed them.
+    void SetDishes(int count) {
+        for (int slot = 1; slot <= 4; ++slot)
+            service->Connection()->Execute(
+                "INSERT INTO user_chef_challenge_recipe (slot, recipe_id, shiny, completed, show_hint_remain_time) "
+                "VALUES (?, ?, 0, 0, 0)",
+                {std::to_string(slot), std::to_string(slot <= count ? slot : 0)});
+        service->CommitDatabase();
+        log.Clear();
+        Restart();
+        for (int i = 0; i < 200 && !log.Has(Engine::LogType::Log, "complete loading!"); ++i) Frame();
+        service = Tavlek::SC::Resolve<ZUV::Services::UserService>();
+        Prepare();
+        ASSERT_EQ(service->UserChefChallengeRecipeList().size(), 4u);
+    }
+    void Start() {
+        start = Engine::Time::unscaledTime;
+        panel->Show(false);
+        panel->Init();
+    }
+    double Elapsed() const { return Engine::Time::unscaledTime - start; }
+    std::string Animation() const { return panel->NpcAnimator->CurrentAnimation; }
+    bool ClosingFade() const {
+        const auto* overlay = manager->GameOverlayView.Get();
+        return overlay->TransitionOverlay->activeSelf() && overlay->FadeOutBackground->color().r == 1 &&
+               Elapsed() > 2;  // past the opening flash
+    }
+    int Entries() const {
+        const auto& list = manager->DisplayPanelList();
+        return static_cast<int>(std::count(list.begin(), list.end(), panel));
+    }
+    // Runs frames until `seconds` after the start, noting when each watched thing first held.
+    void RunUntil(double seconds) {
+        while (Elapsed() < seconds - 1e-9) {
+            Frame();
+            const std::string animation = Animation();
+            if (animation != lastAnimation) {
+                ++animationStarts[animation];
+                if (!firstStart.contains(animation)) firstStart[animation] = Elapsed();
+                lastAnimation = animation;
+            }
+            if (closingFadeAt < 0 && ClosingFade()) closingFadeAt = Elapsed();
+            if (closedAt < 0 && !panel->IsShowing()) closedAt = Elapsed();
+        }
+    }
+
+    ZUV::Managers::ViewManager* manager = nullptr;
+    OldServeTransitionOverlayView* panel = nullptr;
+    double start = 0;
+    std::string lastAnimation;
+    std::map<std::string, int> animationStarts;
+    std::map<std::string, double> firstStart;
+    double closingFadeAt = -1;
+    double closedAt = -1;
+};
+
+constexpr double kTolerance = 0.05;
+
+TEST_F(ServeCutsceneTest, ThreeOfFourDishesAreEatenThenTheFadeCloses) {
+    SetDishes(4);
+    Engine::Time::timeScale = 0;  // real time throughout
+    Start();
+    RunUntil(37);
+    EXPECT_EQ(animationStarts["Eat"], 3);
+    EXPECT_NEAR(firstStart["Eat"], 5.6, kTolerance);
+    EXPECT_NEAR(firstStart["FinishGreat"], 32.3, kTolerance);
+    EXPECT_NEAR(closingFadeAt, 35.8, kTolerance);
+    EXPECT_NEAR(closedAt, 36.3, kTolerance);
+    EXPECT_EQ(panel->RecipeBubbleText->text(), "Stunning dish!");
+    EXPECT_EQ(panel->RecipeIcon->sprite().name, service->GetRecipe(3)->Icon());
+    EXPECT_FALSE(manager->HasDisplayPanel());
+}
+
+TEST_F(ServeCutsceneTest, WithoutDishesTheNpcGoesFromSittingToFinishing) {
+    SetDishes(0);
+    Start();
+    RunUntil(0.1);
+    EXPECT_EQ(Animation(), "Sit");
+    RunUntil(10);
+    EXPECT_EQ(animationStarts.count("Eat"), 0u);
+    EXPECT_NEAR(firstStart["FinishGreat"], 5.3, kTolerance);
+    EXPECT_NEAR(closingFadeAt, 8.8, kTolerance);
+    EXPECT_NEAR(closedAt, 9.3, kTolerance);
+}
+
+TEST_F(ServeCutsceneTest, SkipWorksOnlyOnceTheBottomBarShows) {
+    SetDishes(1);
+    Start();
+    RunUntil(1);
+    panel->OnSkipButtonClick();  // the bar is not there yet
+    RunUntil(2.5);
+    EXPECT_TRUE(panel->StartText->gameObject()->activeSelf());
+    EXPECT_LT(closingFadeAt, 0);
+
+    RunUntil(4.2);
+    panel->OnSkipButtonClick();
+    RunUntil(5);
+    EXPECT_NEAR(closingFadeAt, 4.2, kTolerance);
+    EXPECT_NEAR(closedAt, 4.7, kTolerance);
+    EXPECT_EQ(animationStarts.count("Eat"), 0u);
+}
+
+TEST_F(ServeCutsceneTest, ASkipDuringTheClosingFadeClosesOnce) {
+    SetDishes(0);
+    panel->Show(false);  // listed twice: each Close takes one entry off
+    Start();
+    RunUntil(9);
+    ASSERT_GT(closingFadeAt, 0);
+    ASSERT_LT(closedAt, 0);
+    panel->OnSkipButtonClick();
+    RunUntil(11);
+    EXPECT_EQ(Entries(), 1);
+}
+
+}  // namespace
