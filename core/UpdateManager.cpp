@@ -157,6 +157,7 @@ void UpdateManager::OnPauseChanged(bool paused) {
 
 void UpdateManager::DoPauseApplication() {
     KillTimer();
+    // A reply still on its way for an earlier resume must not restart the clock while paused.
     ++_resumeRequest;
     const auto service = UserService();
     service->UpdateSignOutTime(_previousServerDateTime);
@@ -176,7 +177,6 @@ void UpdateManager::DoResumeApplication(bool fromPause, Tavlek::Data::DateTime s
 
 void UpdateManager::QuitGame() {
     KillTimer();
-    ++_resumeRequest;
     const auto service = UserService();
     if (!service) return;
     // Before the first server time there is no session to measure: the stored sign-out time stays.
