@@ -90,7 +90,8 @@ private:
         std::string sql;
         for (int spot = 1; spot <= kCookSpots; ++spot)
             sql += "INSERT INTO user_cook_spot (spot, tool_id, ingredient_1_id, ingredient_2_id, action_type, "
-                   "remain_time, with_magic_powder) VALUES (" + std::to_string(spot) + ", 101, 101, 301, 'Cook', 1, 0);";
+                   "remain_time, with_magic_powder) VALUES (" +
+                   std::to_string(spot) + ", 101, 101, 301, 'Cook', 1, 0);";
         for (int slot = 1; slot <= kChallengeSlots; ++slot) {
             sql += "INSERT INTO user_chef_challenge_recipe (slot, recipe_id, shiny, completed, show_hint_remain_time) "
                    "VALUES (" + std::to_string(slot) + ", " + std::to_string(slot) + ", 0, 0, 1);";

@@ -81,9 +81,10 @@ void UpdateManager::GetServerDateTime(ServerTimeCallback callback) {
     Engine::HttpRequest request = Engine::HttpRequest::Get(Engine::HttpClient::BackendUrl(kServerTimePath));
     request.connectTimeout = kConnectTimeout;
     request.totalTimeout = kTotalTimeout;
-    Engine::HttpClient::Send(std::move(request), [callback = std::move(callback)](const Engine::HttpResponse& response) {
-        callback(ServerDateTime(response));
-    });
+    Engine::HttpClient::Send(std::move(request),
+                             [callback = std::move(callback)](const Engine::HttpResponse& response) {
+                                 callback(ServerDateTime(response));
+                             });
 }
 
 Tavlek::Data::DateTime UpdateManager::ServerDateTime(const Engine::HttpResponse& response) {

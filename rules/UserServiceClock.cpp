@@ -69,7 +69,8 @@ void UserService::UpdateGameProgress(float time) {
     UpdateCookSpotTimers();
     UpdateBuffTimers();
     UpdatePetTimer();
-    UpdateHintTimers<Business::UserChefChallengeRecipe, Models::UserChefChallengeRecipeDao>(UserChefChallengeRecipeList());
+    UpdateHintTimers<Business::UserChefChallengeRecipe, Models::UserChefChallengeRecipeDao>(
+        UserChefChallengeRecipeList());
     UpdateHintTimers<Business::UserEventChallengeRecipe, Models::UserEventChallengeRecipeDao>(
         UserEventChallengeRecipeList());
 }
@@ -152,7 +153,8 @@ void UserService::UpdateSignOutTime(Tavlek::Data::DateTime previousServerDateTim
     SaveUserData();
 }
 
-void UserService::ResumeUpdateGameTime(Tavlek::Data::DateTime signOut, Tavlek::Data::DateTime now, bool) {
+// `fromPause` only matters to the starter pack's time-out, which joins with the starter pack.
+void UserService::ResumeUpdateGameTime(Tavlek::Data::DateTime signOut, Tavlek::Data::DateTime now, bool /*fromPause*/) {
     _currentSessionDuration = 0;
     const std::int64_t seconds = Tavlek::Data::SecondsBetween(signOut, now);
     const float elapsed = seconds < 0 ? 0.0f : static_cast<float>(seconds);

@@ -22,7 +22,8 @@ std::string EveryCountdownAt(int seconds) {
     return "INSERT INTO user_cook_spot (spot, tool_id, ingredient_1_id, ingredient_2_id, action_type, remain_time, "
            "with_magic_powder) VALUES (1, 101, 101, 301, 'Cook', " + s + ", 0);"
            "UPDATE user_buff SET remain_time = " + s + " WHERE buff_id = 1;"
-           "UPDATE user_customization_spot SET remain_pet_wait_time = " + s + " WHERE customization_type = 'KitchenPet';"
+           "UPDATE user_customization_spot SET remain_pet_wait_time = " + s +
+           " WHERE customization_type = 'KitchenPet';"
            "INSERT INTO user_chef_challenge_recipe (slot, recipe_id, shiny, completed, show_hint_remain_time) "
            "VALUES (1, 2, 0, 0, " + s + ");"
            "INSERT INTO user_event_challenge_recipe (seat, slot, event_quest_id, tool_type, tag_id, recipe_id, shiny, "
@@ -173,11 +174,11 @@ TEST_F(UserServiceClockTest, TimeAwayEndsEveryCountdownItCovers) {
         spot.SetRemainTime(c.before);
         service->GetUserBuff(1)->SetRemainTime(c.before);
         service->PetCustomizationSpot()->SetRemainPetWaitTime(c.before);
-        auto& data = *service->UserData();
-        for (auto set : {&ZUV::Business::UserData::SetVideoRetryRecoverTime, &ZUV::Business::UserData::SetVideoEventRecoverTime,
-                         &ZUV::Business::UserData::SetEventPackRemainTime, &ZUV::Business::UserData::SetWeekendPackRemainTime,
-                         &ZUV::Business::UserData::SetPassiveGemRemainTime, &ZUV::Business::UserData::SetDailyBonusCooldownTime,
-                         &ZUV::Business::UserData::SetShopBuyRefreshRemainTime})
+        using Data = ZUV::Business::UserData;
+        Data& data = *service->UserData();
+        for (auto set : {&Data::SetVideoRetryRecoverTime, &Data::SetVideoEventRecoverTime, &Data::SetEventPackRemainTime,
+                         &Data::SetWeekendPackRemainTime, &Data::SetPassiveGemRemainTime,
+                         &Data::SetDailyBonusCooldownTime, &Data::SetShopBuyRefreshRemainTime})
             (data.*set)(c.before);
         data.SetHasDailyBonus(false);
 
