@@ -268,9 +268,11 @@ protected:
 };
 
 TEST_F(UpdateManagerTest, AnHourAwayIsAppliedOnceToEveryTimerGroup) {
-    Backend(std::nullopt);
+    // The first start applies no time away, however far the server's clock is from the device's.
+    Backend(Answer::Respond(200, std::to_string(kStart + 86400)));
     StartAndWait();
     EXPECT_TRUE(Root()->FirstLaunch());
+    EXPECT_NEAR(Service()->UserData()->ShopBuyRefreshRemainTime(), 3600, 5);
     Engine::Application::Quit();
     ZUV::Testing::WriteDatabase(UserFile(), kEveryGroupAt20000);
     const std::int64_t signOut = Unix(StoredSignOut());
