@@ -3,6 +3,7 @@
 #include "core/SC.h"
 #include "core/SceneService.h"
 #include "core/SoundManager.h"
+#include "core/UpdateManager.h"
 #include "core/ViewManager.h"
 #include "data/IDataAccessObjectExtensionMethods.h"
 #include "data/ProjectSQLiteDatabaseService.h"
@@ -130,6 +131,16 @@ Engine::Routine ProjectRoot::Preload() {
     Engine::Log::Info("start-up: notification service skipped, not in this build yet");
     Engine::Log::Info("start-up: social service skipped, not in this build yet");
     Engine::Log::Info("start-up: refund and server mail flags skipped, not in this build yet");
+    if (!UpdateManager) co_return;
+    Tavlek::RegisterSceneService(UpdateManager.Get());
+    UpdateManager->Init(_firstLaunch, [this] { StepF(); });
+}
+
+void ProjectRoot::StepF() {
+    Engine::Log::Info("start-up: server events and spawn pools skipped, not in this build yet");
+    if (!ViewManager) return;
+    Tavlek::RegisterSceneService(ViewManager.Get());
+    ViewManager->Init(_previousVersionString, _previousVersion);
 }
 
 // One transaction: a step that fails takes back every row seeded before it, and start-up stops
@@ -151,6 +162,7 @@ bool ProjectRoot::SeedPlayer() {
         {"InitUserFirstOpen", [&] { service.InitUserFirstOpen(); }},
         {"InitUserTool", [&] { service.InitUserTool(); }},
         {"InitUserToolSpot", [&] { service.InitUserToolSpot(); }},
+        {"InitUserTriggerEvent", [&] { service.InitUserTriggerEvent(); }},
         {"InitUserTutorial", [&] { service.InitUserTutorial(); }},
         {"InitLanguage", [&] { service.InitLanguage(); }},
         {"Commit", [&] { connection->Commit(); }},
@@ -172,13 +184,19 @@ void ProjectRoot::DisconnectDatabase() {
     if (database_) database_->Disconnect();
 }
 
+void ProjectRoot::QuitUpdateManager() {
+    std::shared_ptr<Managers::UpdateManager> updateManager;
+    if (Tavlek::SC::TryResolve(updateManager) && updateManager) updateManager->QuitGame();
+}
+
 void ProjectRoot::ShutDownServices() {
-    // The update manager's quit step joins once that service exists; the database closes regardless.
+    QuitUpdateManager();
     DisconnectDatabase();
 }
 
 void ProjectRoot::ResetGame() {
     Engine::Time::timeScale = 0;
+    QuitUpdateManager();
     DisconnectDatabase();
     if (database_) database_->GetFilePath("user.gamedata", true);
     std::vector<Engine::GameObject*> active;

@@ -23,6 +23,7 @@ class UserService;
 
 namespace ZUV::Managers {
 class SoundManager;
+class UpdateManager;
 class ViewManager;
 }  // namespace ZUV::Managers
 
@@ -37,6 +38,7 @@ public:
     Tavlek::ApplicationSkin ApplicationSkin = Tavlek::ApplicationSkin::E0_ZUV;
     std::vector<std::shared_ptr<ProjectApplicationDetails>> ApplicationDetailsSettings;
     Engine::Ref<Managers::ViewManager> ViewManager;
+    Engine::Ref<Managers::UpdateManager> UpdateManager;
     Engine::Ref<Managers::SoundManager> SoundManager;
 
     std::shared_ptr<ProjectApplicationDetails> CurrentApplicationDetails() const;
@@ -64,6 +66,9 @@ private:
     void OnConnected();
     Engine::Routine Preload();
     bool SeedPlayer();
+    void StepF();
+    // The registered update manager's quit step, when start-up got that far.
+    void QuitUpdateManager();
     void DisconnectDatabase();
 
     std::shared_ptr<Tavlek::Data::ProjectSQLiteDatabaseService> database_;

@@ -12,6 +12,7 @@
 #include "core/ProjectRoot.h"
 #include "core/QuitGamePanelView.h"
 #include "core/SoundManager.h"
+#include "core/UpdateManager.h"
 #include "core/ViewManager.h"
 #include "core/ViewPrefabs.h"
 #include "core/YesNoAlertPanelView.h"
@@ -68,6 +69,8 @@ void BuildMainScene() {
     Engine::GameObject::Create("EventSystem")->AddComponent<Engine::UI::EventSystem>();
     Managers::ViewManager* viewManager = BuildViewManager(canvas);
     auto* soundManager = Engine::GameObject::Create("SoundManager")->AddComponent<Managers::SoundManager>();
+    auto* updateManager =
+        Engine::GameObject::Create(Managers::UpdateManager::kObjectName)->AddComponent<Managers::UpdateManager>();
 
     // Last: its start-up reaches every other object of the scene.
     Engine::GameObject* root = Engine::GameObject::Create(ProjectRoot::kObjectName);
@@ -76,6 +79,7 @@ void BuildMainScene() {
         ProjectApplicationDetails::LoadSettings(Engine::DataPaths::AssetsFolder() / "settings.json");
     projectRoot->ViewManager = viewManager;
     projectRoot->SoundManager = soundManager;
+    projectRoot->UpdateManager = updateManager;
 }
 
 }  // namespace

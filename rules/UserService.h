@@ -8,6 +8,7 @@
 #include <string_view>
 #include <vector>
 
+#include "data/DateTime.h"
 #include "platform/Routine.h"
 #include "rules/ContentDictionary.h"
 #include "rules/ContentRows.h"
@@ -232,6 +233,20 @@ public:
     void CheckResetRecipePoolGachaCount(const std::string& toolType, int ingredientGroup);
     void CheckResetRecipePoolGachaCountByEventId(const std::string& toolType, int ingredientGroup, int eventId);
 
+    // Guests and trigger events.
+    std::shared_ptr<Business::Npc> GetNpc(int NpcId);
+    // Never the previous pick while another guest can come.
+    std::shared_ptr<Business::Npc> GetRandomNpc();
+    std::shared_ptr<Business::TriggerEvent> GetTriggerEvent(int triggerEventId);
+    const ContentList<Business::TriggerEvent>& triggerEventList();
+    bool HasAvailableEvent(int npcId);
+    void InitUserTriggerEvent();
+
+    // The game clock: one tick of `time` real seconds, the sign-out time, and the time away.
+    void UpdateGameProgress(float time);
+    void UpdateSignOutTime(Tavlek::Data::DateTime previousServerDateTime);
+    void ResumeUpdateGameTime(Tavlek::Data::DateTime signOut, Tavlek::Data::DateTime now, bool fromPause);
+
     // Language and texts. A look-up gives "" when no row matches or the current language is none
     // of the seven codes.
     void SetCurrentLanguage(const std::string& language);
@@ -356,6 +371,22 @@ private:
     void OnLoaded(ContentList<Business::UserPlayerSkill>& rows);
     bool IsOffered(const Business::UserPlayerSkill& userPlayerSkill);
 
+    // Guests and the game clock.
+    void OnLoaded(ContentList<Business::UserTriggerEvent>& rows);
+    // The visiting guest, or none with the next try in 10 s.
+    void DrawVisitingNpc(Business::UserData& data);
+    void UpdatePlayerTimers();
+    void UpdateCookSpotTimers();
+    void UpdateBuffTimers();
+    void UpdatePetTimer();
+    template <class Slot, class Dao>
+    void UpdateHintTimers(const ContentList<Slot>& slots);
+    void ResumePlayerTimers(float elapsed);
+    void ResumeKitchenTimers(float elapsed);
+    template <class Slot, class Dao>
+    void ResumeHintTimers(const ContentList<Slot>& slots, float elapsed);
+    void ShowSlotHint(int recipeId);
+
     // Tutorial steps.
     bool IsTutorialAction(const std::string& tutorialName, const std::string& actionType);
     void SetTutorialAction(const std::string& tutorialName, const std::string& actionType);
@@ -394,6 +425,7 @@ private:
     std::vector<int> _ignoreRecipeList;
     static constexpr int CHEF_CHALLENGE_RECIPE_COUNT = 9;
     int _previousNpcId = 0;
+    std::optional<ContentList<Business::TriggerEvent>> _triggerEventList;
     bool _hasServerEventInfo = false;
     std::vector<int> _firstGuestList{101, 102, 103, 104, 105, 106};
     std::vector<int> _secondGuestList{201, 202, 203, 204, 205, 206};

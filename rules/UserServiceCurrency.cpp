@@ -1,6 +1,7 @@
 #include <mutex>
 
 #include "core/SecureRandom.h"
+#include "data/business/Vocabularies.h"
 #include "data/models/UserDataDao.h"
 #include "data/models/UserStatsDao.h"
 #include "platform/Log.h"
@@ -54,6 +55,13 @@ void UserService::DeriveUserDataMembers(Business::UserData& data) {
     data.SetCurrentInventoryLevel(InventoryLevelDict().Find(data.InventoryLevel()));
     data.SetNextInventoryLevel(InventoryLevelDict().Find(SaturatingAdd(data.InventoryLevel(), 1)));
     data.SetHasDailyBonus(data.DailyBonusCooldownTime() == 0);
+    // The charity girl has nothing left to ask for: her visit ends.
+    if (data.CurrentNpcId() == Business::NpcId::CharityGirl && !HasAvailableEvent(data.CurrentNpcId())) {
+        data.SetCurrentNpcId(0);
+        data.SetNpcAppearRemainTime(WholeSetting(GetGeneralConfig("NpcAppearRefreshTime")));
+        Models::UserDataDao::Save(data);
+    }
+    data.SetCurrentNpc(GetNpc(data.CurrentNpcId()));
 }
 
 void UserService::SaveUserData() { Models::UserDataDao::Save(*UserData()); }
