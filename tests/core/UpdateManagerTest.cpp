@@ -256,7 +256,7 @@ protected:
                 service->UserData()->VideoRetryRecoverTime()};
     }
     static constexpr const char* kEveryGroupAt20000 =
-        "INSERT INTO user_cook_spot (spot, tool_id, ingredient_1_id, ingredient_2_id, action_type, remain_time, "
+        "INSERT OR REPLACE INTO user_cook_spot (spot, tool_id, ingredient_1_id, ingredient_2_id, action_type, remain_time, "
         "with_magic_powder) VALUES (1, 101, 101, 301, 'Cook', 20000, 0);"
         "UPDATE user_buff SET remain_time = 20000 WHERE buff_id = 1;"
         "UPDATE user_customization_spot SET remain_pet_wait_time = 20000 WHERE customization_type = 'KitchenPet';"

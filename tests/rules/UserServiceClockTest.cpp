@@ -19,7 +19,7 @@ using Tavlek::Data::ParseDateTime;
 // for their hints.
 std::string EveryCountdownAt(int seconds) {
     const std::string s = std::to_string(seconds);
-    return "INSERT INTO user_cook_spot (spot, tool_id, ingredient_1_id, ingredient_2_id, action_type, remain_time, "
+    return "INSERT OR REPLACE INTO user_cook_spot (spot, tool_id, ingredient_1_id, ingredient_2_id, action_type, remain_time, "
            "with_magic_powder) VALUES (1, 101, 101, 301, 'Cook', " + s + ", 0);"
            "UPDATE user_buff SET remain_time = " + s + " WHERE buff_id = 1;"
            "UPDATE user_customization_spot SET remain_pet_wait_time = " + s +
