@@ -137,9 +137,10 @@ Engine::Routine ProjectRoot::Preload() {
 }
 
 void ProjectRoot::StepF() {
-    Engine::Log::Info("start-up: server events and spawn pools skipped, not in this build yet");
+    Engine::Log::Info("start-up: server events skipped, not in this build yet");
     if (!ViewManager) return;
     Tavlek::RegisterSceneService(ViewManager.Get());
+    ViewManager->ShowSpawnPoolParentViews();
     ViewManager->Init(_previousVersionString, _previousVersion);
 }
 

@@ -7,7 +7,6 @@
 #include "core/LoadingScreenView.h"
 #include "core/LoadingTextView.h"
 #include "core/SC.h"
-#include "core/SceneService.h"
 #include "core/SoundManager.h"
 #include "core/ViewManager.h"
 #include "platform/Preferences.h"
@@ -27,10 +26,9 @@ protected:
     ViewManager* Manager() { return Root()->ViewManager.Get(); }
     LoadingScreenView* Screen() { return Manager()->LoadingScreenView.Get(); }
     bool FirstPictureShown() { return Screen()->LoadingSprite->color().a == 1; }
-    // What the chain's last step does once the server time is in.
+    // Runs frames until the chain's last step has kept the current version.
     void FinishStartUp() {
-        Tavlek::RegisterSceneService(Manager());
-        Manager()->Init(Root()->PreviousVersionString(), Root()->PreviousVersion());
+        for (int i = 0; i < 200 && Engine::Preferences::Shared().GetString("zuv_app_version") != "2.0.0"; ++i) Frame();
     }
     void Frames(int n) {
         for (int i = 0; i < n; ++i) Frame();
@@ -66,7 +64,7 @@ TEST_F(LoadingScreenTest, PicturesTakeTurnsOnGameTimeOnly) {
     Engine::Time::timeScale = 1;
 }
 
-TEST_F(LoadingScreenTest, InitClosesTheLoadingScreenThenKeepsTheVersion) {
+TEST_F(LoadingScreenTest, TheStartUpChainEndsByClosingTheLoadingScreenThenKeepsTheVersion) {
     StartGame();
     EXPECT_FALSE(Engine::Preferences::Shared().HasKey("zuv_app_version"));
     Engine::Time::timeScale = 0;  // the fade runs on real time
