@@ -4,13 +4,21 @@
 
 #include "core/SceneService.h"
 #include "core/SoundManager.h"
+#include "core/UpdateManager.h"
 #include "core/UserServiceCalls.h"
 #include "core/ViewManager.h"
+#include "rules/UserService.h"
 
 namespace ZUV::Views {
 
 Managers::ViewManager* BaseView::ViewManager() { return Tavlek::FindSceneService(_ViewManager); }
 Managers::SoundManager* BaseView::SoundManager() { return Tavlek::FindSceneService(_SoundManager); }
+Managers::UpdateManager* BaseView::UpdateManager() { return Tavlek::FindSceneService(_UpdateManager); }
+
+const std::shared_ptr<Services::UserService>& BaseView::UserService() {
+    if (!_UserService) Tavlek::SC::TryResolve(_UserService);
+    return _UserService;
+}
 
 Tavlek::IDisposable* BaseView::AddDisposable(std::unique_ptr<Tavlek::IDisposable> token) {
     _disposables.push_back(std::move(token));
@@ -40,6 +48,7 @@ void BaseView::ClearDisposables() { DisposeTokens(); }
 
 void BaseView::Dispose(bool disposing) {
     if (!disposing) return;
+    if (auto* updates = UpdateManager()) updates->ClearUpdateJob(*gameObject());
     DisposeTokens();
 }
 

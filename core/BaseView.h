@@ -8,8 +8,13 @@
 
 namespace ZUV::Managers {
 class SoundManager;
+class UpdateManager;
 class ViewManager;
 }  // namespace ZUV::Managers
+
+namespace ZUV::Services {
+class UserService;
+}  // namespace ZUV::Services
 
 namespace ZUV::Views {
 
@@ -19,6 +24,9 @@ public:
     // Looked up again while absent or destroyed.
     Managers::ViewManager* ViewManager();
     Managers::SoundManager* SoundManager();
+    Managers::UpdateManager* UpdateManager();
+    // Nothing until start-up has made it.
+    const std::shared_ptr<Services::UserService>& UserService();
 
     // Keeps a token until the view is closed, cleared or destroyed; returns it for RemoveDisposable.
     Tavlek::IDisposable* AddDisposable(std::unique_ptr<Tavlek::IDisposable> token);
@@ -41,6 +49,8 @@ protected:
 private:
     Engine::Ref<Managers::ViewManager> _ViewManager;
     Engine::Ref<Managers::SoundManager> _SoundManager;
+    Engine::Ref<Managers::UpdateManager> _UpdateManager;
+    std::shared_ptr<Services::UserService> _UserService;
     std::vector<std::unique_ptr<Tavlek::IDisposable>> _disposables;
 };
 

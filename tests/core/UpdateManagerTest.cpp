@@ -13,6 +13,7 @@
 #include <thread>
 #include <vector>
 
+#include "core/BaseView.h"
 #include "core/SC.h"
 #include "core/UpdateManager.h"
 #include "data/DateTime.h"
@@ -348,11 +349,12 @@ TEST_F(UpdateManagerTest, TheTickFollowsRealTimeWhateverTheTimeScale) {
     Engine::Time::timeScale = 1;
 }
 
-TEST_F(UpdateManagerTest, UpdateJobsRunInTheirOrderUntilCleared) {
+TEST_F(UpdateManagerTest, UpdateJobsRunInTheirOrderUntilClearedOrTheirViewIsGone) {
     Backend(std::nullopt);
     StartAndWait();
     Engine::GameObject* first = Engine::GameObject::Create("First");
     Engine::GameObject* second = Engine::GameObject::Create("Second");
+    second->AddComponent<ZUV::Views::BaseView>();
     Engine::GameObject* third = Engine::GameObject::Create("Third");
     std::vector<std::string> ran;
     const auto updates = Updates();
@@ -360,7 +362,7 @@ TEST_F(UpdateManagerTest, UpdateJobsRunInTheirOrderUntilCleared) {
     updates->AddUpdateJob(*second, [&] { ran.push_back("second"); });
     updates->AddUpdateJob(*third, [&] { ran.push_back("third"); });
     updates->AddUpdateJob(*first, [&] { ran.push_back("first again"); });
-    updates->ClearUpdateJob(*second);
+    Engine::DestroyImmediate(second);
     updates->ClearUpdateJob(*Root()->gameObject());
     updates->RunAllUpdateJob();
     EXPECT_EQ(ran, (std::vector<std::string>{"first again", "third"}));
