@@ -16,7 +16,7 @@ Managers::SoundManager* BaseView::SoundManager() { return Tavlek::FindSceneServi
 Managers::UpdateManager* BaseView::UpdateManager() { return Tavlek::FindSceneService(_UpdateManager); }
 
 const std::shared_ptr<Services::UserService>& BaseView::UserService() {
-    if (!_UserService) Tavlek::SC::TryResolve(_UserService);
+    if (!_UserService) _UserService = UserServiceCalls::Service();
     return _UserService;
 }
 

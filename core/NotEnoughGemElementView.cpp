@@ -13,12 +13,16 @@
 #include "platform/ui/Button.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Text.h"
+#include "rules/UserService.h"
 
 namespace ZUV::Views {
 
 void NotEnoughGemElementView::Init(std::shared_ptr<Business::StoreProduct> storeProduct) {
     _storeProduct = std::move(storeProduct);
-    _reward = UserServiceCalls::FirstReward(_storeProduct->RewardGroup());
+    const auto& service = UserService();
+    const auto rewards = service ? service->GetRewardList(_storeProduct->RewardGroup())
+                                 : Services::ContentList<Business::Reward>{};
+    _reward = rewards.empty() ? nullptr : rewards.front();
     const Atlas* atlas = ViewManager() ? ViewManager()->UIAtlas.Get() : nullptr;
     if (StoreProductIcon && atlas) {
         StoreProductIcon->SetSprite(atlas->GetSprite(_storeProduct->Icon()).value_or(Engine::SpriteRef{}));
@@ -38,9 +42,10 @@ void NotEnoughGemElementView::OnBuyButtonClick() {
     const std::shared_ptr<Business::StoreProduct> product = _storeProduct;
     const std::string currency = product->PurchaseType();
     const auto cost = static_cast<std::int32_t>(product->PurchaseCost());
-    ViewManager()->CheckCanSpendCurrency(currency, cost, [product, currency, cost] {
-        UserServiceCalls::SpendCurrency(currency, cost);
-        UserServiceCalls::EarnRewardGroup(product->RewardGroup(), false);
+    // Called back only once the service has said the player can pay.
+    ViewManager()->CheckCanSpendCurrency(currency, cost, [this, product, currency, cost] {
+        UserService()->SpendCurrency(currency, cost);
+        UserService()->EarnRewardGroup(product->RewardGroup(), false);
     });
 }
 

@@ -8,8 +8,9 @@
 #include "core/NpcAnimator.h"
 #include "core/ScreenBuilder.h"
 #include "core/SoundManager.h"
-#include "core/UserServiceCalls.h"
 #include "core/ViewManager.h"
+#include "data/business/Recipe.h"
+#include "data/business/UserChefChallengeRecipe.h"
 #include "platform/GameObject.h"
 #include "platform/Transform.h"
 #include "platform/anim/SkeletonGraphic.h"
@@ -20,6 +21,7 @@
 #include "platform/ui/Image.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Text.h"
+#include "rules/UserService.h"
 
 namespace ZUV::Views {
 
@@ -108,9 +110,10 @@ Engine::Routine OldServeTransitionOverlayView::ServeAnimation() {
     if (BottomContainer) BottomContainer->SetAlpha(1);
     co_await Engine::RealSeconds(1);
 
-    std::vector<int> dishes = UserServiceCalls::ChefChallengeRecipeIds();
-    std::erase(dishes, 0);
-    if (dishes.size() > kMaxDishes) dishes.resize(kMaxDishes);
+    std::vector<int> dishes;
+    if (const auto& service = UserService())
+        for (const auto& slot : service->UserChefChallengeRecipeList())
+            if (slot->RecipeId() != 0 && dishes.size() < kMaxDishes) dishes.push_back(slot->RecipeId());
     for (const int recipeId : dishes) {
         PresentDish(recipeId);
         co_await Engine::RealSeconds(0.5);
@@ -139,10 +142,11 @@ Engine::Routine OldServeTransitionOverlayView::ServeAnimation() {
 }
 
 void OldServeTransitionOverlayView::PresentDish(int recipeId) {
+    const auto& service = UserService();
     if (RecipeBubble) RecipeBubble->SetAlpha(0);
     if (RecipeBubbleText) {
         std::string line = "Stunning dish!";
-        ReplaceAll(line, "[RECIPE_NAME]", UserServiceCalls::GetRecipeText("Name", recipeId));
+        ReplaceAll(line, "[RECIPE_NAME]", service ? service->GetRecipeText("Name", recipeId) : std::string());
         RecipeBubbleText->SetText(line);
     }
     // The whole picture shows until the first bite puts a mask on it.
@@ -151,7 +155,8 @@ void OldServeTransitionOverlayView::PresentDish(int recipeId) {
         RecipeMask->SetSprite({});
     }
     if (RecipeIcon && ViewManager()) {
-        const auto sprite = ViewManager()->GetRecipeSprite(UserServiceCalls::RecipeIcon(recipeId));
+        const auto recipe = service ? service->GetRecipe(recipeId) : nullptr;
+        const auto sprite = ViewManager()->GetRecipeSprite(recipe ? recipe->Icon() : std::string());
         RecipeIcon->SetSprite(sprite.value_or(Engine::SpriteRef{}));
         RecipeIcon->SetNativeSize();
     }

@@ -77,12 +77,6 @@ std::string OtherText(const std::string& type, int referenceId) {
     return ZUV::UserServiceCalls::GetOtherText(type, referenceId).value_or(std::string());
 }
 
-std::shared_ptr<ZUV::Services::UserService> UserService() {
-    std::shared_ptr<ZUV::Services::UserService> service;
-    Tavlek::SC::TryResolve(service);
-    return service;
-}
-
 }  // namespace
 
 void ViewManager::OnDestroy() { Tavlek::UnregisterSceneService(this); }
@@ -242,7 +236,7 @@ void ViewManager::UpdateBuyCurrencyText(Engine::UI::Text* text, const std::strin
 }
 
 std::optional<Engine::SpriteRef> ViewManager::GetCustomizationSprite(int customizationId) const {
-    const auto service = UserService();
+    const auto service = UserServiceCalls::Service();
     const auto customization = service ? service->GetCustomization(customizationId) : nullptr;
     const std::string type = customization ? customization->CustomizationType() : std::string();
     const std::string icon = customization ? customization->Icon() : std::string();
@@ -266,7 +260,7 @@ std::string ViewManager::GetCustomizationDescription(const Business::UserCustomi
 }
 
 std::string ViewManager::GetBoosterDescription(const Business::Booster& booster) const {
-    const auto service = UserService();
+    const auto service = UserServiceCalls::Service();
     const auto rewards = service ? service->GetRewardList(booster.RewardGroup()) : Services::ContentList<Business::Reward>{};
     const int amount = rewards.empty() ? 0 : rewards.front()->RewardAmount();
     std::string text = OtherText("BoosterDescription", booster.BoosterId());
