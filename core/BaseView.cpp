@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "core/SC.h"
 #include "core/SceneService.h"
 #include "core/SoundManager.h"
 #include "core/UpdateManager.h"
@@ -16,8 +17,7 @@ Managers::SoundManager* BaseView::SoundManager() { return Tavlek::FindSceneServi
 Managers::UpdateManager* BaseView::UpdateManager() { return Tavlek::FindSceneService(_UpdateManager); }
 
 const std::shared_ptr<Services::UserService>& BaseView::UserService() {
-    if (!_UserService) _UserService = UserServiceCalls::Service();
-    return _UserService;
+    return Tavlek::SC::TryResolveKept(_UserService);
 }
 
 Tavlek::IDisposable* BaseView::AddDisposable(std::unique_ptr<Tavlek::IDisposable> token) {

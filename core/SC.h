@@ -34,6 +34,14 @@ public:
         return true;
     }
 
+    // A try-resolved service kept by its user: nothing while unregistered, asked again on the
+    // next read.
+    template <class T>
+    static const std::shared_ptr<T>& TryResolveKept(std::shared_ptr<T>& kept) {
+        if (!kept) TryResolve(kept);
+        return kept;
+    }
+
 private:
     struct Entry {
         std::shared_ptr<void> object;

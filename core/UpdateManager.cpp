@@ -22,12 +22,6 @@ namespace ZUV::Managers {
 
 namespace {
 
-template <class Service>
-std::shared_ptr<Service> TryResolveKept(std::shared_ptr<Service>& kept) {
-    if (!kept) Tavlek::SC::TryResolve(kept);
-    return kept;
-}
-
 Tavlek::Data::DateTime DeviceNow() { return Tavlek::Data::FromCivil(Engine::WallClock::NowLocal()); }
 
 // A signed decimal integer, blanks around it allowed.
@@ -58,10 +52,12 @@ void UpdateManager::OnDestroy() {
     Tavlek::UnregisterSceneService(this);
 }
 
-std::shared_ptr<Services::UserService> UpdateManager::UserService() { return TryResolveKept(_UserService); }
+std::shared_ptr<Services::UserService> UpdateManager::UserService() {
+    return Tavlek::SC::TryResolveKept(_UserService);
+}
 
 std::shared_ptr<Services::TrackEventService> UpdateManager::TrackEventService() {
-    return TryResolveKept(_TrackEventService);
+    return Tavlek::SC::TryResolveKept(_TrackEventService);
 }
 
 void UpdateManager::Init(bool firstLaunch, std::function<void()> callback) {

@@ -106,13 +106,6 @@ const Value& Cached(std::optional<Value>& cache, Fill fill) {
     return *cache;
 }
 
-// A try-resolved service: nothing while unregistered, asked again on the next read.
-template <class Service>
-std::shared_ptr<Service> TryResolveKept(std::shared_ptr<Service>& kept) {
-    if (!kept) Tavlek::SC::TryResolve(kept);
-    return kept;
-}
-
 }  // namespace
 
 UserService::UserService() = default;
@@ -171,9 +164,13 @@ const std::shared_ptr<Business::UserStarterPack>& UserService::UserStarterPack()
     });
 }
 
-std::shared_ptr<TrackEventService> UserService::TrackEventService() { return TryResolveKept(trackEventService_); }
+std::shared_ptr<TrackEventService> UserService::TrackEventService() {
+    return Tavlek::SC::TryResolveKept(trackEventService_);
+}
 
-std::shared_ptr<Tavlek::Data::IUnitOfWork> UserService::UnitOfWork() { return TryResolveKept(unitOfWork_); }
+std::shared_ptr<Tavlek::Data::IUnitOfWork> UserService::UnitOfWork() {
+    return Tavlek::SC::TryResolveKept(unitOfWork_);
+}
 
 std::shared_ptr<Tavlek::Data::SQLiteConnection> UserService::Connection() {
     if (!connection_) connection_ = Tavlek::SC::Resolve<Tavlek::Data::ProjectSQLiteDatabaseService>()->Connection();
