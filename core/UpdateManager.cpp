@@ -22,8 +22,6 @@ namespace ZUV::Managers {
 
 namespace {
 
-Tavlek::Data::DateTime DeviceNow() { return Tavlek::Data::FromCivil(Engine::WallClock::NowLocal()); }
-
 // A signed decimal integer, blanks around it allowed.
 std::optional<std::int64_t> ParseUnixTime(std::string_view text) {
     const auto blank = [](unsigned char c) { return std::isspace(c) != 0; };
@@ -87,19 +85,19 @@ Tavlek::Data::DateTime UpdateManager::ServerDateTime(const Engine::HttpResponse&
     switch (response.outcome) {
     case Engine::HttpOutcome::Finished: {
         const auto value = ParseUnixTime(response.body);
-        if (!value) return DeviceNow();
+        if (!value) return Tavlek::Data::NowLocal();
         Engine::Log::Info("UpdateManager - request UTCTimeStamp finished successfully!\n" + response.body +
                           " UTCTimeStamp:" + std::to_string(*value));
         // An instant that no stored date-time can hold is as useless as no number at all.
-        return UnixTimeStampToDateTime(*value).value_or(DeviceNow());
+        return UnixTimeStampToDateTime(*value).value_or(Tavlek::Data::NowLocal());
     }
     case Engine::HttpOutcome::Error:
         Engine::Log::Warning("UpdateManager - request UTCTimeStamp finished with error! " +
                              (response.error.empty() ? std::string("no exception") : response.error + "\n"));
-        return DeviceNow();
+        return Tavlek::Data::NowLocal();
     default:
         Engine::Log::Warning("UpdateManager - request UTCTimeStamp aborted/timeout");
-        return DeviceNow();
+        return Tavlek::Data::NowLocal();
     }
 }
 

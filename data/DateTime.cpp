@@ -104,6 +104,8 @@ DateTime FromCivil(const Engine::DateTime& value) {
            std::chrono::seconds{value.second};
 }
 
+DateTime NowLocal() { return FromCivil(Engine::WallClock::NowLocal()); }
+
 std::int64_t SecondsBetween(DateTime from, DateTime to) {
     return Engine::WallClock::SecondsBetweenLocal(ToCivil(from), ToCivil(to));
 }

@@ -22,6 +22,8 @@ DateTime ParseDateTime(std::string_view text);
 
 Engine::DateTime ToCivil(DateTime value);
 DateTime FromCivil(const Engine::DateTime& value);
+// The device's local date-time now.
+DateTime NowLocal();
 
 // Seconds between two local date-times, taken between their instants.
 std::int64_t SecondsBetween(DateTime from, DateTime to);

@@ -5,7 +5,6 @@
 #include "data/DateTime.h"
 #include "data/models/UserDataDao.h"
 #include "platform/Preferences.h"
-#include "platform/WallClock.h"
 #include "rules/UserService.h"
 
 namespace ZUV::Services {
@@ -25,7 +24,7 @@ std::string CurrentApplicationVersion() {
 bool UserService::CheckFirstLaunch() {
     Business::UserData& data = *UserData();
     if (data.Inited()) return false;
-    const Tavlek::Data::DateTime now = Tavlek::Data::ParseDateTime(Engine::WallClock::NowLocal().ToString());
+    const Tavlek::Data::DateTime now = Tavlek::Data::NowLocal();
     data.SetLaunchTime(now);
     data.SetSignOutTime(now);
     data.SetLaunchVersion(CurrentApplicationVersion());

@@ -36,7 +36,6 @@ using ZUV::Managers::UpdateManager;
 
 constexpr std::int64_t kStart = 1785000000;  // where the device clock starts
 
-DateTime DeviceNow() { return Tavlek::Data::FromCivil(Engine::WallClock::NowLocal()); }
 DateTime Local(std::int64_t unixSeconds) { return Tavlek::Data::FromCivil(*Engine::WallClock::ToLocal(unixSeconds)); }
 std::int64_t Unix(DateTime local) { return UpdateManager::DateTimeToUnixTimestamp(local); }
 
@@ -47,7 +46,7 @@ struct Replies {
         DateTime deviceNow;
     };
     UpdateManager::ServerTimeCallback Record() {
-        return [this](DateTime time) { got.push_back({time, DeviceNow()}); };
+        return [this](DateTime time) { got.push_back({time, Tavlek::Data::NowLocal()}); };
     }
     std::vector<Reply> got;
 };
@@ -303,7 +302,7 @@ TEST_F(UpdateManagerTest, AnHourAwayIsAppliedOnceToEveryTimerGroup) {
     EXPECT_FALSE(Updates()->IsTicking());
     Frame();
     EXPECT_TRUE(Updates()->IsTicking());
-    const auto away = Tavlek::Data::SecondsBetween(StoredSignOut(), DeviceNow());
+    const auto away = Tavlek::Data::SecondsBetween(StoredSignOut(), Tavlek::Data::NowLocal());
     // The hour, and the start-up seconds by which the device clock runs ahead of the backend's.
     EXPECT_NEAR(static_cast<double>(away), 3600, 3);
     const std::vector<int> afterResume = Countdowns();
