@@ -62,8 +62,7 @@ void UpdateManager::Init(bool firstLaunch, std::function<void()> callback) {
     GetServerDateTime([self = Engine::Ref<UpdateManager>(this), firstLaunch,
                        callback = std::move(callback)](Tavlek::Data::DateTime time) {
         if (!self) return;
-        const auto& data = *self->UserService()->UserData();
-        Tavlek::GameTime::Calculate(data.GameTime(), data.SignOutTime(), time);
+        // The resume ends by computing the game time from this same server time.
         self->_inited = true;
         self->_firstLaunch = firstLaunch;
         self->DoResumeApplication(false, time);
@@ -151,13 +150,9 @@ void UpdateManager::OnPauseChanged(bool paused) {
 }
 
 void UpdateManager::DoPauseApplication() {
-    KillTimer();
     // A reply still on its way for an earlier resume must not restart the clock while paused.
     ++_resumeRequest;
-    const auto service = UserService();
-    service->UpdateSignOutTime(_previousServerDateTime);
-    service->CommitUnitOfWork();
-    service->CommitDatabase();
+    QuitGame();
 }
 
 void UpdateManager::DoResumeApplication(bool fromPause, Tavlek::Data::DateTime serverDateTime) {
