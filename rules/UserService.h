@@ -340,13 +340,22 @@ private:
 
     // Cook spots and cooking: a pool is the recipes of one tool type, ingredient group and set
     // of event ids.
-    struct RecipePool;
+    struct RecipePool {
+        std::string toolType;
+        int ingredientGroup = 0;
+        std::vector<int> eventIds;
+    };
     void OnLoaded(ContentList<Business::UserCookSpot>& rows);
     // No server event runs until the event service joins.
     bool HasServerEvent() const { return false; }
     RecipePool NonEventRecipePool(const std::string& toolType, int ingredientGroup);
-    bool InRecipePool(const Business::UserRecipe& userRecipe, const RecipePool& pool);
+    // Also asks that the diner level has reached the recipe.
+    bool InRecipePool(const std::shared_ptr<Business::Recipe>& recipe, const RecipePool& pool);
+    // Some content recipe is in the pool.
+    bool HasRecipeInPool(const RecipePool& pool);
     std::int32_t RecipePoolMaxGachaCount();
+    // In the pool and drawn fewer than `limit` times since the pool's last reset.
+    bool CanDrawRecipe(const Business::UserRecipe& userRecipe, const RecipePool& pool, std::int32_t limit);
     void ResetRecipePool(const RecipePool& pool);
     std::shared_ptr<Business::UserRecipe> DrawFirstUnlockRecipe(int ingredientGroup);
     std::shared_ptr<Business::UserRecipe> DrawRecipe(const RecipePool& pool);

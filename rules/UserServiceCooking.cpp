@@ -19,12 +19,6 @@ namespace ZUV::Services {
 using Business::CookSpotActionType;
 using Business::MagicPowderEffectType;
 
-struct UserService::RecipePool {
-    std::string toolType;
-    int ingredientGroup = 0;
-    std::vector<int> eventIds;
-};
-
 namespace {
 
 // The event of the pair's first event ingredient; 0 for a pair of ordinary ingredients.
@@ -93,11 +87,7 @@ bool UserService::StillCooks(const Business::UserCookSpot& userCookSpot) {
     const int group = GetIngredientGroup(*ingredient1, *ingredient2);
     if (group == 0) return true;
     const auto& tool = userCookSpot.Tool();
-    const std::int32_t dinerLevel = UserData()->DinerLevel();
-    return tool && std::ranges::any_of(RecipeDict().Values(), [&](const auto& recipe) {
-               return recipe->ToolType() == tool->ToolType() && recipe->IngredientGroup() == group &&
-                      recipe->UnlockDinerLevel() <= dinerLevel && recipe->EventId() == 0;
-           });
+    return tool && HasRecipeInPool({tool->ToolType(), group, {0}});
 }
 
 void UserService::ResetUserCookSpot(Business::UserCookSpot& userCookSpot) {
@@ -249,7 +239,7 @@ std::shared_ptr<Business::UserRecipe> UserService::DrawFirstUnlockRecipe(int ing
 std::shared_ptr<Business::UserRecipe> UserService::DrawRecipe(const RecipePool& pool) {
     const std::int32_t limit = RecipePoolMaxGachaCount();
     return ContentDraws::RandomChoice(AllWhere(UserRecipeDict().Values(), [&](const Business::UserRecipe& row) {
-        return row.RecipePoolGachaCount() < limit && InRecipePool(row, pool);
+        return CanDrawRecipe(row, pool, limit);
     }));
 }
 
@@ -338,11 +328,18 @@ UserService::RecipePool UserService::NonEventRecipePool(const std::string& toolT
     return {toolType, ingredientGroup, {0}};
 }
 
-bool UserService::InRecipePool(const Business::UserRecipe& userRecipe, const RecipePool& pool) {
-    const auto& recipe = userRecipe.Recipe();
+bool UserService::InRecipePool(const std::shared_ptr<Business::Recipe>& recipe, const RecipePool& pool) {
     return recipe && recipe->IngredientGroup() == pool.ingredientGroup &&
            recipe->UnlockDinerLevel() <= UserData()->DinerLevel() && recipe->ToolType() == pool.toolType &&
            std::ranges::find(pool.eventIds, recipe->EventId()) != pool.eventIds.end();
+}
+
+bool UserService::HasRecipeInPool(const RecipePool& pool) {
+    return std::ranges::any_of(RecipeDict().Values(), [&](const auto& recipe) { return InRecipePool(recipe, pool); });
+}
+
+bool UserService::CanDrawRecipe(const Business::UserRecipe& userRecipe, const RecipePool& pool, std::int32_t limit) {
+    return userRecipe.RecipePoolGachaCount() < limit && InRecipePool(userRecipe.Recipe(), pool);
 }
 
 std::int32_t UserService::RecipePoolMaxGachaCount() {
@@ -353,12 +350,9 @@ std::int32_t UserService::RecipePoolMaxGachaCount() {
 void UserService::ResetRecipePool(const RecipePool& pool) {
     const std::int32_t limit = RecipePoolMaxGachaCount();
     const auto& recipes = UserRecipeDict().Values();
-    if (std::ranges::any_of(recipes, [&](const auto& row) {
-            return row->RecipePoolGachaCount() < limit && InRecipePool(*row, pool);
-        }))
-        return;
+    if (std::ranges::any_of(recipes, [&](const auto& row) { return CanDrawRecipe(*row, pool, limit); })) return;
     for (const auto& row : recipes) {
-        if (!InRecipePool(*row, pool)) continue;
+        if (!InRecipePool(row->Recipe(), pool)) continue;
         row->SetRecipePoolGachaCount(0);
         Models::UserRecipeDao::Save(*row);
     }

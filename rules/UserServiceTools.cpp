@@ -126,17 +126,12 @@ ContentList<Business::UserToolSpot> UserService::GetUserToolSpotList(const Busin
                                                                      const Business::Ingredient& ingredient2) {
     const int group = GetIngredientGroup(ingredient1, ingredient2);
     const bool event = ingredient1.EventId() > 0 || ingredient2.EventId() > 0;
-    const std::int32_t dinerLevel = UserData()->DinerLevel();
+    const std::vector<int> eventIds = event ? std::vector<int>{0, ingredient1.EventId(), ingredient2.EventId()}
+                                            : std::vector<int>{0};
     auto spots = UserToolSpotList();
     std::ranges::stable_sort(spots, {}, [this](const auto& spot) { return FirstToolUnlockLevel(spot->ToolType()); });
     const auto cooks = [&](const Business::UserToolSpot& spot) {
-        if (!CanShowToolSpot(spot.ToolType())) return false;
-        return std::ranges::any_of(RecipeDict().Values(), [&](const auto& recipe) {
-            const bool eventMatches = recipe->EventId() == 0 || (event && (recipe->EventId() == ingredient1.EventId() ||
-                                                                           recipe->EventId() == ingredient2.EventId()));
-            return recipe->ToolType() == spot.ToolType() && recipe->IngredientGroup() == group &&
-                   recipe->UnlockDinerLevel() <= dinerLevel && eventMatches;
-        });
+        return CanShowToolSpot(spot.ToolType()) && HasRecipeInPool({spot.ToolType(), group, eventIds});
     };
     return AllWhere(spots, cooks);
 }
