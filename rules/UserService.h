@@ -434,7 +434,6 @@ private:
     std::vector<int> _ignoreRecipeList;
     static constexpr int CHEF_CHALLENGE_RECIPE_COUNT = 9;
     int _previousNpcId = 0;
-    std::optional<ContentList<Business::TriggerEvent>> _triggerEventList;
     bool _hasServerEventInfo = false;
     std::vector<int> _firstGuestList{101, 102, 103, 104, 105, 106};
     std::vector<int> _secondGuestList{201, 202, 203, 204, 205, 206};

@@ -58,6 +58,15 @@ std::int32_t RemainingOrZero(std::int32_t countdown, float elapsed) {
 
 bool IsSaveStep(std::int32_t remainTime) { return remainTime % 5 == 0; }
 
+// The player-row countdowns that only run down: nothing happens when they end.
+const std::pair<Countdown<Business::UserData>, SetCountdown<Business::UserData>> kPlainCountdowns[] = {
+    {&Business::UserData::VideoEventRecoverTime, &Business::UserData::SetVideoEventRecoverTime},
+    {&Business::UserData::VideoRetryRecoverTime, &Business::UserData::SetVideoRetryRecoverTime},
+    {&Business::UserData::EventPackRemainTime, &Business::UserData::SetEventPackRemainTime},
+    {&Business::UserData::WeekendPackRemainTime, &Business::UserData::SetWeekendPackRemainTime},
+    {&Business::UserData::PassiveGemRemainTime, &Business::UserData::SetPassiveGemRemainTime},
+};
+
 }  // namespace
 
 void UserService::UpdateGameProgress(float time) {
@@ -90,11 +99,7 @@ void UserService::UpdatePlayerTimers() {
         TakeSecond(data, &Data::NpcAppearRemainTime, &Data::SetNpcAppearRemainTime))
         DrawVisitingNpc(data);
     TakeSecond(data, &Data::ShopBuyRefreshRemainTime, &Data::SetShopBuyRefreshRemainTime);
-    TakeSecond(data, &Data::VideoEventRecoverTime, &Data::SetVideoEventRecoverTime);
-    TakeSecond(data, &Data::VideoRetryRecoverTime, &Data::SetVideoRetryRecoverTime);
-    TakeSecond(data, &Data::EventPackRemainTime, &Data::SetEventPackRemainTime);
-    TakeSecond(data, &Data::WeekendPackRemainTime, &Data::SetWeekendPackRemainTime);
-    TakeSecond(data, &Data::PassiveGemRemainTime, &Data::SetPassiveGemRemainTime);
+    for (const auto& [get, set] : kPlainCountdowns) TakeSecond(data, get, set);
     if (TakeSecond(data, &Data::DailyBonusCooldownTime, &Data::SetDailyBonusCooldownTime)) data.SetHasDailyBonus(true);
     SaveUserData();
 }
@@ -180,14 +185,7 @@ void UserService::ResumePlayerTimers(float elapsed) {
     }
     // Until the shop can refresh itself, an ended refresh waits at 0.
     data.SetShopBuyRefreshRemainTime(RemainingOrZero(data.ShopBuyRefreshRemainTime(), elapsed));
-    const std::pair<Countdown<Data>, SetCountdown<Data>> countdowns[] = {
-        {&Data::VideoEventRecoverTime, &Data::SetVideoEventRecoverTime},
-        {&Data::VideoRetryRecoverTime, &Data::SetVideoRetryRecoverTime},
-        {&Data::EventPackRemainTime, &Data::SetEventPackRemainTime},
-        {&Data::WeekendPackRemainTime, &Data::SetWeekendPackRemainTime},
-        {&Data::PassiveGemRemainTime, &Data::SetPassiveGemRemainTime},
-    };
-    for (const auto& [get, set] : countdowns)
+    for (const auto& [get, set] : kPlainCountdowns)
         if ((data.*get)() > 0) (data.*set)(RemainingOrZero((data.*get)(), elapsed));
     if (data.DailyBonusCooldownTime() > 0) {
         data.SetDailyBonusCooldownTime(RemainingOrZero(data.DailyBonusCooldownTime(), elapsed));

@@ -18,8 +18,7 @@ std::shared_ptr<Business::TriggerEvent> UserService::GetTriggerEvent(int trigger
 }
 
 const ContentList<Business::TriggerEvent>& UserService::triggerEventList() {
-    if (!_triggerEventList) _triggerEventList = TriggerEventDict().Values();
-    return *_triggerEventList;
+    return TriggerEventDict().Values();
 }
 
 bool UserService::HasAvailableEvent(int npcId) {
