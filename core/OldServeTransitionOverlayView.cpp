@@ -11,6 +11,7 @@
 #include "core/ViewManager.h"
 #include "data/business/Recipe.h"
 #include "data/business/UserChefChallengeRecipe.h"
+#include "platform/Format.h"
 #include "platform/GameObject.h"
 #include "platform/Transform.h"
 #include "platform/anim/SkeletonGraphic.h"
@@ -33,11 +34,6 @@ constexpr Engine::Vector2 kDishSlideOffset{0, 15};
 
 void Play(ZUV::Managers::SoundManager* sound, const std::string& id) {
     if (sound) sound->Play(id);
-}
-
-void ReplaceAll(std::string& text, const std::string& from, const std::string& to) {
-    for (std::size_t at = text.find(from); at != std::string::npos; at = text.find(from, at + to.size()))
-        text.replace(at, from.size(), to);
 }
 
 }  // namespace
@@ -146,7 +142,7 @@ void OldServeTransitionOverlayView::PresentDish(int recipeId) {
     if (RecipeBubble) RecipeBubble->SetAlpha(0);
     if (RecipeBubbleText) {
         std::string line = "Stunning dish!";
-        ReplaceAll(line, "[RECIPE_NAME]", service ? service->GetRecipeText("Name", recipeId) : std::string());
+        Engine::ReplaceAll(line, "[RECIPE_NAME]", service ? service->GetRecipeText("Name", recipeId) : std::string());
         RecipeBubbleText->SetText(line);
     }
     // The whole picture shows until the first bite puts a mask on it.

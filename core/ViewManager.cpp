@@ -50,11 +50,6 @@ std::string CurrentVersion() {
                                                  : std::string();
 }
 
-void ReplaceAll(std::string& text, const std::string& from, const std::string& to) {
-    for (std::size_t at = text.find(from); at != std::string::npos; at = text.find(from, at + to.size()))
-        text.replace(at, from.size(), to);
-}
-
 void SetSpriteFrom(const Atlas* atlas, Engine::UI::Image* image, const std::string& name) {
     const auto sprite = atlas ? atlas->GetSprite(name) : std::nullopt;
     image->SetSprite(sprite.value_or(Engine::SpriteRef{}));
@@ -68,8 +63,8 @@ std::string GeneralDateTime(const Engine::DateTime& time) {
 
 // "[AMOUNT]" as the amount and "[PERCENTAGE]" as a hundred times it.
 std::string AmountText(std::string text, float amount) {
-    ReplaceAll(text, "[AMOUNT]", Engine::ToString(amount));
-    ReplaceAll(text, "[PERCENTAGE]", Engine::ToString(amount * 100));
+    Engine::ReplaceAll(text, "[AMOUNT]", Engine::ToString(amount));
+    Engine::ReplaceAll(text, "[PERCENTAGE]", Engine::ToString(amount * 100));
     return text;
 }
 
@@ -264,32 +259,32 @@ std::string ViewManager::GetBoosterDescription(const Business::Booster& booster)
     const auto rewards = service ? service->GetRewardList(booster.RewardGroup()) : Services::ContentList<Business::Reward>{};
     const int amount = rewards.empty() ? 0 : rewards.front()->RewardAmount();
     std::string text = OtherText("BoosterDescription", booster.BoosterId());
-    ReplaceAll(text, "[HOUR]", std::to_string(amount / 3600));
-    ReplaceAll(text, "[DAY]", std::to_string(amount / 86400));
-    ReplaceAll(text, "[AMOUNT]", std::to_string(amount));
-    ReplaceAll(text, "[TIME]", Converters::UnitTimerText(amount, true, 2));
+    Engine::ReplaceAll(text, "[HOUR]", std::to_string(amount / 3600));
+    Engine::ReplaceAll(text, "[DAY]", std::to_string(amount / 86400));
+    Engine::ReplaceAll(text, "[AMOUNT]", std::to_string(amount));
+    Engine::ReplaceAll(text, "[TIME]", Converters::UnitTimerText(amount, true, 2));
     return text;
 }
 
 std::string ViewManager::GetBuffDescription(int buffId, int buffDuration) const {
     std::string text = UserServiceCalls::GetOtherText("BuffDescription", buffId).value_or(std::string());
-    ReplaceAll(text, "[HOUR]", std::to_string(buffDuration / 3600));
-    ReplaceAll(text, "[DAY]", std::to_string(buffDuration / 86400));
-    ReplaceAll(text, "[MINUTE]", std::to_string(buffDuration / 60));
-    ReplaceAll(text, "[TIME]", Converters::UnitTimerText(buffDuration, true, 2));
+    Engine::ReplaceAll(text, "[HOUR]", std::to_string(buffDuration / 3600));
+    Engine::ReplaceAll(text, "[DAY]", std::to_string(buffDuration / 86400));
+    Engine::ReplaceAll(text, "[MINUTE]", std::to_string(buffDuration / 60));
+    Engine::ReplaceAll(text, "[TIME]", Converters::UnitTimerText(buffDuration, true, 2));
     return text;
 }
 
 std::string ViewManager::GetTweenerText(Engine::UI::Text* textField, const std::string& originalText) const {
     static constexpr const char* kMarker = "[NEW_LINE]";
     std::string text = originalText;
-    ReplaceAll(text, "\r\n\r\n", kMarker);
-    ReplaceAll(text, "\r\n", "");
-    ReplaceAll(text, "\r\r", kMarker);
-    ReplaceAll(text, "\r", "");
-    ReplaceAll(text, "\n\n", kMarker);
-    ReplaceAll(text, "\n", "");
-    ReplaceAll(text, kMarker, "\n");
+    Engine::ReplaceAll(text, "\r\n\r\n", kMarker);
+    Engine::ReplaceAll(text, "\r\n", "");
+    Engine::ReplaceAll(text, "\r\r", kMarker);
+    Engine::ReplaceAll(text, "\r", "");
+    Engine::ReplaceAll(text, "\n\n", kMarker);
+    Engine::ReplaceAll(text, "\n", "");
+    Engine::ReplaceAll(text, kMarker, "\n");
 
     textField->SetText(text);
     Engine::UI::Canvas::ForceUpdateCanvases();

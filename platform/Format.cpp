@@ -122,4 +122,9 @@ std::string FormatList(std::string_view format, std::span<const FormatArg> args)
 
 std::string ToString(float value) { return RealText(value); }
 
+void ReplaceAll(std::string& text, std::string_view from, std::string_view to) {
+    for (std::size_t at = text.find(from); at != std::string::npos; at = text.find(from, at + to.size()))
+        text.replace(at, from.size(), to);
+}
+
 }  // namespace Engine

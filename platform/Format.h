@@ -59,4 +59,7 @@ std::string Format(std::string_view format, const Args&... args) {
 // Up to 7 significant digits, no trailing zeros: 15.000001f gives "15", 2.5f "2.5", 1e8f "1E+08".
 std::string ToString(float value);
 
+// Every `from` in `text` becomes `to`; what a replacement inserts is not searched again.
+void ReplaceAll(std::string& text, std::string_view from, std::string_view to);
+
 }  // namespace Engine

@@ -7,6 +7,7 @@
 #include "platform/Log.h"
 #include "rules/Saturating.h"
 #include "rules/StatsType.h"
+#include "platform/Format.h"
 #include "rules/TrackEventService.h"
 #include "rules/UserService.h"
 
@@ -14,18 +15,13 @@ namespace ZUV::Services {
 
 namespace {
 
-void Fill(std::string& format, std::string_view placeholder, const std::string& value) {
-    for (auto at = format.find(placeholder); at != std::string::npos; at = format.find(placeholder, at + value.size()))
-        format.replace(at, placeholder.size(), value);
-}
-
 // The event name of a vocabulary value with its placeholders filled; other texts unchanged.
 std::string EventName(std::string_view statsType, const std::string& subString1, const std::string& subString2) {
     std::string name(statsType);
     if (std::ranges::find(StatsType::All, statsType) == StatsType::All.end()) return name;
     const bool two = name.find("{1}") != std::string::npos;
-    Fill(name, "{0}", subString1);
-    if (two) Fill(name, "{1}", subString2);
+    Engine::ReplaceAll(name, "{0}", subString1);
+    if (two) Engine::ReplaceAll(name, "{1}", subString2);
     return name;
 }
 

@@ -119,4 +119,20 @@ TEST(FormatTest, ToStringPrintsUpToSevenSignificantDigitsWithoutTrailingZeros) {
     for (const auto& [value, text] : cases) EXPECT_EQ(Engine::ToString(value), text) << text;
 }
 
+TEST(ReplaceAllTest, ReplacesEveryPlaceAndNeverWhatItInserted) {
+    const struct {
+        const char *text, *from, *to, *expected;
+    } cases[] = {
+        {"[HOUR] h and [HOUR] h", "[HOUR]", "2", "2 h and 2 h"},
+        {"[A][A]", "[A]", "[A][A]", "[A][A][A][A]"},
+        {"no placeholder", "[X]", "y", "no placeholder"},
+        {"[X]", "[X]", "", ""},
+    };
+    for (const auto& c : cases) {
+        std::string text = c.text;
+        Engine::ReplaceAll(text, c.from, c.to);
+        EXPECT_EQ(text, c.expected) << c.text;
+    }
+}
+
 }  // namespace
