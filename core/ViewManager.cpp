@@ -68,6 +68,14 @@ std::string AmountText(std::string text, float amount) {
     return text;
 }
 
+// "[HOUR]", "[DAY]" and "[TIME]" from a duration in seconds.
+std::string DurationText(std::string text, int seconds) {
+    Engine::ReplaceAll(text, "[HOUR]", std::to_string(seconds / 3600));
+    Engine::ReplaceAll(text, "[DAY]", std::to_string(seconds / 86400));
+    Engine::ReplaceAll(text, "[TIME]", Converters::UnitTimerText(seconds, true, 2));
+    return text;
+}
+
 std::string OtherText(const std::string& type, int referenceId) {
     return ZUV::UserServiceCalls::GetOtherText(type, referenceId).value_or(std::string());
 }
@@ -256,23 +264,18 @@ std::string ViewManager::GetCustomizationDescription(const Business::UserCustomi
 
 std::string ViewManager::GetBoosterDescription(const Business::Booster& booster) const {
     const auto service = UserServiceCalls::Service();
-    const auto rewards = service ? service->GetRewardList(booster.RewardGroup()) : Services::ContentList<Business::Reward>{};
+    const auto rewards =
+        service ? service->GetRewardList(booster.RewardGroup()) : Services::ContentList<Business::Reward>{};
     const int amount = rewards.empty() ? 0 : rewards.front()->RewardAmount();
     std::string text = OtherText("BoosterDescription", booster.BoosterId());
-    Engine::ReplaceAll(text, "[HOUR]", std::to_string(amount / 3600));
-    Engine::ReplaceAll(text, "[DAY]", std::to_string(amount / 86400));
     Engine::ReplaceAll(text, "[AMOUNT]", std::to_string(amount));
-    Engine::ReplaceAll(text, "[TIME]", Converters::UnitTimerText(amount, true, 2));
-    return text;
+    return DurationText(text, amount);
 }
 
 std::string ViewManager::GetBuffDescription(int buffId, int buffDuration) const {
-    std::string text = UserServiceCalls::GetOtherText("BuffDescription", buffId).value_or(std::string());
-    Engine::ReplaceAll(text, "[HOUR]", std::to_string(buffDuration / 3600));
-    Engine::ReplaceAll(text, "[DAY]", std::to_string(buffDuration / 86400));
+    std::string text = OtherText("BuffDescription", buffId);
     Engine::ReplaceAll(text, "[MINUTE]", std::to_string(buffDuration / 60));
-    Engine::ReplaceAll(text, "[TIME]", Converters::UnitTimerText(buffDuration, true, 2));
-    return text;
+    return DurationText(text, buffDuration);
 }
 
 std::string ViewManager::GetTweenerText(Engine::UI::Text* textField, const std::string& originalText) const {

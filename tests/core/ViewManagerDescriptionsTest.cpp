@@ -1,31 +1,21 @@
 #include <gtest/gtest.h>
 
-#include <memory>
-
-#include "core/SC.h"
+#include "core/Converters.h"
 #include "core/ViewManager.h"
 #include "data/business/Booster.h"
-#include "data/business/UserCustomization.h"
 #include "data/business/Customization.h"
 #include "data/business/Reward.h"
+#include "data/business/UserCustomization.h"
 #include "data/business/UserPlayerSkill.h"
 #include "platform/Format.h"
 #include "rules/UserService.h"
-#include "tests/support/StartupFixture.h"
+#include "tests/rules/UserServiceFixture.h"
 
 namespace {
 
-class ViewManagerDescriptionsTest : public ZuvTest::StartupFixture {
+class ViewManagerDescriptionsTest : public ZuvTest::UserServiceFixture {
 protected:
-    void SetUp() override {
-        StartGame();
-        for (int i = 0; i < 200 && !log.Has(Engine::LogType::Log, "complete loading!"); ++i) Frame();
-        Tavlek::SC::TryResolve(service);
-        ASSERT_NE(service, nullptr);
-    }
     ZUV::Managers::ViewManager* Manager() { return Root()->ViewManager.Get(); }
-
-    std::shared_ptr<ZUV::Services::UserService> service;
 };
 
 TEST_F(ViewManagerDescriptionsTest, PlayerSkillShowsTheNextLevelUntilItHasOne) {
@@ -51,6 +41,9 @@ TEST_F(ViewManagerDescriptionsTest, BoosterAndCustomizationFillTheirAmounts) {
     const float bonus = customization->Customization()->BonusAmount();
     EXPECT_EQ(Manager()->GetCustomizationDescription(*customization),
               "Shop energy refills " + Engine::ToString(bonus * 100) + "% faster.");
+
+    EXPECT_EQ(Manager()->GetBuffDescription(3, 5400),
+              "Cooking times halved: " + Converters::UnitTimerText(5400, true, 2) + " left.");
 }
 
 }  // namespace
