@@ -1,6 +1,5 @@
 #include <gtest/gtest.h>
 
-#include "core/SC.h"
 #include "core/UpdateManager.h"
 #include "platform/Application.h"
 #include "tests/rules/RulesTestSupport.h"
@@ -13,9 +12,7 @@ class KitchenJourneyTest : public ZuvTest::UserServiceFixture {
 protected:
     void SetUp() override {
         UserServiceFixture::SetUp();
-        const auto updates = Tavlek::SC::Resolve<ZUV::Managers::UpdateManager>();
-        for (int i = 0; i < 10 && !updates->Inited(); ++i) Frame();
-        ASSERT_TRUE(updates->IsTicking());
+        ASSERT_TRUE(WaitForServerTime().IsTicking());
     }
 };
 

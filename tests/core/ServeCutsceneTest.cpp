@@ -53,10 +53,7 @@ protected:
                 "VALUES (?, ?, 0, 0, 0)",
                 {std::to_string(slot), std::to_string(slot <= count ? slot : 0)});
         service->CommitDatabase();
-        log.Clear();
-        Restart();
-        for (int i = 0; i < 200 && !log.Has(Engine::LogType::Log, "complete loading!"); ++i) Frame();
-        service = Tavlek::SC::Resolve<ZUV::Services::UserService>();
+        RestartLoaded();
         Prepare();
         ASSERT_EQ(service->UserChefChallengeRecipeList().size(), 4u);
     }

@@ -1,8 +1,6 @@
 #pragma once
 #include <string>
 
-#include "core/SC.h"
-#include "core/UpdateManager.h"
 #include "tests/rules/UserServiceFixture.h"
 
 namespace ZuvTest {
@@ -18,29 +16,14 @@ protected:
     }
 
     void StartWith(const std::string& sql) {
-        Engine::Application::Quit();
-        ZUV::Testing::WriteDatabase(UserFile(), sql + "; UPDATE user_data SET sign_out_time = '9999-01-01 00:00:00'");
-        Restart();
-        log.Clear();
-        for (int i = 0; i < 200 && !log.Has(Engine::LogType::Log, "complete loading!"); ++i) Frame();
-        ASSERT_TRUE(log.Has(Engine::LogType::Log, "complete loading!"));
-        service = Tavlek::SC::Resolve<ZUV::Services::UserService>();
+        RestartWith(sql + "; UPDATE user_data SET sign_out_time = '9999-01-01 00:00:00'");
         StopTheTick();
     }
 
-    void StopTheTick() {
-        auto updates = Tavlek::SC::Resolve<ZUV::Managers::UpdateManager>();
-        for (int i = 0; i < 10 && !updates->Inited(); ++i) Frame();
-        ASSERT_TRUE(updates->Inited());
-        updates->KillTimer();
-    }
+    void StopTheTick() { WaitForServerTime().KillTimer(); }
 
     void Tick(int times = 1, float seconds = 0.2f) {
         for (int i = 0; i < times; ++i) service->UpdateGameProgress(seconds);
-    }
-    void Commit() {
-        service->CommitUnitOfWork();
-        service->CommitDatabase();
     }
 };
 

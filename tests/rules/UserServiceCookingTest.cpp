@@ -83,15 +83,8 @@ protected:
     void RestartWithCookSpots(const std::string& values) {
         service->CommitUnitOfWork();
         service->CommitDatabase();
-        Engine::Application::Quit();
-        ZUV::Testing::WriteDatabase(UserFile(), "DELETE FROM user_cook_spot; INSERT INTO user_cook_spot (spot, "
-                                                "tool_id, ingredient_1_id, ingredient_2_id, action_type, "
-                                                "remain_time, with_magic_powder) VALUES " + values + ";");
-        Restart();
-        log.Clear();
-        for (int i = 0; i < 200 && !log.Has(Engine::LogType::Log, "complete loading!"); ++i) Frame();
-        ASSERT_TRUE(log.Has(Engine::LogType::Log, "complete loading!"));
-        service = Tavlek::SC::Resolve<ZUV::Services::UserService>();
+        RestartWith("DELETE FROM user_cook_spot; INSERT INTO user_cook_spot (spot, tool_id, ingredient_1_id, "
+                    "ingredient_2_id, action_type, remain_time, with_magic_powder) VALUES " + values + ";");
     }
 
     std::vector<Event> events;

@@ -7,6 +7,7 @@
 #include <string>
 
 #include "core/SC.h"
+#include "core/UpdateManager.h"
 #include "rules/UserService.h"
 #include "tests/data/DataTestSupport.h"
 #include "tests/support/StartupFixture.h"
@@ -18,9 +19,37 @@ class UserServiceFixture : public StartupFixture {
 protected:
     void SetUp() override {
         StartGame();
+        WaitForLoading();
+    }
+    // Steps frames until start-up has seeded the player's state, then takes its service.
+    void WaitForLoading() {
         for (int i = 0; i < 200 && !log.Has(Engine::LogType::Log, "complete loading!"); ++i) Frame();
         ASSERT_TRUE(log.Has(Engine::LogType::Log, "complete loading!"));
         service = Tavlek::SC::Resolve<ZUV::Services::UserService>();
+    }
+    // Steps frames until the update loop has its first server time.
+    ZUV::Managers::UpdateManager& WaitForServerTime() {
+        auto updates = Tavlek::SC::Resolve<ZUV::Managers::UpdateManager>();
+        for (int i = 0; i < 10 && !updates->Inited(); ++i) Frame();
+        EXPECT_TRUE(updates->Inited());
+        return *updates;
+    }
+    // The unit of work, then the open transaction.
+    void Commit() {
+        service->CommitUnitOfWork();
+        service->CommitDatabase();
+    }
+    // A second start of the process on the same files, loaded.
+    void RestartLoaded() {
+        Restart();
+        log.Clear();
+        WaitForLoading();
+    }
+    // The same, with `sql` written into the user database between the two starts.
+    void RestartWith(const std::string& sql) {
+        Engine::Application::Quit();
+        ZUV::Testing::WriteDatabase(UserFile(), sql);
+        RestartLoaded();
     }
     std::string Stored(const std::string& sql) { return ZUV::Testing::ReadBack(UserFile(), sql).at(0).at(0); }
 

@@ -54,9 +54,7 @@ TEST_F(UserServiceNpcsTest, FirstStartSeedsOneCountPerTriggerEventAndJoinsIt) {
     auto connection = Root()->Database()->Connection();
     connection->Execute("UPDATE user_trigger_event SET trigger_count = 2 WHERE trigger_event_id = 1");
     connection->Execute("INSERT INTO user_trigger_event (trigger_event_id, trigger_count) VALUES (77, 5)");
-    Restart();
-    for (int i = 0; i < 200 && !log.Has(Engine::LogType::Log, "complete loading!"); ++i) Frame();
-    service = Tavlek::SC::Resolve<UserService>();
+    RestartLoaded();
     EXPECT_EQ(service->UserTriggerEventDict().Find(1)->TriggerCount(), 2);
     EXPECT_EQ(service->UserTriggerEventDict().Find(1)->TriggerEvent(), service->GetTriggerEvent(1));
     EXPECT_EQ(service->UserTriggerEventDict().Find(77)->TriggerEvent(), nullptr);

@@ -92,10 +92,7 @@ TEST_F(UserServiceRecipesTest, PlayerRecipesOfRemovedRecipesLeaveOnlyTheCache) {
     ZUV::Testing::WriteDatabase(UserFile(), "INSERT INTO user_recipe (recipe_id, fv, gacha_count, "
                                             "recipe_pool_gacha_count, rating, show_hint, is_unlocked, "
                                             "shiny_discovered, is_new, gem_step) VALUES (9999, 0, 0, 0, 0, 0, 0, 0, 1, 0)");
-    Restart();
-    log.Clear();
-    for (int i = 0; i < 200 && !log.Has(Engine::LogType::Log, "complete loading!"); ++i) Frame();
-    service = Tavlek::SC::Resolve<ZUV::Services::UserService>();
+    RestartLoaded();
     EXPECT_TRUE(log.Has(Engine::LogType::Warning, "!!!!!!! recipe remove count: 1"));
     EXPECT_FALSE(service->GetUserRecipe(9999));
     EXPECT_EQ(service->UserRecipeDict().Size(), service->RecipeDict().Size());

@@ -27,10 +27,7 @@ TEST_F(UserServiceRewardsTest, AStartAddsOnlyTheMissingBuffRows) {
     Engine::Application::Quit();
     ZUV::Testing::WriteDatabase(UserFile(), "DELETE FROM user_buff WHERE buff_id = 2; "
                                             "UPDATE user_buff SET remain_time = 50 WHERE buff_id = 3");
-    Restart();
-    log.Clear();
-    for (int i = 0; i < 200 && !log.Has(Engine::LogType::Log, "complete loading!"); ++i) Frame();
-    service = Tavlek::SC::Resolve<ZUV::Services::UserService>();
+    RestartLoaded();
     EXPECT_EQ(Stored("SELECT group_concat(buff_id || ':' || remain_time) FROM user_buff"), "1:0,2:0,3:50");
     EXPECT_EQ(service->GetUserBuff(3)->Buff(), service->GetBuff(3));
 }

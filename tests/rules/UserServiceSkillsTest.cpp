@@ -73,10 +73,7 @@ TEST_F(UserServiceSkillsTest, ShopSkillsSetTheirValuesWhichAStartRebuilds) {
     service->CommitDatabase();
     EXPECT_EQ(Stored("SELECT level FROM user_player_skill WHERE player_skill_id = 1"), "2");
 
-    Restart();
-    log.Clear();
-    for (int i = 0; i < 200 && !log.Has(Engine::LogType::Log, "complete loading!"); ++i) Frame();
-    service = Tavlek::SC::Resolve<ZUV::Services::UserService>();
+    RestartLoaded();
     EXPECT_EQ(service->BonusShopGachaStep(), 2);
     EXPECT_FLOAT_EQ(service->RefreshTimeBuff(), 0.1f);
     EXPECT_EQ(Skill(PlayerSkillId::BonusShopGachaStep).Level(), 2);

@@ -81,10 +81,7 @@ TEST_F(UserServiceTextsTest, TheChoiceIsStoredEvenWhenAlreadyCurrentAndTheStored
     EXPECT_EQ(Engine::Preferences::Shared().GetString("language"), "FR");
 
     Engine::Preferences::Shared().SetString("language", "DE");
-    Restart();
-    log.Clear();
-    for (int i = 0; i < 200 && !log.Has(Engine::LogType::Log, "complete loading!"); ++i) Frame();
-    service = Tavlek::SC::Resolve<ZUV::Services::UserService>();
+    RestartLoaded();
     EXPECT_EQ(service->CurrentLanguage(), "DE");
     EXPECT_EQ(service->GetUIText("LevelText2"), "");
 }

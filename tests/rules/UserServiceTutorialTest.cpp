@@ -19,19 +19,10 @@ protected:
         Tavlek::SC::Resolve<ZUV::Services::TrackEventService>()->SetSink(
             [this](const std::string& name, const std::string*) { events.push_back(name); });
     }
-    void Commit() {
-        service->CommitUnitOfWork();
-        service->CommitDatabase();
-    }
     std::string Action(const std::string& step) { return service->GetUserTutorial(step)->ActionType(); }
     // Starts again on the stored steps set by the statement.
-    void RestartWith(const std::string& sql) {
-        Engine::Application::Quit();
-        WriteDatabase(UserFile(), sql);
-        Restart();
-        log.Clear();
-        for (int i = 0; i < 200 && !log.Has(Engine::LogType::Log, "complete loading!"); ++i) Frame();
-        service = Tavlek::SC::Resolve<ZUV::Services::UserService>();
+    void RestartCommitted(const std::string& sql) {
+        RestartWith(sql);
         Commit();
     }
 
@@ -74,7 +65,7 @@ TEST_F(UserServiceTutorialTest, WithEveryStepFinishedTheTutorialLetsGo) {
 }
 
 TEST_F(UserServiceTutorialTest, AnInterruptedCookingRestartsFromItsFirstArrow) {
-    RestartWith("UPDATE user_tutorial SET action_type = 'Finished' WHERE tutorial_name IN ('IntroDialog', "
+    RestartCommitted("UPDATE user_tutorial SET action_type = 'Finished' WHERE tutorial_name IN ('IntroDialog', "
                 "'IntroDialog2', 'BubbleCookArrow', 'SelectIngredient1Arrow');"
                 "UPDATE user_tutorial SET action_type = 'Started' WHERE tutorial_name = 'StartCookArrow';"
                 "UPDATE user_tutorial SET action_type = 'Started' WHERE tutorial_name = 'MagicPowderDialog';"
@@ -90,7 +81,7 @@ TEST_F(UserServiceTutorialTest, AnInterruptedCookingRestartsFromItsFirstArrow) {
 }
 
 TEST_F(UserServiceTutorialTest, ALeftShopPartStartsAgainWithAnEmptyStock) {
-    RestartWith("UPDATE user_tutorial SET action_type = 'Finished' WHERE user_tutorial_id <= 9;"
+    RestartCommitted("UPDATE user_tutorial SET action_type = 'Finished' WHERE user_tutorial_id <= 9;"
                 "UPDATE user_ingredient SET quantity = 7 WHERE ingredient_id IN (101, 102);"
                 "UPDATE user_tutorial SET action_type = 'Finished' WHERE tutorial_name IN ('PreChallengeDialog', "
                 "'ChallengeButtonArrow', 'ToolIntroDialog', 'GachaRecipeInfoDialog');");
