@@ -19,7 +19,6 @@
 #include "platform/DataPaths.h"
 #include "platform/GameObject.h"
 #include "platform/SceneManager.h"
-#include "platform/resources/Resources.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/EventSystem.h"
 #include "platform/ui/RectTransform.h"
@@ -32,14 +31,6 @@ Atlas* MakeAtlas(const char* name, const char* texture, Engine::GameObject* pare
     auto* atlas = Engine::GameObject::Create(name, parent)->AddComponent<Atlas>();
     atlas->AtlasTextureList = {texture};
     return atlas;
-}
-
-// A screen of the scene: built from its prefab under the canvas, inactive until shown.
-template <class TView>
-TView* PlaceScreen(Engine::GameObject* canvas) {
-    Engine::GameObject* object = Engine::Resources::Instantiate(TView::kResourcePath, canvas);
-    object->SetActive(false);
-    return object->GetComponent<TView>();
 }
 
 Managers::ViewManager* BuildViewManager(Engine::GameObject* canvas) {

@@ -21,13 +21,6 @@ namespace {
 using ZUV::Managers::ViewManager;
 using ZUV::Views::BasePanelView;
 
-template <class TView>
-TView* Place(Engine::GameObject* canvas) {
-    Engine::GameObject* object = Engine::Resources::Instantiate(TView::kResourcePath, canvas);
-    object->SetActive(false);
-    return object->GetComponent<TView>();
-}
-
 struct BackCase {
     const char* name;
     bool loadingScreen;
@@ -47,10 +40,10 @@ protected:
         Tavlek::SC::RegisterSingleton<ZUV::Services::UserService>(nullptr);
         manager = Engine::GameObject::Create("ViewManager")->AddComponent<ViewManager>();
         Tavlek::RegisterSceneService(manager);
-        manager->QuitGamePanelView = Place<ZUV::Views::QuitGamePanelView>(canvas);
-        manager->GameOverlayView = Place<ZUV::Views::GameOverlayView>(canvas);
+        manager->QuitGamePanelView = ZUV::PlaceScreen<ZUV::Views::QuitGamePanelView>(canvas);
+        manager->GameOverlayView = ZUV::PlaceScreen<ZUV::Views::GameOverlayView>(canvas);
         manager->GameOverlayView->Init();
-        manager->LoadingScreenView = Place<ZUV::Views::LoadingScreenView>(canvas);
+        manager->LoadingScreenView = ZUV::PlaceScreen<ZUV::Views::LoadingScreenView>(canvas);
         Engine::GameObject* object = Engine::UI::CreateUIObject("Panel", canvas);
         object->SetActive(false);
         panel = object->AddComponent<BasePanelView>();

@@ -32,9 +32,7 @@ protected:
 
     template <class TView>
     TView* Open() {
-        Engine::GameObject* object = Engine::Resources::Instantiate(TView::kResourcePath, canvas);
-        object->SetActive(false);
-        auto* view = object->GetComponent<TView>();
+        auto* view = ZUV::PlaceScreen<TView>(canvas);
         view->Show(true);
         return view;
     }

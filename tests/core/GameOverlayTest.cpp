@@ -37,8 +37,7 @@ protected:
         atlas->Awake();
         manager->UIAtlas = atlas;
         beneath = MakeButton("Beneath", canvas);
-        overlay = Engine::Resources::Instantiate(GameOverlayView::kResourcePath, canvas)->GetComponent<GameOverlayView>();
-        overlay->gameObject()->SetActive(false);
+        overlay = ZUV::PlaceScreen<GameOverlayView>(canvas);
         overlay->Init();
     }
     void TearDown() override {

@@ -10,11 +10,11 @@
 #include "core/OldServeTransitionOverlayView.h"
 #include "core/SceneService.h"
 #include "core/ViewManager.h"
+#include "core/ViewPrefabs.h"
 #include "data/business/Recipe.h"
 #include "data/business/UserChefChallengeRecipe.h"
 #include "platform/GameObject.h"
 #include "platform/Time.h"
-#include "platform/resources/Resources.h"
 #include "platform/ui/CanvasGroup.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Text.h"
@@ -34,10 +34,7 @@ protected:
         manager = Root()->ViewManager.Get();
         Tavlek::RegisterSceneService(manager);
         manager->InitHUD();
-        panel = Engine::Resources::Instantiate(OldServeTransitionOverlayView::kResourcePath,
-                                               Engine::GameObject::Find("Canvas"))
-                    ->GetComponent<OldServeTransitionOverlayView>();
-        panel->gameObject()->SetActive(false);
+        panel = ZUV::PlaceScreen<OldServeTransitionOverlayView>(Engine::GameObject::Find("Canvas"));
     }
     void TearDown() override {
         Engine::Time::timeScale = 1;
