@@ -61,14 +61,7 @@ void UIPoolManager::UIEarnGemEffect(Engine::Vector3 uiPosition, std::int64_t /*a
         Engine::TweenFade(image, 1, 0.3f).SetUnscaled();
         sequence.Insert(1.0f, Engine::TweenFade(image, 0, 0.2f).SetEase(Engine::Ease::OutCubic));
     }
-    const Engine::Ref<Engine::GameObject> instance(effect);
-    sequence
-        .InsertCallback(1.8f,
-                        [this, instance, callback] {
-                            Despawn(instance.Get(), 0);
-                            if (callback) callback();
-                        })
-        .SetUnscaled();
+    EndEffectAt(sequence, 1.8f, effect, std::move(callback));
 }
 
 void UIPoolManager::SpawnMagicPowderTextEffect(Engine::Vector3 uiPosition, const std::string& text, Callback callback) {
@@ -85,10 +78,14 @@ void UIPoolManager::SpawnMagicPowderTextEffect(Engine::Vector3 uiPosition, const
         Engine::TweenFade(group, 1, 0.3f).SetUnscaled();
         sequence.Insert(2.4f, Engine::TweenFade(group, 0, 0.2f).SetEase(Engine::Ease::OutCubic));
     }
+    EndEffectAt(sequence, 3.2f, effect, std::move(callback));
+}
+
+void UIPoolManager::EndEffectAt(Engine::Sequence& sequence, float at, Engine::GameObject* effect, Callback callback) {
     const Engine::Ref<Engine::GameObject> instance(effect);
     sequence
-        .InsertCallback(3.2f,
-                        [this, instance, callback] {
+        .InsertCallback(at,
+                        [this, instance, callback = std::move(callback)] {
                             Despawn(instance.Get(), 0);
                             if (callback) callback();
                         })

@@ -9,6 +9,7 @@
 
 namespace Engine {
 class Camera;
+class Sequence;
 }
 
 namespace ZUV::Managers {
@@ -40,6 +41,8 @@ private:
     Engine::GameObject* StarIcon();
     Engine::GameObject* StarParent();
     Engine::Vector3 ToInterfaceWorld(Engine::Vector3 worldPosition) const;
+    // At `at` seconds of real time the sequence returns the effect to its pool, then calls back.
+    void EndEffectAt(Engine::Sequence& sequence, float at, Engine::GameObject* effect, Callback callback);
 
     Engine::Ref<Managers::SoundManager> _SoundManager;
     Engine::Ref<Engine::GameObject> _StarIcon;
