@@ -22,4 +22,17 @@ Engine::GameObject* BuildPopup(const ScreenBuilder& screen, BasePanelView* panel
     return content;
 }
 
+std::pair<Engine::UI::Text*, Engine::UI::Text*> BuildYesNoButtons(const ScreenBuilder& screen,
+                                                                   Engine::GameObject* content,
+                                                                   const std::string& yesLabel,
+                                                                   const std::string& noLabel,
+                                                                   std::function<void()> onYes,
+                                                                   std::function<void()> onNo) {
+    Engine::UI::Button* yes = screen.Button("YesButton", content, "button_confirm", {-180, -200});
+    yes->onClick.Subscribe(std::move(onYes));
+    Engine::UI::Button* no = screen.Button("NoButton", content, "button_cancel", {180, -200});
+    no->onClick.Subscribe(std::move(onNo));
+    return {screen.Label(yesLabel, yes->gameObject(), {0, 0}, 44), screen.Label(noLabel, no->gameObject(), {0, 0}, 44)};
+}
+
 }  // namespace ZUV::Views

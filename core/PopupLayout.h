@@ -1,9 +1,15 @@
 #pragma once
+#include <functional>
+#include <string>
+#include <utility>
 
 class ScreenBuilder;
 
 namespace Engine {
 class GameObject;
+}
+namespace Engine::UI {
+class Text;
 }
 
 namespace ZUV::Views {
@@ -13,5 +19,14 @@ class BasePanelView;
 // The frame every dialog shares: a dimmed backdrop that takes the taps, a board that fades in
 // and a close button. Returns the board's content, where the dialog adds its own widgets.
 Engine::GameObject* BuildPopup(const ScreenBuilder& screen, BasePanelView* panel);
+
+// The yes and no buttons of a question, each with its label named `yesLabel` and `noLabel`.
+// Returns the two labels.
+std::pair<Engine::UI::Text*, Engine::UI::Text*> BuildYesNoButtons(const ScreenBuilder& screen,
+                                                                   Engine::GameObject* content,
+                                                                   const std::string& yesLabel,
+                                                                   const std::string& noLabel,
+                                                                   std::function<void()> onYes,
+                                                                   std::function<void()> onNo);
 
 }  // namespace ZUV::Views

@@ -25,12 +25,10 @@ Engine::GameObject* QuitGamePanelView::Build(Engine::GameObject* parent) {
     auto* view = screen.root()->AddComponent<QuitGamePanelView>();
     Engine::GameObject* content = BuildPopup(screen, view);
     view->UITextList.emplace_back(screen.Label("QuitGameText", content, {0, 80}, 52));
-    Engine::UI::Button* yes = screen.Button("YesButton", content, "button_confirm", {-180, -200});
-    view->UITextList.emplace_back(screen.Label("YesText", yes->gameObject(), {0, 0}, 44));
-    yes->onClick.Subscribe([view] { view->OnYesButtonClick(); });
-    Engine::UI::Button* no = screen.Button("NoButton", content, "button_cancel", {180, -200});
-    view->UITextList.emplace_back(screen.Label("NoText", no->gameObject(), {0, 0}, 44));
-    no->onClick.Subscribe([view] { view->OnNoButtonClick(); });
+    const auto [yesText, noText] = BuildYesNoButtons(
+        screen, content, "YesText", "NoText", [view] { view->OnYesButtonClick(); }, [view] { view->OnNoButtonClick(); });
+    view->UITextList.emplace_back(yesText);
+    view->UITextList.emplace_back(noText);
     return screen.root();
 }
 

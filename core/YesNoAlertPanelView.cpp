@@ -34,12 +34,11 @@ Engine::GameObject* YesNoAlertPanelView::Build(Engine::GameObject* parent) {
     auto* view = screen.root()->AddComponent<YesNoAlertPanelView>();
     Engine::GameObject* content = BuildPopup(screen, view);
     view->AlertText = screen.Label("AlertText", content, {0, 80}, 48);
-    Engine::UI::Button* yes = screen.Button("YesButton", content, "button_confirm", {-180, -200});
-    view->YesButtonText = screen.Label("YesButtonText", yes->gameObject(), {0, 0}, 44);
-    yes->onClick.Subscribe([view] { view->OnYesButtonClick(); });
-    Engine::UI::Button* no = screen.Button("NoButton", content, "button_cancel", {180, -200});
-    view->NoButtonText = screen.Label("NoButtonText", no->gameObject(), {0, 0}, 44);
-    no->onClick.Subscribe([view] { view->OnNoButtonClick(); });
+    const auto [yesText, noText] = BuildYesNoButtons(
+        screen, content, "YesButtonText", "NoButtonText", [view] { view->OnYesButtonClick(); },
+        [view] { view->OnNoButtonClick(); });
+    view->YesButtonText = yesText;
+    view->NoButtonText = noText;
     return screen.root();
 }
 
