@@ -124,27 +124,34 @@ Engine::Routine GameOverlayView::MagicPowderAnimation(Callback callback) {
     HideOverlay();
 }
 
+GameOverlayView::SwitchSceneMask GameOverlayView::MaskOf(const std::string& mapType) {
+    if (mapType == "Kitchen") return {"transition_mask", 40};
+    if (mapType == "Restaurant") return {"transition_mask_2", 90};
+    return {};
+}
+
 void GameOverlayView::ShowSwitchSceneOverlay(Callback callback, const std::string& mapType, bool fadeEnd) {
+    const SwitchSceneMask mask = MaskOf(mapType);
     SetActive(TransitionOverlay.Get(), true);
     SetActive(SwitchSceneBackground.Get(), false);
     if (SwitchSceneIcon) {
         SwitchSceneIcon->gameObject()->SetActive(true);
         const Atlas* atlas = ViewManager() ? ViewManager()->UIAtlas.Get() : nullptr;
-        const char* mask = mapType == "Kitchen" ? "transition_mask" : mapType == "Restaurant" ? "transition_mask_2" : nullptr;
-        if (mask && atlas) SwitchSceneIcon->SetSprite(atlas->GetSprite(mask).value_or(Engine::SpriteRef{}));
+        if (mask.sprite && atlas)
+            SwitchSceneIcon->SetSprite(atlas->GetSprite(mask.sprite).value_or(Engine::SpriteRef{}));
         SwitchSceneIcon->transform()->SetLocalScale({15, 15, 15});
     }
     SetAlpha(SwitchSceneOverlay.Get(), 1);
-    StartRoutine(SwitchSceneAnimation(std::move(callback), mapType, fadeEnd));
+    StartRoutine(SwitchSceneAnimation(std::move(callback), mask, fadeEnd));
 }
 
-Engine::Routine GameOverlayView::SwitchSceneAnimation(Callback callback, std::string mapType, bool fadeEnd) {
+Engine::Routine GameOverlayView::SwitchSceneAnimation(Callback callback, SwitchSceneMask mask, bool fadeEnd) {
     Engine::Transform* icon = SwitchSceneIcon ? SwitchSceneIcon->transform() : nullptr;
     if (icon) Engine::TweenScale(icon, 2, 0.3f).SetEase(Engine::Ease::OutBack, 1);
     if (auto* sound = SoundManager()) sound->Play("SFX_switch_scene_1");
     co_await Engine::RealSeconds(0.6f);
 
-    if (SwitchSceneIcon) Engine::TweenScale(SwitchSceneIcon->transform(), 0.01f, 0.15f).SetEase(Engine::Ease::Linear);
+    if (icon) Engine::TweenScale(icon, 0.01f, 0.15f).SetEase(Engine::Ease::Linear);
     co_await Engine::RealSeconds(0.155f);
 
     if (fadeEnd) {
@@ -158,39 +165,32 @@ Engine::Routine GameOverlayView::SwitchSceneAnimation(Callback callback, std::st
         if (SwitchSceneOverlay) Engine::TweenFade(SwitchSceneOverlay.Get(), 0, 0.4f);
     } else {
         if (auto* sound = SoundManager()) sound->Play("SFX_switch_scene_2");
-        const float open = mapType == "Kitchen" ? 40.0f : mapType == "Restaurant" ? 90.0f : 0.0f;
-        if (open > 0 && SwitchSceneIcon)
-            Engine::TweenScale(SwitchSceneIcon->transform(), open, 0.25f).SetEase(Engine::Ease::Linear);
+        if (mask.openScale > 0 && icon) Engine::TweenScale(icon, mask.openScale, 0.25f).SetEase(Engine::Ease::Linear);
     }
     co_await Engine::RealSeconds(0.6f);
     HideOverlay();
 }
 
-void GameOverlayView::OpenBubble(Engine::UI::CanvasGroup* bubble, Engine::Vector3 uiPosition) {
-    Engine::UI::RectTransform::Of(bubble->gameObject())->SetPosition(uiPosition);
-    bubble->SetAlpha(1);
+bool GameOverlayView::ToggleBubble(Engine::UI::CanvasGroup& bubble, Engine::Vector3 uiPosition) {
+    if (bubble.alpha() != 0) {
+        bubble.SetAlpha(0);
+        return false;
+    }
+    Engine::UI::RectTransform::Of(bubble.gameObject())->SetPosition(uiPosition);
+    bubble.SetAlpha(1);
+    return true;
 }
 
 void GameOverlayView::ShowTagInfoOverlay(Engine::Vector3 uiPosition, const std::string& tagName,
                                          const std::string& tagType) {
-    if (!TagInfoOverlay) return;
-    if (TagInfoOverlay->alpha() != 0) {
-        TagInfoOverlay->SetAlpha(0);
-        return;
-    }
+    if (!TagInfoOverlay || !ToggleBubble(*TagInfoOverlay, uiPosition)) return;
     if (TagNameText) TagNameText->SetText(tagName);
     if (TagTypeText) TagTypeText->SetText(tagType);
-    OpenBubble(TagInfoOverlay.Get(), uiPosition);
 }
 
 void GameOverlayView::ShowRecipeInfoOverlay(Engine::Vector3 uiPosition, const std::string& recipeName) {
-    if (!RecipeInfoOverlay) return;
-    if (RecipeInfoOverlay->alpha() != 0) {
-        RecipeInfoOverlay->SetAlpha(0);
-        return;
-    }
+    if (!RecipeInfoOverlay || !ToggleBubble(*RecipeInfoOverlay, uiPosition)) return;
     if (RecipeNameText) RecipeNameText->SetText(recipeName);
-    OpenBubble(RecipeInfoOverlay.Get(), uiPosition);
 }
 
 void GameOverlayView::CheckHideInfoOverlay() {

@@ -82,8 +82,15 @@ private:
     void StartFade(Engine::Color color, FadeTiming timing, Callback callback);
     Engine::Routine FadeAnimation(FadeTiming timing, Callback callback);
     Engine::Routine MagicPowderAnimation(Callback callback);
-    Engine::Routine SwitchSceneAnimation(Callback callback, std::string mapType, bool fadeEnd);
-    void OpenBubble(Engine::UI::CanvasGroup* bubble, Engine::Vector3 uiPosition);
+    // The mask of a map's switch and the scale it opens to; none for another map.
+    struct SwitchSceneMask {
+        const char* sprite = nullptr;
+        float openScale = 0;
+    };
+    static SwitchSceneMask MaskOf(const std::string& mapType);
+    Engine::Routine SwitchSceneAnimation(Callback callback, SwitchSceneMask mask, bool fadeEnd);
+    // Closes an open bubble; otherwise places and opens it. True when it opened.
+    static bool ToggleBubble(Engine::UI::CanvasGroup& bubble, Engine::Vector3 uiPosition);
 
     bool _inited = false;
 };

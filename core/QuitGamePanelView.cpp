@@ -26,7 +26,8 @@ Engine::GameObject* QuitGamePanelView::Build(Engine::GameObject* parent) {
     Engine::GameObject* content = BuildPopup(screen, view);
     view->UITextList.emplace_back(screen.Label("QuitGameText", content, {0, 80}, 52));
     const auto [yesText, noText] = BuildYesNoButtons(
-        screen, content, "YesText", "NoText", [view] { view->OnYesButtonClick(); }, [view] { view->OnNoButtonClick(); });
+        screen, content, "YesText", "NoText", [view] { view->OnYesButtonClick(); },
+        [view] { view->OnNoButtonClick(); });
     view->UITextList.emplace_back(yesText);
     view->UITextList.emplace_back(noText);
     return screen.root();

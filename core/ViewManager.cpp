@@ -251,8 +251,8 @@ std::optional<Engine::SpriteRef> ViewManager::GetCustomizationSprite(int customi
 
 std::string ViewManager::GetPlayerSkillDescription(const Business::UserPlayerSkill& userPlayerSkill,
                                                    bool showNext) const {
-    const auto& level = showNext || !userPlayerSkill.CurrentPlayerSkillLevel() ? userPlayerSkill.NextPlayerSkillLevel()
-                                                                               : userPlayerSkill.CurrentPlayerSkillLevel();
+    const bool next = showNext || !userPlayerSkill.CurrentPlayerSkillLevel();
+    const auto& level = next ? userPlayerSkill.NextPlayerSkillLevel() : userPlayerSkill.CurrentPlayerSkillLevel();
     return AmountText(OtherText("PlayerSkillDescription", userPlayerSkill.PlayerSkillId()), level ? level->Amount() : 0);
 }
 
