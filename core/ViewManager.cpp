@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <cctype>
 
-#include "core/AlertPanelView.h"
 #include "core/AnimatedBackgroundView.h"
 #include "core/ApplicationDetails.h"
 #include "core/Atlas.h"
