@@ -7,28 +7,36 @@
 //
 // giving per column: the property, its type, the column name, the key (NoKey, PrimaryKey,
 // AutoIncrementKey, Indexed) and how the entity's setter notifies (Plain, OnChange, EverySet,
-// OnChangeAs<"Name">, EverySetAs<"Name">). ZUV_RECORD makes the record and its table
-// descriptor from the list, ZUV_ENTITY the entity's properties and the mapping between the
-// two. Entity-only members are a second list of (property, type, notification).
+// OnChangeAs<"Name">, EverySetAs<"Name">). ZUV_RECORD makes the record from the list,
+// ZUV_RECORD_DESCRIPTOR its table descriptor, ZUV_ENTITY the entity's properties and the
+// mapping between the two. Entity-only members are a second list of (property, type,
+// notification).
 #include <span>
 #include <string_view>
 #include <utility>
 
+#include "data/IDataAccessObject.h"
 #include "data/Property.h"
-#include "data/Table.h"
+#include "data/TableSchema.h"
 
 #define ZUV_RECORD(Class, tableName, COLUMNS)                                                        \
     struct Class final : ::Tavlek::Data::IDataAccessObject {                                          \
+        static constexpr const char* TableName = tableName;                                           \
         COLUMNS(ZUV_RECORD_FIELD_)                                                                    \
-        static const ::Tavlek::Data::Table<Class>& Descriptor();                                      \
-        const ::Tavlek::Data::TableSchema& Schema() const override { return Descriptor(); }           \
-    };                                                                                                \
-    inline const ::Tavlek::Data::Table<Class>& Class::Descriptor() {                                  \
+        static const ::Tavlek::Data::TableSchema& Descriptor();                                       \
+        const ::Tavlek::Data::TableSchema& Schema() const override;                                   \
+    };
+
+// The descriptor, in one source file per group of records: building it instantiates the typed
+// table, which is far too heavy to repeat in every file that names a record.
+#define ZUV_RECORD_DESCRIPTOR(Class, COLUMNS)                                                        \
+    const ::Tavlek::Data::TableSchema& Class::Descriptor() {                                          \
         using Self = Class;                                                                           \
-        static const ::Tavlek::Data::Table<Class> table(tableName, "ZUV::Models::DB::" #Class,        \
+        static const ::Tavlek::Data::Table<Class> table(Class::TableName, "ZUV::Models::DB::" #Class, \
                                                         {COLUMNS(ZUV_RECORD_COLUMN_)});               \
         return table;                                                                                 \
-    }
+    }                                                                                                 \
+    const ::Tavlek::Data::TableSchema& Class::Schema() const { return Descriptor(); }
 
 #define ZUV_RECORD_FIELD_(Name, Type, column, key, notify) Type Name = ::Tavlek::Data::ZeroValue<Type>();
 #define ZUV_RECORD_COLUMN_(Name, Type, column, key, notify) {column, &Self::Name, ::Tavlek::Data::ColumnKey::key},

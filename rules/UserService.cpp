@@ -6,127 +6,20 @@
 #include "core/SC.h"
 #include "data/ProjectSQLiteDatabaseService.h"
 #include "data/SQLiteConnection.h"
-#include "data/models/AchievementDao.h"
-#include "data/models/BoosterDao.h"
-#include "data/models/BuffDao.h"
-#include "data/models/ChefChallengeRecipeDao.h"
-#include "data/models/CookSpotDao.h"
-#include "data/models/CustomizationDao.h"
-#include "data/models/DailyBonusDao.h"
-#include "data/models/DinerLevelDao.h"
-#include "data/models/EventChallengeRecipeDao.h"
-#include "data/models/EventPackConfigDao.h"
-#include "data/models/EventQuestDao.h"
-#include "data/models/EventRecipePoolDao.h"
-#include "data/models/EventRewardDao.h"
-#include "data/models/EventSeatDao.h"
-#include "data/models/EventSequenceDao.h"
-#include "data/models/EventTagPoolDao.h"
-#include "data/models/FBInviteRewardDao.h"
-#include "data/models/FoodQuizConfigDao.h"
-#include "data/models/GeneralConfigDao.h"
-#include "data/models/IngredientDao.h"
-#include "data/models/IngredientGroupConfigDao.h"
-#include "data/models/InventoryLevelDao.h"
-#include "data/models/MagicPowderEffectDao.h"
-#include "data/models/NpcDao.h"
-#include "data/models/OtherTextDao.h"
-#include "data/models/PlayerSkillDao.h"
-#include "data/models/PlayerSkillLevelDao.h"
-#include "data/models/RecipeDao.h"
-#include "data/models/RecipeRatingDao.h"
-#include "data/models/RecipeTextDao.h"
-#include "data/models/RewardDao.h"
-#include "data/models/RushGemConfigDao.h"
-#include "data/models/ScheduleNotificationTextDao.h"
-#include "data/models/ServerEventDao.h"
-#include "data/models/ShopBuyConfigDao.h"
-#include "data/models/ShopGachaBonusDao.h"
-#include "data/models/ShopGachaConfigDao.h"
-#include "data/models/ShopGachaDao.h"
-#include "data/models/ShopMatchDao.h"
-#include "data/models/ShopMatchRewardDao.h"
-#include "data/models/ShopSlotDao.h"
-#include "data/models/StarterPackConfigDao.h"
-#include "data/models/StoreProductDao.h"
-#include "data/models/TagDao.h"
-#include "data/models/TagGroupConfigDao.h"
-#include "data/models/ToolConfigDao.h"
-#include "data/models/ToolDao.h"
-#include "data/models/TriggerEventCharacterDao.h"
-#include "data/models/TriggerEventDao.h"
-#include "data/models/TriggerEventOptionDao.h"
-#include "data/models/TriggerEventSceneDao.h"
-#include "data/models/TriggerEventTextDao.h"
-#include "data/models/TutorialTextDao.h"
 #include "data/models/UITextDao.h"
-#include "data/models/UserAchievementDao.h"
-#include "data/models/UserBuffDao.h"
-#include "data/models/UserChefChallengeRecipeDao.h"
-#include "data/models/UserCookSpotDao.h"
-#include "data/models/UserCustomizationDao.h"
-#include "data/models/UserCustomizationSpotDao.h"
 #include "data/models/UserDataDao.h"
-#include "data/models/UserEventChallengeRecipeDao.h"
-#include "data/models/UserEventRecordDao.h"
-#include "data/models/UserEventSeatDao.h"
-#include "data/models/UserFBInviteRewardDao.h"
-#include "data/models/UserFirstOpenDao.h"
-#include "data/models/UserIngredientDao.h"
-#include "data/models/UserPlayerSkillDao.h"
-#include "data/models/UserRecipeDao.h"
-#include "data/models/UserRefundDao.h"
-#include "data/models/UserShopGachaDao.h"
-#include "data/models/UserShopSlotDao.h"
 #include "data/models/UserStarterPackDao.h"
 #include "data/models/UserStatsDao.h"
-#include "data/models/UserStoreProductDao.h"
-#include "data/models/UserTagDao.h"
-#include "data/models/UserToolDao.h"
-#include "data/models/UserToolSpotDao.h"
-#include "data/models/UserTriggerEventDao.h"
-#include "data/models/UserTutorialDao.h"
 #include "platform/Log.h"
 #include "rules/TrackEventService.h"
+#include "rules/UserServiceTableReads.h"
 
 namespace ZUV::Services {
 
-namespace {
-
-template <class Dao>
-ContentList<typename Dao::EntityType> ReadList() {
-    ContentList<typename Dao::EntityType> rows;
-    for (auto&& row : Dao::GetAll()) rows.push_back(row);
-    return rows;
-}
-
-template <class Value, class Fill>
-const Value& Cached(std::optional<Value>& cache, Fill fill) {
-    if (!cache) cache = fill();
-    return *cache;
-}
-
-}  // namespace
+using TableReads::Cached;
+using TableReads::ReadList;
 
 UserService::UserService() = default;
-
-#define ZUV_DEFINE_LIST(Entity)                                                              \
-    const ContentList<Business::Entity>& UserService::Entity##List() {                       \
-        return Cached(_##Entity##List, [this] { return Loaded(ReadList<Models::Entity##Dao>()); }); \
-    }
-#define ZUV_DEFINE_DICT(Entity, Key, Column)                                                 \
-    const ContentDictionary<Key, Business::Entity>& UserService::Entity##Dict() {            \
-        return Cached(_##Entity##Dict, [this] {                                              \
-            return ContentDictionary<Key, Business::Entity>::FromRows(Loaded(ReadList<Models::Entity##Dao>()), \
-                                                                      &Business::Entity::Column); \
-        });                                                                                  \
-    }
-ZUV_CONFIGURATION_LISTS(ZUV_DEFINE_LIST)
-ZUV_CONFIGURATION_DICTIONARIES(ZUV_DEFINE_DICT)
-ZUV_PLAYER_LISTS(ZUV_DEFINE_LIST)
-ZUV_PLAYER_DICTIONARIES(ZUV_DEFINE_DICT)
-#undef ZUV_DEFINE_LIST
-#undef ZUV_DEFINE_DICT
 
 const ContentDictionary<std::string, Business::UIText>& UserService::UITextDict() {
     return Cached(_UITextDict, [] {

@@ -1,0 +1,47 @@
+// The configuration tables the game-state service caches as lists.
+#include "rules/UserServiceTableReads.h"
+
+#include "data/models/AchievementDao.h"
+#include "data/models/BoosterDao.h"
+#include "data/models/BuffDao.h"
+#include "data/models/ChefChallengeRecipeDao.h"
+#include "data/models/CookSpotDao.h"
+#include "data/models/EventChallengeRecipeDao.h"
+#include "data/models/EventPackConfigDao.h"
+#include "data/models/EventQuestDao.h"
+#include "data/models/EventRecipePoolDao.h"
+#include "data/models/EventRewardDao.h"
+#include "data/models/EventSeatDao.h"
+#include "data/models/EventSequenceDao.h"
+#include "data/models/EventTagPoolDao.h"
+#include "data/models/FoodQuizConfigDao.h"
+#include "data/models/IngredientDao.h"
+#include "data/models/IngredientGroupConfigDao.h"
+#include "data/models/MagicPowderEffectDao.h"
+#include "data/models/OtherTextDao.h"
+#include "data/models/PlayerSkillLevelDao.h"
+#include "data/models/RecipeRatingDao.h"
+#include "data/models/RecipeTextDao.h"
+#include "data/models/RewardDao.h"
+#include "data/models/RushGemConfigDao.h"
+#include "data/models/ScheduleNotificationTextDao.h"
+#include "data/models/ServerEventDao.h"
+#include "data/models/ShopBuyConfigDao.h"
+#include "data/models/ShopGachaDao.h"
+#include "data/models/ShopGachaBonusDao.h"
+#include "data/models/ShopGachaConfigDao.h"
+#include "data/models/ShopMatchDao.h"
+#include "data/models/ShopMatchRewardDao.h"
+#include "data/models/ShopSlotDao.h"
+#include "data/models/StoreProductDao.h"
+#include "data/models/ToolConfigDao.h"
+#include "data/models/TriggerEventCharacterDao.h"
+#include "data/models/TriggerEventOptionDao.h"
+#include "data/models/TriggerEventSceneDao.h"
+#include "data/models/TriggerEventTextDao.h"
+
+namespace ZUV::Services {
+
+ZUV_CONFIGURATION_LISTS(ZUV_DEFINE_LIST)
+
+}  // namespace ZUV::Services
