@@ -1,14 +1,9 @@
-#include <arpa/inet.h>
 #include <gtest/gtest.h>
-#include <netinet/in.h>
-#include <sys/socket.h>
-#include <unistd.h>
 
 #include <chrono>
 #include <cstdint>
 #include <memory>
 #include <optional>
-#include <stdexcept>
 #include <string>
 #include <thread>
 #include <vector>
@@ -26,6 +21,7 @@
 #include "tests/data/DataTestSupport.h"
 #include "tests/platform/HttpTestSupport.h"
 #include "tests/platform/LocalHttpServer.h"
+#include "tests/platform/RawSocket.h"
 #include "tests/support/StartupFixture.h"
 
 namespace {
@@ -130,28 +126,6 @@ TEST_F(ServerTimeTest, WithoutABackendTheDeviceClockAnswersAtOnce) {
     EXPECT_TRUE(log.Has(Engine::LogType::Warning, "UpdateManager - request UTCTimeStamp finished with error! "));
 }
 
-// A TCP port on 127.0.0.1 that nothing listens on.
-class ClosedPort {
-public:
-    ClosedPort() : fd_(::socket(AF_INET, SOCK_STREAM, 0)) {
-        sockaddr_in address{};
-        address.sin_family = AF_INET;
-        address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-        socklen_t size = sizeof(address);
-        auto* raw = reinterpret_cast<sockaddr*>(&address);
-        if (::bind(fd_, raw, size) != 0 || ::getsockname(fd_, raw, &size) != 0) throw std::runtime_error("bind");
-        port_ = ntohs(address.sin_port);
-    }
-    ~ClosedPort() { ::close(fd_); }
-    ClosedPort(const ClosedPort&) = delete;
-    ClosedPort& operator=(const ClosedPort&) = delete;
-    std::string Url() const { return "http://127.0.0.1:" + std::to_string(port_); }
-
-private:
-    int fd_;
-    int port_ = 0;
-};
-
 class ServerTimeOverTheWireTest : public ServerTimeTest {
 protected:
     ServerTimeOverTheWireTest() {
@@ -193,8 +167,8 @@ TEST_F(ServerTimeOverTheWireTest, ANonNumericBodyGivesTheDeviceClock) {
 }
 
 TEST_F(ServerTimeOverTheWireTest, ARefusedConnectionGivesTheDeviceClock) {
-    ClosedPort closed;
-    Ask(closed.Url());
+    const HttpTest::RawSocket closed(false);
+    Ask(closed.Url("http", ""));
     EXPECT_EQ(replies.got[0].time, replies.got[0].deviceNow);
     EXPECT_TRUE(log.Has(Engine::LogType::Warning, "UpdateManager - request UTCTimeStamp finished with error! "));
 }

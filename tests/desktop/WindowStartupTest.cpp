@@ -1,20 +1,15 @@
 #include <gtest/gtest.h>
 
-#if defined(__SANITIZE_ADDRESS__)
-#include <sanitizer/lsan_interface.h>
-#endif
-
 #include <cstdint>
-#include <cstdlib>
 #include <set>
 #include <string>
 #include <vector>
 
 #include "core/LoadingScreenView.h"
 #include "core/ViewManager.h"
-#include "platform/backends/desktop/DesktopBackend.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Text.h"
+#include "tests/desktop/TestWindow.h"
 #include "tests/support/StartupFixture.h"
 
 namespace {
@@ -23,28 +18,16 @@ namespace {
 class WindowStartupTest : public ZuvTest::StartupFixture {
 protected:
     void SetUp() override {
-        if (!std::getenv("DISPLAY")) GTEST_SKIP() << "no display";
-#if defined(__SANITIZE_ADDRESS__)
-        // The X and GL libraries keep allocations to the end of the process.
-        __lsan_disable();
-        lsanDisabled = true;
-#endif
+        if (!ZuvTest::TestWindow::HasDisplay()) GTEST_SKIP() << "no display";
         std::string error;
-        ASSERT_TRUE(backend.Open(error, 540, 960)) << error;
-        backend.Attach();
-    }
-    void TearDown() override {
-        StartupFixture::TearDown();
-#if defined(__SANITIZE_ADDRESS__)
-        if (lsanDisabled) __lsan_enable();
-#endif
+        ASSERT_TRUE(window.Open(error)) << error;
     }
 
     // The colours drawn inside a screen rectangle; the window is half the screen's size.
     std::set<std::uint32_t> ColoursIn(const Engine::Rect& r) {
         std::vector<std::uint8_t> pixels;
         int width = 0, height = 0;
-        EXPECT_TRUE(backend.ReadPixels(pixels, width, height));
+        EXPECT_TRUE(window.backend.ReadPixels(pixels, width, height));
         std::set<std::uint32_t> colours;
         for (int y = static_cast<int>((1920 - r.y - r.height) / 2); y < static_cast<int>((1920 - r.y) / 2); ++y)
             for (int x = static_cast<int>(r.x / 2); x < static_cast<int>((r.x + r.width) / 2); ++x) {
@@ -55,8 +38,7 @@ protected:
         return colours;
     }
 
-    Engine::Desktop::DesktopBackend backend;
-    bool lsanDisabled = false;
+    ZuvTest::TestWindow window;
 };
 
 TEST_F(WindowStartupTest, TheFirstStartShowsTheLoadingScreenInTheWindow) {

@@ -1,18 +1,13 @@
 #include <gtest/gtest.h>
 
-#if defined(__SANITIZE_ADDRESS__)
-#include <sanitizer/lsan_interface.h>
-#endif
-
-#include <cstdlib>
 #include <filesystem>
 #include <string>
 #include <vector>
 
 #include "platform/Utf8.h"
-#include "platform/backends/desktop/DesktopBackend.h"
 #include "platform/backends/desktop/FontSet.h"
 #include "platform/ui/Text.h"
+#include "tests/desktop/TestWindow.h"
 #include "tests/platform/UIFixture.h"
 #include "tests/support/TempDir.h"
 
@@ -25,26 +20,12 @@ using Engine::UI::Text;
 class WindowTest : public ZuvTest::UIFixture {
 protected:
     void SetUp() override {
-        if (!std::getenv("DISPLAY")) GTEST_SKIP() << "no display";
-#if defined(__SANITIZE_ADDRESS__)
-        // The X and GL libraries keep allocations to the end of the process.
-        __lsan_disable();
-        lsanDisabled = true;
-#endif
+        if (!ZuvTest::TestWindow::HasDisplay()) GTEST_SKIP() << "no display";
         std::string error;
-        ASSERT_TRUE(backend.Open(error, 540, 960)) << error;
-        backend.Attach();
+        ASSERT_TRUE(window.Open(error)) << error;
     }
 
-    void TearDown() override {
-        UIFixture::TearDown();
-#if defined(__SANITIZE_ADDRESS__)
-        if (lsanDisabled) __lsan_enable();
-#endif
-    }
-
-    Engine::Desktop::DesktopBackend backend;
-    bool lsanDisabled = false;
+    ZuvTest::TestWindow window;
 };
 
 struct Sample {
@@ -77,16 +58,16 @@ TEST_F(WindowTest, SceneIsDrawnInEveryLanguageAndAClickArrives) {
 
     // The window is half the screen's size: screen (x, y up) maps to window (x / 2, (1920 - y) / 2).
     const Engine::Rect buttonRect = RectTransform::Of(button->gameObject())->ScreenRect();
-    backend.PushMouseClick(static_cast<int>(buttonRect.Center().x / 2),
-                           static_cast<int>((1920 - buttonRect.Center().y) / 2));
+    window.backend.PushMouseClick(static_cast<int>(buttonRect.Center().x / 2),
+                                  static_cast<int>((1920 - buttonRect.Center().y) / 2));
     Frames(3);
     EXPECT_EQ(clicks, (std::vector<std::string>{"Cook"}));
 
     std::vector<std::uint8_t> pixels;
     int width = 0, height = 0;
-    ASSERT_TRUE(backend.ReadPixels(pixels, width, height));
+    ASSERT_TRUE(window.backend.ReadPixels(pixels, width, height));
     ASSERT_EQ(width, 540);
-    const auto& fonts = *backend.Fonts();
+    const auto& fonts = *window.backend.Fonts();
     for (std::size_t i = 0; i < texts.size(); ++i) {
         const std::u32string codes = Engine::DecodeUtf8(kSamples[i].text);
         const std::size_t face = fonts.Choose(codes);
@@ -105,7 +86,7 @@ TEST_F(WindowTest, SceneIsDrawnInEveryLanguageAndAClickArrives) {
         EXPECT_GT(lit, 20) << kSamples[i].language << " drew nothing";
     }
     ZUV::Testing::TempDir dir;
-    EXPECT_TRUE(backend.Screenshot(dir.Path() / "window.png"));
+    EXPECT_TRUE(window.backend.Screenshot(dir.Path() / "window.png"));
     EXPECT_GT(std::filesystem::file_size(dir.Path() / "window.png"), 1000u);
 }
 

@@ -1,11 +1,7 @@
-#include <arpa/inet.h>
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
-#include <netinet/in.h>
 #include <openssl/evp.h>
 #include <openssl/x509.h>
-#include <sys/socket.h>
-#include <unistd.h>
 
 #include <chrono>
 #include <memory>
@@ -16,6 +12,7 @@
 #include "platform/http/HttpClient.h"
 #include "tests/platform/HttpTestSupport.h"
 #include "tests/platform/LocalHttpServer.h"
+#include "tests/platform/RawSocket.h"
 
 namespace {
 
@@ -23,29 +20,7 @@ using Engine::HttpClient;
 using Engine::HttpOutcome;
 using Engine::HttpRequest;
 using HttpTest::LocalHttpServer;
-
-// A TCP socket on 127.0.0.1 that refuses connections, or listens and never accepts.
-class RawSocket {
-public:
-    explicit RawSocket(bool listening) : fd_(::socket(AF_INET, SOCK_STREAM, 0)) {
-        sockaddr_in address{};
-        address.sin_family = AF_INET;
-        address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-        socklen_t size = sizeof(address);
-        auto* raw = reinterpret_cast<sockaddr*>(&address);
-        if (::bind(fd_, raw, size) != 0 || ::getsockname(fd_, raw, &size) != 0) throw std::runtime_error("bind");
-        if (listening && ::listen(fd_, 8) != 0) throw std::runtime_error("listen");
-        port_ = ntohs(address.sin_port);
-    }
-    ~RawSocket() { ::close(fd_); }
-    RawSocket(const RawSocket&) = delete;
-    RawSocket& operator=(const RawSocket&) = delete;
-    std::string Url(const std::string& scheme) const { return scheme + "://127.0.0.1:" + std::to_string(port_) + "/"; }
-
-private:
-    int fd_;
-    int port_ = 0;
-};
+using HttpTest::RawSocket;
 
 class HttpCurlTest : public HttpTest::HttpFixture {
 protected:
@@ -145,7 +120,7 @@ TEST_F(HttpCurlTest, RepliesAreCappedInSize) {
 
 TEST_F(HttpCurlTest, RefusedConnectionIsAnError) {
     const RawSocket closed(false);
-    Send(HttpRequest::Get(closed.Url("http")));
+    Send(HttpRequest::Get(closed.Url("http", "/")));
     RunUntilDelivered();
     const Engine::HttpResponse& response = OnlyResponse();
     EXPECT_EQ(response.outcome, HttpOutcome::Error);
@@ -170,7 +145,7 @@ TEST_F(HttpCurlTest, ServerThatNeverAnswersHitsTheTotalTimeOutOnTheClock) {
 
 TEST_F(HttpCurlTest, StalledTlsHandshakeHitsTheConnectTimeOut) {
     const RawSocket silent(true);
-    HttpRequest request = HttpRequest::Get(silent.Url("https"));
+    HttpRequest request = HttpRequest::Get(silent.Url("https", "/"));
     request.connectTimeout = 0.5;
     request.totalTimeout = 5;
     Send(request);

@@ -1,0 +1,45 @@
+#pragma once
+#if defined(__SANITIZE_ADDRESS__)
+#include <sanitizer/lsan_interface.h>
+#endif
+
+#include <cstdlib>
+#include <string>
+
+#include "platform/backends/desktop/DesktopBackend.h"
+
+namespace ZuvTest {
+
+// A 540×960 window of the desktop backend under a real X server (Xvfb in CI), made the
+// engine's backend.
+class TestWindow {
+public:
+    static bool HasDisplay() { return std::getenv("DISPLAY") != nullptr; }
+
+    TestWindow() = default;
+    TestWindow(const TestWindow&) = delete;
+    TestWindow& operator=(const TestWindow&) = delete;
+    ~TestWindow() {
+#if defined(__SANITIZE_ADDRESS__)
+        if (lsanDisabled_) __lsan_enable();
+#endif
+    }
+
+    bool Open(std::string& error) {
+#if defined(__SANITIZE_ADDRESS__)
+        // The X and GL libraries keep allocations to the end of the process.
+        __lsan_disable();
+        lsanDisabled_ = true;
+#endif
+        if (!backend.Open(error, 540, 960)) return false;
+        backend.Attach();
+        return true;
+    }
+
+    Engine::Desktop::DesktopBackend backend;
+
+private:
+    bool lsanDisabled_ = false;
+};
+
+}  // namespace ZuvTest
