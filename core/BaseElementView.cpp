@@ -17,7 +17,6 @@ Engine::UI::ScrollRect* ScrollViewOf(const Engine::GameObject* object) {
 
 void BaseElementView::UpdateScrollView() {
     if (_scrollView) return;
-    _selfRect = Engine::UI::RectTransform::Of(gameObject());
     const Engine::GameObject* parent = gameObject()->parent();
     const Engine::GameObject* grandparent = parent ? parent->parent() : nullptr;
     Engine::UI::ScrollRect* scrollView = ScrollViewOf(grandparent);
@@ -27,8 +26,6 @@ void BaseElementView::UpdateScrollView() {
     _scrollViewRect = Engine::UI::RectTransform::Of(scrollView->gameObject());
     _firstChild = gameObject()->childCount() > 0 ? gameObject()->GetChild(0) : nullptr;
 }
-
-void BaseElementView::ClearDisposables() { DisposeTokens(); }
 
 void BaseElementView::OnEnable() { StartRoutine(Cull()); }
 
@@ -44,8 +41,8 @@ Engine::Routine BaseElementView::Cull() {
 void BaseElementView::CullOnce() {
     if (!_scrollView || !_firstChild || !_scrollViewRect) return;
     const Engine::Vector3 local = _scrollViewRect->InverseTransformPoint(transform()->position());
-    _shouldShow = std::fabs(local.y) < _scrollViewRect->rect().height;
-    if (_firstChild->activeSelf() != _shouldShow) _firstChild->SetActive(_shouldShow);
+    const bool shouldShow = std::fabs(local.y) < _scrollViewRect->rect().height;
+    if (_firstChild->activeSelf() != shouldShow) _firstChild->SetActive(shouldShow);
 }
 
 }  // namespace ZUV::Views

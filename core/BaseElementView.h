@@ -18,7 +18,6 @@ public:
 
     // Cells call it from their Init; it finds the scroll view once.
     void UpdateScrollView();
-    void ClearDisposables() override;
 
     void OnEnable() override;
     void OnDisable() override;
@@ -28,10 +27,8 @@ private:
     void CullOnce();
 
     Engine::Ref<Engine::UI::ScrollRect> _scrollView;
-    Engine::Ref<Engine::UI::RectTransform> _selfRect;
     Engine::Ref<Engine::UI::RectTransform> _scrollViewRect;
     Engine::Ref<Engine::GameObject> _firstChild;
-    bool _shouldShow = false;
 };
 
 }  // namespace ZUV::Views

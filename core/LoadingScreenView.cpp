@@ -1,6 +1,7 @@
 #include "core/LoadingScreenView.h"
 
 #include "core/CommonUIFunction.h"
+#include "core/LoadingTextView.h"
 #include "core/ScreenBuilder.h"
 #include "platform/GameObject.h"
 #include "platform/Time.h"
@@ -19,20 +20,13 @@ constexpr Engine::Color kHidden{0, 0, 0, 0};
 }  // namespace
 
 std::string LoadingScreenView::LoadingWord(const std::string& language) {
-    if (language == "zhTW") return "載入中...";
-    if (language == "zhCN") return "载入中...";
-    if (language == "FR") return "Chargement...";
-    if (language == "JP") return "ロード中...";
-    if (language == "KR") return "불러오는 중...";
-    if (language == "TH") return "กำลังโหลด...";
-    return "Loading...";
+    return LoadingTextView::LoadingWord(language) + "...";
 }
 
 void LoadingScreenView::Init() {
-    _loadingText = LoadingWord(CommonUIFunction::GetLanguage());
     if (LoadingSprite) LoadingSprite->SetColor(kShown);
     if (LoadingSprite2) LoadingSprite2->SetColor(kHidden);
-    if (LoadingText) LoadingText->SetText(_loadingText);
+    if (LoadingText) LoadingText->SetText(LoadingWord(CommonUIFunction::GetLanguage()));
 }
 
 void LoadingScreenView::FixedUpdate() {

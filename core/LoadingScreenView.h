@@ -36,7 +36,6 @@ public:
 private:
     void Swap();
 
-    std::string _loadingText;
     float _countdown = kSwapPeriod;
 };
 

@@ -22,13 +22,13 @@ void NotEnoughGemElementView::Init(std::shared_ptr<Business::StoreProduct> store
     const auto& service = UserService();
     const auto rewards = service ? service->GetRewardList(_storeProduct->RewardGroup())
                                  : Services::ContentList<Business::Reward>{};
-    _reward = rewards.empty() ? nullptr : rewards.front();
+    const auto reward = rewards.empty() ? nullptr : rewards.front();
     const Atlas* atlas = ViewManager() ? ViewManager()->UIAtlas.Get() : nullptr;
     if (StoreProductIcon && atlas) {
         StoreProductIcon->SetSprite(atlas->GetSprite(_storeProduct->Icon()).value_or(Engine::SpriteRef{}));
         StoreProductIcon->SetNativeSize();
     }
-    if (GemAmountText) GemAmountText->SetText(Converters::ShortenNumberText(_reward ? _reward->RewardAmount() : 0));
+    if (GemAmountText) GemAmountText->SetText(Converters::ShortenNumberText(reward ? reward->RewardAmount() : 0));
     if (BuyIAPText) {
         BuyIAPText->gameObject()->SetActive(true);
         const std::string price = UserServiceCalls::GetUIText("USDText").value_or(std::string());

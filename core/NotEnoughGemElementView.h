@@ -10,7 +10,6 @@ class Text;
 }  // namespace Engine::UI
 
 namespace ZUV::Business {
-class Reward;
 class StoreProduct;
 }  // namespace ZUV::Business
 
@@ -35,7 +34,6 @@ public:
 
 private:
     std::shared_ptr<Business::StoreProduct> _storeProduct;
-    std::shared_ptr<Business::Reward> _reward;
 };
 
 }  // namespace ZUV::Views

@@ -11,7 +11,6 @@
 #include "core/ViewManager.h"
 #include "data/business/Recipe.h"
 #include "data/business/UserChefChallengeRecipe.h"
-#include "platform/Format.h"
 #include "platform/GameObject.h"
 #include "platform/Transform.h"
 #include "platform/anim/SkeletonGraphic.h"
@@ -140,11 +139,8 @@ Engine::Routine OldServeTransitionOverlayView::ServeAnimation() {
 void OldServeTransitionOverlayView::PresentDish(int recipeId) {
     const auto& service = UserService();
     if (RecipeBubble) RecipeBubble->SetAlpha(0);
-    if (RecipeBubbleText) {
-        std::string line = "Stunning dish!";
-        Engine::ReplaceAll(line, "[RECIPE_NAME]", service ? service->GetRecipeText("Name", recipeId) : std::string());
-        RecipeBubbleText->SetText(line);
-    }
+    // The line has no recipe-name slot, so it needs no recipe text.
+    if (RecipeBubbleText) RecipeBubbleText->SetText("Stunning dish!");
     // The whole picture shows until the first bite puts a mask on it.
     if (RecipeMask) {
         RecipeMask->gameObject()->SetActive(true);
@@ -178,21 +174,18 @@ Engine::GameObject* OldServeTransitionOverlayView::Build(Engine::GameObject* par
     Engine::GameObject* root = screen.root();
 
     view->RestaurantTable = screen.Picture("RestaurantTable", root, "restaurant_table", {0, -120});
-    Engine::GameObject* npc = Engine::UI::CreateUIObject("NpcAnimator", root);
-    Engine::UI::RectTransform::Of(npc)->SetAnchoredPosition({0, 60});
+    Engine::GameObject* npc = screen.Placed("NpcAnimator", root, {0, 60});
     npc->AddComponent<Engine::SkeletonGraphic>();
     view->NpcAnimator = npc->AddComponent<::NpcAnimator>();
 
-    Engine::GameObject* dish = Engine::UI::CreateUIObject("RecipeContainer", root);
-    Engine::UI::RectTransform::Of(dish)->SetAnchoredPosition(kDishPlace);
+    Engine::GameObject* dish = screen.Placed("RecipeContainer", root, kDishPlace);
     view->RecipeContainer = dish->AddComponent<Engine::UI::CanvasGroup>();
     view->RecipeDish = screen.Picture("RecipeDish", dish, "serve_plate", {0, 0});
     view->RecipeMask = screen.Picture("RecipeMask", dish, "", {0, 0});
     view->RecipeIcon = screen.Picture("RecipeIcon", view->RecipeMask->gameObject(), "recipe_dummy", {0, 0});
     view->RecipeMaskOutline = screen.Picture("RecipeMaskOutline", dish, "mask1_outline", {0, 0});
 
-    Engine::GameObject* bubble = Engine::UI::CreateUIObject("RecipeBubble", root);
-    Engine::UI::RectTransform::Of(bubble)->SetAnchoredPosition({220, 420});
+    Engine::GameObject* bubble = screen.Placed("RecipeBubble", root, {220, 420});
     view->RecipeBubble = bubble->AddComponent<Engine::UI::CanvasGroup>();
     screen.Picture("Board", bubble, "speech_bubble", {0, 0});
     view->RecipeBubbleText = screen.Label("RecipeBubbleText", bubble, {0, 0}, 40);
@@ -202,8 +195,7 @@ Engine::GameObject* OldServeTransitionOverlayView::Build(Engine::GameObject* par
     view->UITextList.emplace_back(view->StartText.Get());
     view->UITextList.emplace_back(view->CompleteText.Get());
 
-    Engine::GameObject* bottom = Engine::UI::CreateUIObject("BottomContainer", root);
-    Engine::UI::RectTransform::Of(bottom)->SetAnchoredPosition({0, -870});
+    Engine::GameObject* bottom = screen.Placed("BottomContainer", root, {0, -870});
     view->BottomContainer = bottom->AddComponent<Engine::UI::CanvasGroup>();
     screen.Picture("Bar", bottom, "serve_bottom_bar", {0, 0});
     Engine::UI::Button* skip = screen.Button("SkipButton", bottom, "button_skip", {380, 0});

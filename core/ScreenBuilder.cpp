@@ -25,15 +25,21 @@ Engine::GameObject* ScreenBuilder::Stretched(const std::string& name, Engine::Ga
     return object;
 }
 
+Engine::GameObject* ScreenBuilder::Placed(const std::string& name, Engine::GameObject* parent,
+                                          Engine::Vector2 position) const {
+    Engine::GameObject* object = Engine::UI::CreateUIObject(name, parent);
+    Engine::UI::RectTransform::Of(object)->SetAnchoredPosition(position);
+    return object;
+}
+
 Engine::UI::Image* ScreenBuilder::Picture(const std::string& name, Engine::GameObject* parent,
                                           const std::string& sprite, Engine::Vector2 position) const {
-    Engine::GameObject* object = Engine::UI::CreateUIObject(name, parent);
+    Engine::GameObject* object = Placed(name, parent, position);
     auto* image = object->AddComponent<Engine::UI::Image>();
     if (auto found = Engine::SpriteTable::Find(sprite)) {
         image->SetSprite(*found);
         image->SetNativeSize();
     }
-    Engine::UI::RectTransform::Of(object)->SetAnchoredPosition(position);
     return image;
 }
 

@@ -22,6 +22,8 @@ public:
 
     // An object covering its parent.
     Engine::GameObject* Stretched(const std::string& name, Engine::GameObject* parent) const;
+    // An empty object centred at `position`.
+    Engine::GameObject* Placed(const std::string& name, Engine::GameObject* parent, Engine::Vector2 position) const;
     // An image of the sprite at its own size, centred at `position`; a missing sprite leaves it plain.
     Engine::UI::Image* Picture(const std::string& name, Engine::GameObject* parent, const std::string& sprite,
                                Engine::Vector2 position) const;
