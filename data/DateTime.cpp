@@ -1,7 +1,6 @@
 #include "data/DateTime.h"
 
 #include <cctype>
-#include <cstdio>
 #include <stdexcept>
 
 namespace Tavlek::Data {
@@ -52,18 +51,7 @@ private:
 
 }  // namespace
 
-std::string FormatDateTime(DateTime value) {
-    using namespace std::chrono;
-    const local_days day = floor<days>(value);
-    const year_month_day date{day};
-    const hh_mm_ss<seconds> time{value - day};
-    char text[32];
-    std::snprintf(text, sizeof text, "%04d-%02u-%02u %02d:%02d:%02d", static_cast<int>(date.year()),
-                  static_cast<unsigned>(date.month()), static_cast<unsigned>(date.day()),
-                  static_cast<int>(time.hours().count()), static_cast<int>(time.minutes().count()),
-                  static_cast<int>(time.seconds().count()));
-    return text;
-}
+std::string FormatDateTime(DateTime value) { return ToCivil(value).ToString(); }
 
 DateTime ParseDateTime(std::string_view text) {
     using namespace std::chrono;

@@ -439,17 +439,12 @@ private:
     std::vector<int> _secondGuestList{201, 202, 203, 204, 205, 206};
     std::vector<std::shared_ptr<Business::UserRecipe>> _correctAnswerList, _wrongAnswerList;
     std::string _CurrentLanguage = "EN";
-    std::shared_ptr<Business::RecipeText> _recipeText;
-    std::shared_ptr<Business::TriggerEventText> _triggerEventText;
-    std::shared_ptr<Business::OtherText> _otherText;
-    std::shared_ptr<Business::ScheduleNotificationText> _scheduleNotificationText;
     bool _CheatSkipVideo = false, _CheatForceShiny = false, _CheatShowHint = false, _CheatEventSeatCooldown = false;
     int _CheatTriggerEventId = 1;
     int _BonusShopGachaStep = 0;
     float _RefreshTimeBuff = 0;
     std::optional<ContentList<Business::ShopBuyConfig>> _shopBuyConfigList;
     std::vector<std::shared_ptr<Business::UserStoreProduct>> _weekendPackList;
-    std::optional<std::vector<std::shared_ptr<Business::UserTutorial>>> _userTutorialList;
     int _NpcAppearDinerLevel = 0;
     float _currentSessionDuration = 0;
     float _currentGameTime = 0;

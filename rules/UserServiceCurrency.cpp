@@ -56,7 +56,7 @@ void UserService::DeriveUserDataMembers(Business::UserData& data) {
     data.SetNextInventoryLevel(InventoryLevelDict().Find(SaturatingAdd(data.InventoryLevel(), 1)));
     data.SetHasDailyBonus(data.DailyBonusCooldownTime() == 0);
     // The charity girl has nothing left to ask for: her visit ends.
-    if (data.CurrentNpcId() == Business::NpcId::CharityGirl && !HasAvailableEvent(data.CurrentNpcId())) {
+    if (!HasAvailableEvent(data.CurrentNpcId())) {
         data.SetCurrentNpcId(0);
         data.SetNpcAppearRemainTime(WholeSetting(GetGeneralConfig("NpcAppearRefreshTime")));
         Models::UserDataDao::Save(data);

@@ -65,11 +65,8 @@ void UserService::InitUserCustomization() {
 
 void UserService::InitUserCustomizationSpot() {
     UserCustomizationSpotList();
-    std::vector<std::string> types;
     for (const auto& customization : CustomizationDict().Values()) {
         const std::string& type = customization->CustomizationType();
-        if (std::ranges::find(types, type) != types.end()) continue;
-        types.push_back(type);
         if (GetUserCustomizationSpot(type)) continue;
         const auto byDefault = FirstWhere(CustomizationDict().Values(), [&](const Business::Customization& row) {
             return row.CustomizationType() == type && row.Default();

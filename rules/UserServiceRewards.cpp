@@ -18,10 +18,7 @@ ContentList<Business::Reward> UserService::GetRewardList(int rewardGroup) {
 void UserService::EarnRewardGroup(int rewardGroup, bool /*addToRefund*/) {
     for (const auto& reward : GetRewardList(rewardGroup)) {
         const std::string& type = reward->RewardType();
-        if (type == RewardType::Coin || type == RewardType::Gem || type == RewardType::Cash ||
-            type == RewardType::MagicPowder)
-            EarnCurrency(type, reward->RewardAmount());
-        else if (type == RewardType::Ingredient)
+        if (type == RewardType::Ingredient)
             EarnIngredient(reward->RewardReferenceId(), reward->RewardAmount());
         else if (type == RewardType::Customization)
             EarnRewardCustomization(reward->RewardReferenceId());
@@ -29,6 +26,8 @@ void UserService::EarnRewardGroup(int rewardGroup, bool /*addToRefund*/) {
             EarnRewardTool(reward->RewardReferenceId());
         else if (type == RewardType::Buff)
             UpdateBuff(reward->RewardReferenceId(), reward->RewardAmount());
+        else
+            EarnCurrency(type, reward->RewardAmount());
     }
 }
 
@@ -38,8 +37,8 @@ void UserService::EarnRewardCustomization(int customizationId) {
         Engine::Log::Warning("reward customization " + std::to_string(customizationId) + " not found!");
         return;
     }
+    // Unlocking places it too.
     UnlockUserCustomization(*owned, true);
-    AssignUserCustomization(*owned);
 }
 
 void UserService::EarnRewardTool(int toolId) {

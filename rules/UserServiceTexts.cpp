@@ -30,7 +30,7 @@ std::string TextIn(const std::shared_ptr<Row>& row, const std::string& language)
 }  // namespace
 
 void UserService::SetCurrentLanguage(const std::string& language) {
-    if (_CurrentLanguage != language) _CurrentLanguage = language;
+    _CurrentLanguage = language;
 }
 
 void UserService::SetLanguage(const std::string& language) {
@@ -47,25 +47,25 @@ std::string UserService::GetUIText(const std::string& uiTextName) {
 }
 
 std::string UserService::GetRecipeText(const std::string& recipeTextType, int recipeId) {
-    _recipeText = FirstWhere(RecipeTextList(), [&](const Business::RecipeText& row) {
-        return row.RecipeTextType() == recipeTextType && row.RecipeId() == recipeId;
+    const auto row = FirstWhere(RecipeTextList(), [&](const Business::RecipeText& text) {
+        return text.RecipeTextType() == recipeTextType && text.RecipeId() == recipeId;
     });
-    return TextIn(_recipeText, _CurrentLanguage);
+    return TextIn(row, _CurrentLanguage);
 }
 
 std::string UserService::GetOtherText(const std::string& otherTextType, int referenceId) {
-    _otherText = FirstWhere(OtherTextList(), [&](const Business::OtherText& row) {
-        return row.OtherTextType() == otherTextType && row.ReferenceId() == referenceId;
+    const auto row = FirstWhere(OtherTextList(), [&](const Business::OtherText& text) {
+        return text.OtherTextType() == otherTextType && text.ReferenceId() == referenceId;
     });
-    return TextIn(_otherText, _CurrentLanguage);
+    return TextIn(row, _CurrentLanguage);
 }
 
 std::string UserService::GetTriggerEventText(const std::string& triggerEventTextType, int triggerEventId) {
-    _triggerEventText =
-        ContentDraws::RandomChoice(AllWhere(TriggerEventTextList(), [&](const Business::TriggerEventText& row) {
-            return row.TriggerEventTextType() == triggerEventTextType && row.TriggerEventId() == triggerEventId;
+    const auto row =
+        ContentDraws::RandomChoice(AllWhere(TriggerEventTextList(), [&](const Business::TriggerEventText& text) {
+            return text.TriggerEventTextType() == triggerEventTextType && text.TriggerEventId() == triggerEventId;
         }));
-    return TextIn(_triggerEventText, _CurrentLanguage);
+    return TextIn(row, _CurrentLanguage);
 }
 
 std::string UserService::GetTutorialText(const std::string& tutorialName) {
@@ -78,11 +78,11 @@ int UserService::GetTutorialNpc(const std::string& tutorialName) {
 }
 
 std::string UserService::GetRandomScheduleNotificationText(const std::string& scheduleNotificationType) {
-    _scheduleNotificationText = ContentDraws::RandomChoice(
-        AllWhere(ScheduleNotificationTextList(), [&](const Business::ScheduleNotificationText& row) {
-            return row.ScheduleNotificationType() == scheduleNotificationType;
+    const auto row = ContentDraws::RandomChoice(
+        AllWhere(ScheduleNotificationTextList(), [&](const Business::ScheduleNotificationText& text) {
+            return text.ScheduleNotificationType() == scheduleNotificationType;
         }));
-    return TextIn(_scheduleNotificationText, _CurrentLanguage);
+    return TextIn(row, _CurrentLanguage);
 }
 
 }  // namespace ZUV::Services

@@ -56,10 +56,8 @@ void UserService::InitUserTool() {
 
 void UserService::InitUserToolSpot() {
     UserToolSpotList();
-    std::vector<std::string> types;
+    // The first tool of each type makes its spot.
     for (const auto& tool : ToolDict().Values()) {
-        if (std::ranges::find(types, tool->ToolType()) != types.end()) continue;
-        types.push_back(tool->ToolType());
         if (GetUserToolSpot(tool->ToolType())) continue;
         const auto placed = IsFreeStartTool(*tool) ? tool : nullptr;
         auto spot = std::make_shared<Business::UserToolSpot>();
@@ -76,11 +74,11 @@ void UserService::UnlockUserTool(Business::UserTool& userTool, bool freeUnlock) 
     if (!tool) return;
     if (!freeUnlock && IsCurrencyUnlock(tool->UnlockType())) SpendCurrency(tool->UnlockType(), tool->UnlockRequireAmount());
     userTool.SetIsUnlocked(true);
-    Models::UserToolDao::Save(userTool);
     const auto spot = GetUserToolSpot(tool->ToolType());
-    if (!spot || spot->ToolId() != 0) return;
-    userTool.SetIsNew(false);
+    const bool placed = spot && spot->ToolId() == 0;
+    if (placed) userTool.SetIsNew(false);
     Models::UserToolDao::Save(userTool);
+    if (!placed) return;
     spot->SetToolId(tool->ToolId());
     spot->SetTool(tool);
     Models::UserToolSpotDao::Save(*spot);

@@ -51,7 +51,6 @@ void UserService::InitUserTutorial() {
         }
         previous = name;
     }
-    _userTutorialList = rows.Values();
     RepairTutorialChains();
 }
 
@@ -135,7 +134,7 @@ void UserService::CheckFinishTutorial(const std::string& tutorialName) {
     const auto row = GetUserTutorial(tutorialName);
     if (!row || row->ActionType() == Action::Finished) return;
     if (!row->Recorded()) {
-        const auto& steps = _userTutorialList ? *_userTutorialList : UserTutorialDict().Values();
+        const auto& steps = UserTutorialDict().Values();
         const auto position = static_cast<std::size_t>(std::ranges::find(steps, row) - steps.begin()) + 1;
         TrackStats(StatsType::Tutorial, "", ThreeDigits(position), tutorialName);
     }
