@@ -40,6 +40,15 @@ std::vector<int> ApplicationDetails::GetApplicationVersion(const std::string& ve
 
 bool ApplicationDetails::Has(ApplicationSkin skin) { return Presets().contains(skin); }
 
+std::shared_ptr<ApplicationDetails> ApplicationDetails::FindCurrent() {
+    return Has(CurrentSkin) ? Get(CurrentSkin) : nullptr;
+}
+
+std::string ApplicationDetails::CurrentVersion() {
+    const auto details = FindCurrent();
+    return details ? details->ApplicationVersion : std::string();
+}
+
 void ApplicationDetails::Add(ApplicationSkin skin, std::shared_ptr<ApplicationDetails> details) {
     if (Has(skin)) throw std::invalid_argument(std::string("An item with the same key has already been added. Key: ") +
                                                ApplicationSkinName(skin));

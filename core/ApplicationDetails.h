@@ -52,6 +52,10 @@ public:
     // Throws std::out_of_range when the skin is absent.
     static const std::shared_ptr<ApplicationDetails>& Get(ApplicationSkin skin);
     static const std::shared_ptr<ApplicationDetails>& CurrentDetails() { return Get(CurrentSkin); }
+    // The current skin's details, or null when it has none.
+    static std::shared_ptr<ApplicationDetails> FindCurrent();
+    // The current skin's version, or "" when it has no details.
+    static std::string CurrentVersion();
     static ApplicationSkin CurrentSkin;
     // Tests start over.
     static void ClearPresets();

@@ -82,8 +82,7 @@ std::string ProjectApplicationDetails::DefaultAdZoneKey() const {
 }
 
 std::shared_ptr<ProjectApplicationDetails> ProjectApplicationDetails::CurrentDetails() {
-    if (!Has(CurrentSkin)) return nullptr;
-    return std::dynamic_pointer_cast<ProjectApplicationDetails>(Get(CurrentSkin));
+    return std::dynamic_pointer_cast<ProjectApplicationDetails>(FindCurrent());
 }
 
 std::vector<std::shared_ptr<ProjectApplicationDetails>> ProjectApplicationDetails::LoadSettings(

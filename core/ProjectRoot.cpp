@@ -186,8 +186,7 @@ void ProjectRoot::DisconnectDatabase() {
 }
 
 void ProjectRoot::QuitUpdateManager() {
-    std::shared_ptr<Managers::UpdateManager> updateManager;
-    if (Tavlek::SC::TryResolve(updateManager) && updateManager) updateManager->QuitGame();
+    if (auto* updateManager = Tavlek::SceneService<Managers::UpdateManager>()) updateManager->QuitGame();
 }
 
 void ProjectRoot::ShutDownServices() {

@@ -14,19 +14,24 @@ void RegisterSceneService(T* service) {
     SC::RegisterSingleton<T>(std::shared_ptr<T>(service, [](T*) {}));
 }
 
+// The registered scene service, or null.
+template <class T>
+T* SceneService() {
+    std::shared_ptr<T> registered;
+    SC::TryResolve(registered);
+    return registered.get();
+}
+
 // From the service's OnDestroy: empties the entry when it still holds this service.
 template <class T>
 void UnregisterSceneService(const T* service) {
-    std::shared_ptr<T> registered;
-    if (SC::TryResolve(registered) && registered.get() == service) SC::RegisterSingleton<T>(nullptr);
+    if (SceneService<T>() == service) SC::RegisterSingleton<T>(nullptr);
 }
 
 // The scene service a user keeps in a field: looked up again while absent or destroyed.
 template <class T>
 T* FindSceneService(Engine::Ref<T>& cached) {
-    if (cached) return cached.Get();
-    std::shared_ptr<T> registered;
-    if (SC::TryResolve(registered) && registered) cached = registered.get();
+    if (!cached) cached = SceneService<T>();
     return cached.Get();
 }
 

@@ -37,8 +37,6 @@ public:
     using ServerTimeCallback = std::function<void(Tavlek::Data::DateTime)>;
     using Job = std::function<void()>;
 
-    std::string UTCTimestampLink;
-
     void Awake() override;
     void Start() override;
     void OnDestroy() override;

@@ -43,12 +43,6 @@ namespace {
 
 constexpr float kRecipeBaseline = 70;
 
-std::string CurrentVersion() {
-    const auto skin = Tavlek::ApplicationDetails::CurrentSkin;
-    return Tavlek::ApplicationDetails::Has(skin) ? Tavlek::ApplicationDetails::Get(skin)->ApplicationVersion
-                                                 : std::string();
-}
-
 void SetSpriteFrom(const Atlas* atlas, Engine::UI::Image* image, const std::string& name) {
     const auto sprite = atlas ? atlas->GetSprite(name) : std::nullopt;
     image->SetSprite(sprite.value_or(Engine::SpriteRef{}));
@@ -108,7 +102,7 @@ ViewManager::RateUsDecision ViewManager::DecideRateUs(const std::string& previou
 }
 
 void ViewManager::Init(const std::string& previousVersionString, const std::vector<int>& previousVersion) {
-    const std::string current = CurrentVersion();
+    const std::string current = Tavlek::ApplicationDetails::CurrentVersion();
     const RateUsDecision rateUs = DecideRateUs(previousVersionString, previousVersion, current,
                                                UserServiceCalls::IsHighRatingButtonClicked());
     if (rateUs.markAnswered) UserServiceCalls::UpdateHighRatingButtonClicked();
@@ -166,8 +160,7 @@ void ViewManager::CheckCanSpendCurrency(const std::string& currencyType, std::in
 }
 
 void ViewManager::ResumeMapMusic() {
-    std::shared_ptr<SoundManager> sound;
-    if (Tavlek::SC::TryResolve(sound) && sound) sound->PlayMusic("BG_kitchen");
+    if (auto* sound = Tavlek::SceneService<SoundManager>()) sound->PlayMusic("BG_kitchen");
 }
 
 void ViewManager::ShowAnimatedBackground(const std::string& colorCode, int depth) {
@@ -320,9 +313,7 @@ void ViewManager::OpenWostryLink() const { OpenCrossPromotionLink(Links.WostryLi
 void ViewManager::OpenFenlagLink() const { OpenCrossPromotionLink(Links.FenlagLinkId, Links.FenlagCampaign); }
 
 std::string ViewManager::SupportMailAddress(const std::string& referenceId, const std::string& utcTime) const {
-    const auto skin = Tavlek::ApplicationDetails::CurrentSkin;
-    const std::shared_ptr<Tavlek::ApplicationDetails> details =
-        Tavlek::ApplicationDetails::Has(skin) ? Tavlek::ApplicationDetails::Get(skin) : nullptr;
+    const auto details = Tavlek::ApplicationDetails::FindCurrent();
     const std::string applicationName = details ? details->IosInfo.ApplicationName : std::string();
     const std::string subject = "Support%20For%20" + EscapeURL(applicationName);
     // The social-network id joins the code once that service exists; until then no player is logged in.

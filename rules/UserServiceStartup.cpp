@@ -14,11 +14,6 @@ namespace {
 // The guests' countdown runs from the first level when no guest event is configured.
 constexpr int kFallbackNpcAppearDinerLevel = 1;
 
-std::string CurrentApplicationVersion() {
-    const Tavlek::ApplicationSkin skin = Tavlek::ApplicationDetails::CurrentSkin;
-    return Tavlek::ApplicationDetails::Has(skin) ? Tavlek::ApplicationDetails::Get(skin)->ApplicationVersion : "";
-}
-
 }  // namespace
 
 bool UserService::CheckFirstLaunch() {
@@ -27,7 +22,7 @@ bool UserService::CheckFirstLaunch() {
     const Tavlek::Data::DateTime now = Tavlek::Data::NowLocal();
     data.SetLaunchTime(now);
     data.SetSignOutTime(now);
-    data.SetLaunchVersion(CurrentApplicationVersion());
+    data.SetLaunchVersion(Tavlek::ApplicationDetails::CurrentVersion());
     data.SetInited(true);
     SaveUserData();
     Engine::Preferences& preferences = Engine::Preferences::Shared();

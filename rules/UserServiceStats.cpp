@@ -26,8 +26,8 @@ std::string EventName(std::string_view statsType, const std::string& subString1,
 }
 
 bool FirstOpenStatsEnabled() {
-    const Tavlek::ApplicationSkin skin = Tavlek::ApplicationDetails::CurrentSkin;
-    return !Tavlek::ApplicationDetails::Has(skin) || Tavlek::ApplicationDetails::Get(skin)->EnableFirstOpenStats;
+    const auto details = Tavlek::ApplicationDetails::FindCurrent();
+    return !details || details->EnableFirstOpenStats;
 }
 
 }  // namespace
