@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "data/business/Vocabularies.h"
 #include "tests/data/DataTestSupport.h"
 
 // Checks over the shipped app.gamedata: every row has the storage class its column declares, vocabulary columns
@@ -33,63 +34,30 @@ void ExpectNoViolations(const std::vector<Check>& checks) {
     for (const auto& check : checks) EXPECT_EQ(Query(check.sql), Rows{}) << check.what << "\n" << check.sql;
 }
 
-const std::vector<std::string> kToolTypes{"Pan", "Pot", "Oven", "Grill", "Fryer", "Fridge"};
-const std::vector<std::string> kIngredientTypes{"Meat", "Seafood", "Vege", "Fruit", "DairyEgg", "SpiceSauce", "FlourGrain",
-                                                "Poultry"};
-const std::vector<std::string> kCurrencies{"Coin", "Gem", "Cash", "MagicPowder", "EventPoint"};
-const std::vector<std::string> kUnlockTypes{"Coin", "Gem", "Cash", "Video", "TriggerEvent", "Event", "FBInvite"};
-const std::vector<std::string> kRewardTypes{"Coin", "Gem", "Cash", "MagicPowder", "Ingredient", "Customization", "Tool", "Buff"};
-const std::vector<std::string> kCustomizationTypes{
-    "PlayerHead", "PlayerBody", "PlayerHat", "KitchenBackground", "KitchenWindow", "KitchenDecoration1",
-    "KitchenDecoration2", "KitchenDecoration3", "KitchenDecoration4", "KitchenTable", "KitchenPet"};
-const std::vector<std::string> kThemes{"Holiday", "France", "Italy", "America", "Chinese", "Japan", "UK"};
-const std::vector<std::string> kBonusTypes{
-    "FVBuff", "TagFVBuff", "ServeCoin", "TagServeCoin", "EventServeCoin", "ReduceEnergyRecoverTime", "BonusEnergy",
-    "DoubleShopGachaBonus", "DoubleVideoEventReward", "PassiveGem", "BonusEventPoint", "BonusIngredientStorage"};
-const std::vector<std::string> kEvents{"Pastry", "Spooky", "Autumn", "Frosty", "Fortune", "Cupid",
-                                       "Magical", "Bunny", "Jewel", "QnDiner", "Summer"};
+// Content values must be names the code knows.
+template <class Vocabulary>
+std::vector<std::string> Names() {
+    return {Vocabulary::Members.begin(), Vocabulary::Members.end()};
+}
+
+const std::vector<std::string> kToolTypes = Names<ZUV::Business::ToolType>();
+const std::vector<std::string> kIngredientTypes = Names<ZUV::Business::IngredientType>();
+const std::vector<std::string> kCurrencies = Names<ZUV::Business::CurrencyType>();
+const std::vector<std::string> kUnlockTypes = Names<ZUV::Business::UnlockType>();
+const std::vector<std::string> kRewardTypes = Names<ZUV::Business::RewardType>();
+const std::vector<std::string> kCustomizationTypes = Names<ZUV::Business::CustomizationType>();
+const std::vector<std::string> kThemes = Names<ZUV::Business::Theme>();
+const std::vector<std::string> kBonusTypes = Names<ZUV::Business::BonusType>();
 const std::vector<std::string> kChefChallengeTypes{"NewDish", "SpecificDish", "RandomOwnedDish", "Dish",
                                                    "MagicPowderDish", "ShinyDish"};
 const std::vector<std::string> kEventChallengeTypes{"EventDish", "EventPoolDish", "EventRegionDish",
                                                     "EventIngredientDish", "MagicPowderDish", "ShinyDish"};
-const std::vector<std::string> kSceneTypes{"Intro", "TransitionYes", "TransitionNo", "ResultYes1", "ResultYes2",
-                                           "ResultYesReward", "ResultNo"};
-const std::vector<std::string> kOtherTextTypes{
-    "ChefTitle", "ChefChallengeTitle", "ChefChallengeIntroBubble", "ChefChallengeDescriptionText",
-    "ChefChallengeFinishText", "ChefChallengeBubbleText1", "ChefChallengeBubbleText2", "IngredientName", "Rarity",
-    "TagName", "PlayerSkillName", "PlayerSkillDescription", "ToolName", "ToolDescription", "CustomizationName",
-    "CustomizationDescription", "AchievementDescription", "StoreProductName", "StoreProductDescription", "BoosterName",
-    "BoosterDescription", "NpcName", "BuffName", "BuffDescription", "FoodQuizQuestion", "FoodQuizCorrectNone",
-    "FoodQuizCorrectSome", "FoodQuizCorrectAll", "EventName", "EventPackTitle", "EventTitleText"};
-const std::vector<std::string> kNotificationTypes{"NoPetRandom", "Random", "ShopRefresh", "EmptyCookSpot",
-                                                  "CookSpotFinish", "EventPackOneDayLeft", "EventOneDayLeft",
-                                                  "DailyBonusReady"};
-const std::vector<std::string> kTutorialSteps{
-    "IntroDialog", "IntroDialog2", "BubbleCookArrow", "SelectIngredient1Arrow", "SelectIngredient2Arrow",
-    "StartCookArrow", "RushCookDialog", "BubbleRushArrow", "BubbleCollectArrow", "PreShopDialog", "ShopButtonArrow",
-    "ShopKeeperDialog", "NormalGachaArrow", "PatternHintDialog", "PatternHintArrow", "AddStepDialog",
-    "FinishShopDialog", "PreChallengeDialog", "ChallengeButtonArrow", "FinishDialog", "MagicPowderDialog",
-    "AddMagicPowderArrow", "ToolIntroDialog", "ToolUpgradeButtonArrow", "ToolTypeButtonArrow", "ToolElementArrow",
-    "ToolConfirmBuyArrow", "ToolFinishDialog", "GachaRecipeInfoDialog", "GachaRecipeInfoButtonArrow",
-    "EventGuidePanel"};
-const std::vector<std::string> kGeneralConfigKeys{
-    "InitialCoin", "InitialGem", "InitialCash", "InitialMagicPowder", "InitUniqueRecipeCount", "NextShinyRecipeMin",
-    "NextShinyRecipeMax", "ShinyCoinMultiplier", "ShopBuyRefreshTime", "NpcAppearRefreshTime", "NpcFoodQuizChance",
-    "VideoEventRecoverTime", "VideoRetryRecoverTime", "ShowHintGem", "FacebookShareGem", "EventSeatRefreshTime",
-    "EventUnlockDinerLevel", "PassiveGemRefreshTime", "DailyBonusRefreshTime"};
-
-std::vector<std::string> AchievementTypes() {
-    std::vector<std::string> types{"SpendMagicPowder", "CookDish", "ShinyDish", "NewPanDish", "NewPotDish",
-                                   "NewOvenDish", "NewGrillDish", "NewFryerDish", "NewFridgeDish",
-                                   "GachaBothIngredient", "PlayerCustomization", "CharityEvent", "PetEvent",
-                                   "WatchVideo", "PerfectFoodQuiz", "CookEventDish"};
-    for (const auto& theme : kThemes) types.push_back("Decoration" + theme);
-    for (const auto& event : kEvents) {
-        types.push_back("EventDish" + event);
-        types.push_back("EventDishShiny" + event);
-    }
-    return types;
-}
+const std::vector<std::string> kSceneTypes = Names<ZUV::Business::TriggerEventSceneType>();
+const std::vector<std::string> kOtherTextTypes = Names<ZUV::Business::OtherTextType>();
+const std::vector<std::string> kNotificationTypes = Names<ZUV::Business::ScheduleNotificationType>();
+const std::vector<std::string> kTutorialSteps = Names<ZUV::Business::Tutorial>();
+const std::vector<std::string> kGeneralConfigKeys = Names<ZUV::Business::GeneralConfigKey>();
+const std::vector<std::string> kAchievementTypes = Names<ZUV::Business::AchievementType>();
 
 TEST(ContentTest, EveryValueHasTheStorageClassOfItsColumnAndNoneIsNull) {
     const Rows tables = Query("SELECT name FROM sqlite_master WHERE type = 'table' AND name != 'sqlite_sequence'");
@@ -123,21 +91,21 @@ TEST(ContentTest, VocabularyColumnsHoldOnlyVocabularyValues) {
         in("shop_gacha_config", "ingredient_type_1", kIngredientTypes),
         in("shop_gacha_config", "ingredient_type_2", kIngredientTypes),
         in("tool", "unlock_type", kUnlockTypes, true),
-        in("tool", "tool_skill_type", {"BonusDishCount"}, true),
+        in("tool", "tool_skill_type", Names<ZUV::Business::ToolSkillType>(), true),
         in("customization", "unlock_type", kUnlockTypes, true),
         in("shop_buy_config", "unlock_type", kUnlockTypes),
-        in("magic_powder_effect", "effect_type", {"FVBuff", "ShinyDish", "RefundIngredient"}),
-        in("tag", "tag_type", {"Region", "Ingredient"}),
+        in("magic_powder_effect", "effect_type", Names<ZUV::Business::MagicPowderEffectType>()),
+        in("tag", "tag_type", Names<ZUV::Business::TagType>()),
         in("reward", "reward_type", kRewardTypes),
         in("customization", "customization_type", kCustomizationTypes),
         in("customization", "theme", kThemes, true),
         in("customization", "bonus_type", kBonusTypes, true),
-        in("achievement", "achievement_type", AchievementTypes()),
+        in("achievement", "achievement_type", kAchievementTypes),
         in("achievement", "reward_currency_type", kCurrencies),
         in("booster", "buy_currency_type", kCurrencies),
         in("inventory_level", "upgrade_currency_type", kCurrencies, true),
         in("player_skill_level", "upgrade_currency_type", kCurrencies),
-        in("shop_gacha", "game_mode", {"Pattern", "Match"}),
+        in("shop_gacha", "game_mode", Names<ZUV::Business::GameMode>()),
         in("shop_gacha", "retry_currency_type", kCurrencies),
         in("shop_gacha_bonus", "currency_type_1", kCurrencies),
         in("shop_gacha_bonus", "currency_type_2", kCurrencies, true),
@@ -191,7 +159,7 @@ TEST(ContentTest, LevelsAndTiersRunFromOneWithoutGaps) {
                             "SELECT other_text_type || reference_id FROM other_text GROUP BY other_text_type, "
                             "reference_id HAVING count(*) > 1"},
         {"every achievement type has tiers", "SELECT 1 WHERE (SELECT count(DISTINCT achievement_type) FROM "
-                                             "achievement) != " + std::to_string(AchievementTypes().size())},
+                                             "achievement) != " + std::to_string(kAchievementTypes.size())},
         {"rating 1 needs no flavour, later ones more", "SELECT rating FROM recipe_rating a WHERE (rating = 1 AND "
                                                        "require_fv != 0) OR EXISTS (SELECT 1 FROM recipe_rating b "
                                                        "WHERE b.rating < a.rating AND b.require_fv >= a.require_fv)"},

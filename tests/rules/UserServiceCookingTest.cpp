@@ -79,13 +79,6 @@ protected:
         data.SetDinerLevel(level);
         data.SetCurrentDinerLevel(service->DinerLevelDict().Find(level));
     }
-    // Starts the game again on a user database whose cook spots are replaced by the given rows.
-    void RestartWithCookSpots(const std::string& values) {
-        service->CommitUnitOfWork();
-        service->CommitDatabase();
-        RestartWith("DELETE FROM user_cook_spot; INSERT INTO user_cook_spot (spot, tool_id, ingredient_1_id, "
-                    "ingredient_2_id, action_type, remain_time, with_magic_powder) VALUES " + values + ";");
-    }
 
     std::vector<Event> events;
 };
@@ -122,8 +115,7 @@ TEST_F(UserServiceCookingTest, StartSpendsTheIngredientsAndMagicPowderOnlyWhenAs
     EXPECT_EQ(Spot(2).ActionType(), "Complete");
     EXPECT_EQ(Spot(2).RemainTime(), 0);
     EXPECT_EQ(service->GetRushGem(Spot(2).RemainTime()), 0);
-    service->CommitUnitOfWork();
-    service->CommitDatabase();
+    Commit();
     EXPECT_EQ(Stored("SELECT group_concat(action_type || ':' || remain_time || ':' || with_magic_powder) FROM "
                      "user_cook_spot"),
               "Cook:30:0,Complete:0:1,Cook:30:1");

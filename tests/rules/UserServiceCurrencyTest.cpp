@@ -72,8 +72,7 @@ TEST_F(UserServiceCurrencyTest, MovesReachTheFileAtTheNextCommitPoint) {
     service->UserData()->SetUserCoin(20);
     service->SpendCoin(30);
     service->EarnGem(0);
-    service->CommitUnitOfWork();
-    service->CommitDatabase();
+    Commit();
     EXPECT_EQ(Stored("SELECT user_coin FROM user_data"), "-10");
 }
 
@@ -99,8 +98,7 @@ TEST_F(UserServiceCurrencyTest, SpendingMagicPowderCountsItInTheStatistics) {
     service->SpendMagicPowder(4);
     service->SpendMagicPowder(-1);
     EXPECT_EQ(service->UserStats()->UseMagicPowderCount(), 4);
-    service->CommitUnitOfWork();
-    service->CommitDatabase();
+    Commit();
     EXPECT_EQ(Stored("SELECT use_magic_powder_count FROM user_stats"), "4");
 }
 
@@ -128,8 +126,7 @@ TEST_F(UserServiceCurrencyTest, PassiveGemsAndThePlayerSetters) {
               static_cast<int>(service->GetGeneralConfig("PassiveGemRefreshTime")));
     service->UpdatePlayer("Mira", "Female");
     service->UpdateShowRateUsPanel(true);
-    service->CommitUnitOfWork();
-    service->CommitDatabase();
+    Commit();
     EXPECT_EQ(ZUV::Testing::ReadBack(UserFile(), "SELECT name, gender, show_rate_us_panel, user_gem FROM user_data")[0],
               (std::vector<std::string>{"Mira", "Female", "1", "7"}));
     EXPECT_EQ(service->UserData()->CurrentDinerLevel()->Level(), 1);

@@ -73,8 +73,7 @@ TEST_F(UserServiceCustomizationsTest, UnlockingSpendsOnlyCurrencyPricesAndPlaces
     EXPECT_TRUE(service->HasUnlockedPet());
     EXPECT_EQ(service->PetCustomizationSpot()->CustomizationId(), 1701);
     EXPECT_EQ(service->PetCustomizationSpot()->RemainPetWaitTime(), 1800);
-    service->CommitUnitOfWork();
-    service->CommitDatabase();
+    Commit();
     EXPECT_EQ(Stored("SELECT customization_id || ',' || remain_pet_wait_time FROM user_customization_spot "
                      "WHERE customization_type = 'KitchenPet'"),
               "1701,1800");

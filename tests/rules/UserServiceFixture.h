@@ -51,6 +51,13 @@ protected:
         ZUV::Testing::WriteDatabase(UserFile(), sql);
         RestartLoaded();
     }
+    // Commits, then starts again with the cook spots replaced by `values`, one "(spot, tool, ingredient 1,
+    // ingredient 2, action, remaining time, with magic powder)" row each.
+    void RestartWithCookSpots(const std::string& values) {
+        Commit();
+        RestartWith("DELETE FROM user_cook_spot; INSERT INTO user_cook_spot (spot, tool_id, ingredient_1_id, "
+                    "ingredient_2_id, action_type, remain_time, with_magic_powder) VALUES " + values + ";");
+    }
     std::string Stored(const std::string& sql) { return ZUV::Testing::ReadBack(UserFile(), sql).at(0).at(0); }
 
     std::shared_ptr<ZUV::Services::UserService> service;

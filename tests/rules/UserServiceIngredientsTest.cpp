@@ -52,8 +52,7 @@ TEST_F(UserServiceIngredientsTest, EarningAndSpendingHaveNoBoundsAndReachTheFile
     service->ReadUserIngredient(*service->GetUserIngredient(201));
     service->EarnIngredient(12345, 1);
     EXPECT_TRUE(log.Has(Engine::LogType::Warning, "ingredient not found, id: 12345"));
-    service->CommitUnitOfWork();
-    service->CommitDatabase();
+    Commit();
     EXPECT_EQ(Stored("SELECT quantity || ',' || pattern_discovered || ',' || is_new FROM user_ingredient "
                      "WHERE ingredient_id = 201"),
               "5,1,0");
@@ -83,8 +82,7 @@ TEST_F(UserServiceIngredientsTest, UpgradesClimbTheLevelsAndStopAtTheLast) {
         EXPECT_EQ(data.CurrentInventoryLevel(), service->GetInventoryLevel(step.level));
     }
     EXPECT_FALSE(data.NextInventoryLevel());
-    service->CommitUnitOfWork();
-    service->CommitDatabase();
+    Commit();
     EXPECT_EQ(Stored("SELECT inventory_level FROM user_data"), "5");
 }
 

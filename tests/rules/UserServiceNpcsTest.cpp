@@ -1,14 +1,13 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
+#include <initializer_list>
 #include <memory>
 #include <string>
 #include <vector>
 
-#include "core/SC.h"
 #include "data/ProjectSQLiteDatabaseService.h"
 #include "data/SQLiteConnection.h"
-#include "platform/Random.h"
 #include "tests/rules/RulesTestSupport.h"
 #include "tests/rules/UserServiceFixture.h"
 
@@ -87,7 +86,7 @@ TEST_F(UserServiceNpcsTest, TheDrawAvoidsThePreviousGuestUnlessNoOtherCanCome) {
         int dinerLevel;
         std::vector<int> lockedAway;
         bool charityRetired;
-        std::vector<std::uint8_t> keys;
+        std::initializer_list<std::uint8_t> keys;
         std::vector<int> picks;
     };
     // Guests unlock at levels 1 (1 and 3), 2 (2) and 3 (4); each candidate draws one key.
@@ -105,12 +104,9 @@ TEST_F(UserServiceNpcsTest, TheDrawAvoidsThePreviousGuestUnlessNoOtherCanCome) {
         service->UserData()->SetDinerLevel(c.dinerLevel);
         for (int npcId : c.lockedAway) service->GetNpc(npcId)->SetUnlockDinerLevel(99);
         CharityEvents(*service, 3, c.charityRetired ? 3 : 0, 1, c.charityRetired ? 1 : 0);
-        auto keys = std::make_shared<Engine::ScriptedRandomSource>();
-        for (std::uint8_t key : c.keys) keys->Push(key);
-        Engine::Random::SetSource(keys);
+        const ZUV::Testing::ScriptedRandom keys(c.keys);
         EXPECT_EQ(Picks(static_cast<int>(c.picks.size())), c.picks);
-        EXPECT_EQ(keys->Remaining(), 0u);
-        Engine::Random::ResetSource();
+        EXPECT_EQ(keys.Remaining(), 0u);
     }
 }
 

@@ -62,8 +62,7 @@ TEST_F(UserServiceRecipesTest, FlavourValueRaisesTheRatingOneLevelAtATime) {
     service->EarnFV(recipe, 250);
     EXPECT_TRUE(service->EarnFV(recipe, 0));
     EXPECT_EQ(recipe.Rating(), 3);
-    service->CommitUnitOfWork();
-    service->CommitDatabase();
+    Commit();
     EXPECT_EQ(Stored("SELECT rating || ',' || fv FROM user_recipe WHERE recipe_id = 2"), "3,349");
 }
 
@@ -80,19 +79,15 @@ TEST_F(UserServiceRecipesTest, GemStepsPayOneGemAtTheRecipesStepCount) {
     service->ReadUserRecipe(recipe);
     service->ShowHintUserRecipe(*service->GetUserRecipe(8));
     service->UpdateMatchTagCount(101);
-    service->CommitUnitOfWork();
-    service->CommitDatabase();
+    Commit();
     EXPECT_EQ(Stored("SELECT gem_step || ',' || is_new FROM user_recipe WHERE recipe_id = 1"), "0,0");
     EXPECT_EQ(Stored("SELECT show_hint FROM user_recipe WHERE recipe_id = 8"), "1");
     EXPECT_EQ(Stored("SELECT match_count FROM user_tag WHERE tag_id = 101"), "1");
 }
 
 TEST_F(UserServiceRecipesTest, PlayerRecipesOfRemovedRecipesLeaveOnlyTheCache) {
-    Engine::Application::Quit();
-    ZUV::Testing::WriteDatabase(UserFile(), "INSERT INTO user_recipe (recipe_id, fv, gacha_count, "
-                                            "recipe_pool_gacha_count, rating, show_hint, is_unlocked, "
-                                            "shiny_discovered, is_new, gem_step) VALUES (9999, 0, 0, 0, 0, 0, 0, 0, 1, 0)");
-    RestartLoaded();
+    RestartWith("INSERT INTO user_recipe (recipe_id, fv, gacha_count, recipe_pool_gacha_count, rating, show_hint, "
+                "is_unlocked, shiny_discovered, is_new, gem_step) VALUES (9999, 0, 0, 0, 0, 0, 0, 0, 1, 0)");
     EXPECT_TRUE(log.Has(Engine::LogType::Warning, "!!!!!!! recipe remove count: 1"));
     EXPECT_FALSE(service->GetUserRecipe(9999));
     EXPECT_EQ(service->UserRecipeDict().Size(), service->RecipeDict().Size());

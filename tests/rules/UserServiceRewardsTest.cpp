@@ -24,10 +24,7 @@ TEST_F(UserServiceRewardsTest, EveryBuffHasARowJoinedToItsContent) {
 }
 
 TEST_F(UserServiceRewardsTest, AStartAddsOnlyTheMissingBuffRows) {
-    Engine::Application::Quit();
-    ZUV::Testing::WriteDatabase(UserFile(), "DELETE FROM user_buff WHERE buff_id = 2; "
-                                            "UPDATE user_buff SET remain_time = 50 WHERE buff_id = 3");
-    RestartLoaded();
+    RestartWith("DELETE FROM user_buff WHERE buff_id = 2; UPDATE user_buff SET remain_time = 50 WHERE buff_id = 3");
     EXPECT_EQ(Stored("SELECT group_concat(buff_id || ':' || remain_time) FROM user_buff"), "1:0,2:0,3:50");
     EXPECT_EQ(service->GetUserBuff(3)->Buff(), service->GetBuff(3));
 }
@@ -46,8 +43,7 @@ TEST_F(UserServiceRewardsTest, GroupsGrantTheirCurrenciesAndBuffs) {
     EXPECT_EQ(Remain(BuffId::HalfCookTime), 7200);
     service->UpdateBuff(99, 60);
     EXPECT_TRUE(log.Has(Engine::LogType::Warning, "buff 99 not found!"));
-    service->CommitUnitOfWork();
-    service->CommitDatabase();
+    Commit();
     EXPECT_EQ(Stored("SELECT remain_time FROM user_buff WHERE buff_id = 3"), "7200");
 
     service->EarnRewardGroup(999, false);
@@ -66,12 +62,10 @@ TEST_F(UserServiceRewardsTest, CollectingADayGrantsItsGroupAndStartsTheCoolDown)
     EXPECT_EQ(data.DailyBonusCooldownTime(), static_cast<int>(service->GetGeneralConfig("DailyBonusRefreshTime")));
     EXPECT_EQ(data.DailyBonusCooldownTime(), 86400);
     EXPECT_FALSE(data.HasDailyBonus());
-    service->CommitUnitOfWork();
-    service->CommitDatabase();
+    Commit();
     EXPECT_EQ(Stored("SELECT daily_bonus_last_collect_day FROM user_data"), "0");
     service->EarnGem(0);  // the player row's next save
-    service->CommitUnitOfWork();
-    service->CommitDatabase();
+    Commit();
     EXPECT_EQ(Stored("SELECT daily_bonus_last_collect_day || ',' || daily_bonus_cooldown_time FROM user_data"),
               "1,86400");
 
@@ -81,8 +75,7 @@ TEST_F(UserServiceRewardsTest, CollectingADayGrantsItsGroupAndStartsTheCoolDown)
 
     service->ResetDailyBonus();
     EXPECT_EQ(data.DailyBonusLastCollectDay(), 0);
-    service->CommitUnitOfWork();
-    service->CommitDatabase();
+    Commit();
     EXPECT_EQ(Stored("SELECT daily_bonus_last_collect_day FROM user_data"), "0");
 }
 

@@ -69,8 +69,7 @@ TEST_F(UserServiceSkillsTest, ShopSkillsSetTheirValuesWhichAStartRebuilds) {
     service->UpgradePlayerSkill(Skill(PlayerSkillId::ShopBuyRefreshTimeBuff));
     EXPECT_EQ(service->BonusShopGachaStep(), 2);
     EXPECT_FLOAT_EQ(service->RefreshTimeBuff(), 0.1f);
-    service->CommitUnitOfWork();
-    service->CommitDatabase();
+    Commit();
     EXPECT_EQ(Stored("SELECT level FROM user_player_skill WHERE player_skill_id = 1"), "2");
 
     RestartLoaded();

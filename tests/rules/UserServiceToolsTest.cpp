@@ -19,20 +19,11 @@ protected:
     }
     // Starts the game again with the tools already unlocked and cook spots holding the given tools.
     void RestartCooking(const std::vector<int>& busyTools) {
-        service->CommitUnitOfWork();
-        service->CommitDatabase();
-        Engine::Application::Quit();
-        std::string sql = "DELETE FROM user_cook_spot;";
+        std::string values;
         for (std::size_t i = 0; i < busyTools.size(); ++i)
-            sql += "INSERT INTO user_cook_spot (spot, tool_id, ingredient_1_id, ingredient_2_id, action_type, "
-                   "remain_time, with_magic_powder) VALUES (" + std::to_string(i + 1) + ", " +
-                   std::to_string(busyTools[i]) + ", 101, 301, 'Cook', 30, 0);";
-        ZUV::Testing::WriteDatabase(UserFile(), sql);
-        Restart();
-        log.Clear();
-        for (int i = 0; i < 200 && !log.Has(Engine::LogType::Log, "complete loading!"); ++i) Frame();
-        ASSERT_TRUE(log.Has(Engine::LogType::Log, "complete loading!"));
-        service = Tavlek::SC::Resolve<ZUV::Services::UserService>();
+            values += (i ? ", (" : "(") + std::to_string(i + 1) + ", " + std::to_string(busyTools[i]) +
+                      ", 101, 301, 'Cook', 30, 0)";
+        RestartWithCookSpots(values);
     }
 };
 
@@ -86,8 +77,7 @@ TEST_F(UserServiceToolsTest, UnlockingSpendsOnlyCoinGemOrCash) {
     EXPECT_TRUE(service->GetUserTool(102)->IsNew());
     EXPECT_TRUE(service->HasNewUnlockedTool("Pan"));
     EXPECT_FALSE(service->HasNewUnlockedTool("Oven"));
-    service->CommitUnitOfWork();
-    service->CommitDatabase();
+    Commit();
     EXPECT_EQ(Stored("SELECT tool_id FROM user_tool_spot WHERE tool_type = 'Oven'"), "302");
 }
 
