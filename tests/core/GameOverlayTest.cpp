@@ -45,12 +45,7 @@ protected:
         UIFixture::TearDown();
     }
 
-    double Now() const { return Engine::Time::unscaledTime; }
     bool Covering() const { return overlay->TransitionOverlay->activeSelf(); }
-    // Runs until `seconds` of real time have passed since `start`.
-    void RunUntil(double start, double seconds) {
-        while (Now() - start < seconds - 1e-9) Frame();
-    }
 
     Engine::UI::Button* beneath;
     GameOverlayView* overlay;

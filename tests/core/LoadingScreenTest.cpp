@@ -30,9 +30,6 @@ protected:
     void FinishStartUp() {
         for (int i = 0; i < 200 && Engine::Preferences::Shared().GetString("zuv_app_version") != "2.0.0"; ++i) Frame();
     }
-    void Frames(int n) {
-        for (int i = 0; i < n; ++i) Frame();
-    }
 };
 
 TEST_F(LoadingScreenTest, StartUpShowsTheLoadingScreenAndStartsTheSoundManager) {

@@ -47,10 +47,6 @@ protected:
         Engine::Time::timeScale = 1;
         UIFixture::TearDown();
     }
-    double Now() const { return Engine::Time::unscaledTime; }
-    void RunUntil(double start, double seconds) {
-        while (Now() - start < seconds - 1e-9) Frame();
-    }
 
     Engine::SpawnPool* spawnPool;
     Engine::GameObject* starIcon;

@@ -201,10 +201,7 @@ protected:
         ASSERT_TRUE(Updates() && Updates()->Inited());
     }
     void RestartAt(std::int64_t unixStart) {
-        Engine::Application::Quit();
-        Engine::Preferences::Shared().Save();
-        Engine::Preferences::ResetShared();
-        Engine::Application::InitVirtual();
+        Relaunch();
         Follow(unixStart);
         log.Clear();
         StartAndWait();
@@ -217,7 +214,6 @@ protected:
     static std::shared_ptr<ZUV::Services::UserService> Service() {
         return Tavlek::SC::Resolve<ZUV::Services::UserService>();
     }
-    std::string Stored(const std::string& sql) { return ZUV::Testing::ReadBack(UserFile(), sql).at(0).at(0); }
     DateTime StoredSignOut() { return Tavlek::Data::ParseDateTime(Stored("SELECT sign_out_time FROM user_data")); }
 
     // One countdown of each timer group that has rows, in memory.

@@ -169,17 +169,18 @@ std::shared_ptr<typename Dao::EntityType> First() {
     return nullptr;
 }
 
+// A copy of the built file in `folder`, changed by `sql`.
+std::filesystem::path CopyWithRows(const std::filesystem::path& folder, const std::string& sql) {
+    const auto file = folder / "app.gamedata";
+    std::filesystem::copy_file(kBuiltFile, file);
+    ZUV::Testing::WriteDatabase(file, sql);
+    return file;
+}
+
 // A copy of the built file whose tables under test hold the rows written here, so that the checks do not
 // follow the shipped content.
 class ConfigurationOwnRowsTest : public ::testing::Test {
 protected:
-    static std::filesystem::path CopyWithRows(const std::filesystem::path& folder, const std::string& sql) {
-        const auto file = folder / "app.gamedata";
-        std::filesystem::copy_file(kBuiltFile, file);
-        ZUV::Testing::WriteDatabase(file, sql);
-        return file;
-    }
-
     ZUV::Testing::TempDir dir;
     ZUV::Testing::InstalledConnection installed{CopyWithRows(dir.Path(), R"sql(
         DELETE FROM tool;
@@ -247,10 +248,8 @@ TEST_F(ConfigurationOwnRowsTest, NotificationTextsComeWithoutTheirEndDinerLevel)
 
 TEST(ConfigurationNullTest, NullReadsAsZeroFalseOrEmptyText) {
     ZUV::Testing::TempDir dir;
-    const auto file = dir / "app.gamedata";
-    std::filesystem::copy_file(kBuiltFile, file);
-    ZUV::Testing::WriteDatabase(file, "INSERT INTO customization (customization_id) VALUES (99999)");
-    ZUV::Testing::InstalledConnection installed(file);
+    ZUV::Testing::InstalledConnection installed(
+        CopyWithRows(dir.Path(), "INSERT INTO customization (customization_id) VALUES (99999)"));
     ZUV::Testing::LogCapture log;
     std::shared_ptr<ZUV::Business::Customization> added;
     for (const auto& item : CustomizationDao::GetAll()) added = item;

@@ -29,7 +29,6 @@ inline void WriteRaw(const std::filesystem::path& path, const std::string& text)
     std::ofstream(path, std::ios::binary) << text;
 }
 
-
 // Sets (or, with nullopt, unsets) an environment variable and restores it afterwards.
 class ScopedEnv {
 public:
@@ -72,6 +71,5 @@ private:
     rlimit old_{};
     void (*oldHandler_)(int) = SIG_DFL;
 };
-
 
 }  // namespace UtilityTest

@@ -84,8 +84,10 @@ TEST_F(UserServiceClockTest, TicksCountAboutOneSecondPerSecondAndSaveOnTheirStep
     int completedAt = 0;
     for (; ticks < 60; ++ticks) {
         Commit();
-        for (const auto& [name, sql] : stored)
-            if (seen[name].empty() || seen[name].back() != Stored(sql)) seen[name].push_back(Stored(sql));
+        for (const auto& [name, sql] : stored) {
+            const std::string value = Stored(sql);
+            if (seen[name].empty() || seen[name].back() != value) seen[name].push_back(value);
+        }
         if (!completedAt && service->UserCookSpotList().at(0)->ActionType() == "Complete") completedAt = ticks;
         Tick();
     }

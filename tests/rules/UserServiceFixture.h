@@ -58,7 +58,6 @@ protected:
         RestartWith("DELETE FROM user_cook_spot; INSERT INTO user_cook_spot (spot, tool_id, ingredient_1_id, "
                     "ingredient_2_id, action_type, remain_time, with_magic_powder) VALUES " + values + ";");
     }
-    std::string Stored(const std::string& sql) { return ZUV::Testing::ReadBack(UserFile(), sql).at(0).at(0); }
 
     std::shared_ptr<ZUV::Services::UserService> service;
 };

@@ -10,12 +10,11 @@ class UserServiceIngredientsTest : public ZuvTest::UserServiceFixture {
 protected:
     // Brings the stock total to the given figure through the first ingredient.
     void SetTotal(int total) { service->EarnIngredient(101, total - service->GetTotalIngredientQuantity()); }
-    std::string App(const std::string& sql) { return ZUV::Testing::ReadBack(data.Path() / "app.gamedata", sql)[0][0]; }
 };
 
 TEST_F(UserServiceIngredientsTest, FirstStartGivesEveryIngredientItsInitialStock) {
-    EXPECT_EQ(std::to_string(service->UserIngredientList().size()), App("SELECT COUNT(*) FROM ingredient"));
-    EXPECT_EQ(std::to_string(service->GetTotalIngredientQuantity()), App("SELECT SUM(init_quantity) FROM ingredient"));
+    EXPECT_EQ(std::to_string(service->UserIngredientList().size()), StoredContent("SELECT COUNT(*) FROM ingredient"));
+    EXPECT_EQ(std::to_string(service->GetTotalIngredientQuantity()), StoredContent("SELECT SUM(init_quantity) FROM ingredient"));
     const auto beef = service->GetUserIngredient(101);
     ASSERT_TRUE(beef);
     EXPECT_EQ(beef->Ingredient(), service->GetIngredient(101));

@@ -79,10 +79,6 @@ TEST_F(UserServiceRewardsTest, CollectingADayGrantsItsGroupAndStartsTheCoolDown)
     EXPECT_EQ(Stored("SELECT daily_bonus_last_collect_day FROM user_data"), "0");
 }
 
-}  // namespace
-
-namespace {
-
 TEST_F(UserServiceRewardsTest, ItemPrizesArriveUnlockedWithoutPayment) {
     auto& data = *service->UserData();
     const int coin = data.UserCoin(), gem = data.UserGem();

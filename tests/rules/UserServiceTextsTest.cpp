@@ -4,7 +4,6 @@
 #include <string>
 
 #include "platform/Preferences.h"
-#include "tests/rules/RulesTestSupport.h"
 #include "tests/rules/UserServiceFixture.h"
 
 namespace {
@@ -20,10 +19,7 @@ const LanguageColumn kLanguages[] = {{"EN", "text_en"}, {"zhTW", "text_zhtw"}, {
                                      {"JP", "text_jp"}, {"KR", "text_kr"},     {"FR", "text_fr"},
                                      {"TH", "text_th"}};
 
-class UserServiceTextsTest : public ZuvTest::UserServiceFixture {
-protected:
-    std::string Content(const std::string& sql) { return ReadBack(data.Path() / "app.gamedata", sql).at(0).at(0); }
-};
+using UserServiceTextsTest = ZuvTest::UserServiceFixture;
 
 TEST_F(UserServiceTextsTest, EveryLookUpReadsTheColumnOfTheCurrentLanguage) {
     for (const auto& [code, column] : kLanguages) {
@@ -31,20 +27,20 @@ TEST_F(UserServiceTextsTest, EveryLookUpReadsTheColumnOfTheCurrentLanguage) {
         service->SetCurrentLanguage(code);
         const std::string c(column);
         EXPECT_EQ(service->GetUIText("LevelText2"),
-                  Content("SELECT " + c + " FROM ui_text WHERE ui_text_name = 'LevelText2'"));
+                  StoredContent("SELECT " + c + " FROM ui_text WHERE ui_text_name = 'LevelText2'"));
         EXPECT_EQ(service->GetTutorialText("IntroDialog"),
-                  Content("SELECT " + c + " FROM tutorial_text WHERE tutorial_name = 'IntroDialog'"));
+                  StoredContent("SELECT " + c + " FROM tutorial_text WHERE tutorial_name = 'IntroDialog'"));
         EXPECT_EQ(service->GetRecipeText("Name", 1),
-                  Content("SELECT " + c + " FROM recipe_text WHERE recipe_text_type = 'Name' AND recipe_id = 1 "
+                  StoredContent("SELECT " + c + " FROM recipe_text WHERE recipe_text_type = 'Name' AND recipe_id = 1 "
                           "ORDER BY rowid LIMIT 1"));
         EXPECT_EQ(service->GetOtherText("Rarity", 1),
-                  Content("SELECT " + c + " FROM other_text WHERE other_text_type = 'Rarity' AND reference_id = 1 "
+                  StoredContent("SELECT " + c + " FROM other_text WHERE other_text_type = 'Rarity' AND reference_id = 1 "
                           "ORDER BY rowid LIMIT 1"));
         EXPECT_FALSE(service->GetUIText("LevelText2").empty());
         EXPECT_EQ(service->GetUIText("NoSuchText"), "");
         EXPECT_EQ(service->GetOtherText("Rarity", 999), "");
     }
-    EXPECT_EQ(service->GetTutorialNpc("IntroDialog"), std::stoi(Content(
+    EXPECT_EQ(service->GetTutorialNpc("IntroDialog"), std::stoi(StoredContent(
         "SELECT npc_id FROM tutorial_text WHERE tutorial_name = 'IntroDialog'")));
     EXPECT_EQ(service->GetTutorialNpc("NoSuchStep"), 0);
 }
@@ -56,7 +52,7 @@ TEST_F(UserServiceTextsTest, AnUnknownLanguageGivesEmptyTexts) {
         EXPECT_EQ(service->GetTutorialText("IntroDialog"), "");
         EXPECT_EQ(service->GetRecipeText("Name", 1), "");
         EXPECT_EQ(service->GetRandomScheduleNotificationText(
-                      Content("SELECT schedule_notification_type FROM schedule_notification_text LIMIT 1")),
+                      StoredContent("SELECT schedule_notification_type FROM schedule_notification_text LIMIT 1")),
                   "");
     }
 }

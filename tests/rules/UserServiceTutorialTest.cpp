@@ -1,16 +1,12 @@
 #include <gtest/gtest.h>
 
 #include <string>
-
 #include <vector>
 
 #include "rules/TrackEventService.h"
-#include "tests/data/DataTestSupport.h"
 #include "tests/rules/UserServiceFixture.h"
 
 namespace {
-
-using ZUV::Testing::WriteDatabase;
 
 class UserServiceTutorialTest : public ZuvTest::UserServiceFixture {
 protected:

@@ -23,6 +23,12 @@ protected:
     void Frames(int n, double dt = 0.02) {
         for (int i = 0; i < n; ++i) Frame(dt);
     }
+    // Real time, which runs on whatever the time scale.
+    static double Now() { return Engine::Time::unscaledTime; }
+    // Frames until `seconds` of real time have passed since `start`.
+    void RunUntil(double start, double seconds) {
+        while (Now() - start < seconds - 1e-9) Frame();
+    }
 
     Engine::VirtualClock* clock;
 };

@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <string>
 
 #include "core/ProjectRoot.h"
 #include "core/Scenes.h"
@@ -11,6 +12,7 @@
 #include "platform/Preferences.h"
 #include "platform/SceneManager.h"
 #include "platform/resources/Resources.h"
+#include "tests/data/DataTestSupport.h"
 #include "tests/support/LogCapture.h"
 #include "tests/support/TempDir.h"
 
@@ -35,12 +37,16 @@ protected:
 
     // Builds the main scene as the engine would after the splash.
     void StartGame() { Engine::SceneManager::LoadNow("MainScene"); }
-    // A second start of the process: quit, then start over on the same data folder.
-    void Restart() {
+    // The end of the process and a new one on the same data folder, before its game starts.
+    void Relaunch() {
         Engine::Application::Quit();
         Engine::Preferences::Shared().Save();
         Engine::Preferences::ResetShared();
         Engine::Application::InitVirtual();
+    }
+    // A second start of the process.
+    void Restart() {
+        Relaunch();
         StartGame();
     }
     static ZUV::ProjectRoot* Root() {
@@ -48,7 +54,15 @@ protected:
         return object ? object->GetComponent<ZUV::ProjectRoot>() : nullptr;
     }
     void Frame() { Engine::Application::Step(0.02); }
+    void Frames(int n) {
+        for (int i = 0; i < n; ++i) Frame();
+    }
     std::filesystem::path UserFile() const { return data.Path() / "user.gamedata"; }
+    // The first value that `sql` reads from the user database, and from the content database.
+    std::string Stored(const std::string& sql) { return ZUV::Testing::ReadBack(UserFile(), sql).at(0).at(0); }
+    std::string StoredContent(const std::string& sql) {
+        return ZUV::Testing::ReadBack(data.Path() / "app.gamedata", sql).at(0).at(0);
+    }
 
     ZUV::Testing::TempDir data;
     LogCapture log;
