@@ -7,7 +7,7 @@
 #include <stdexcept>
 #include <string>
 
-#include "core/SC.h"
+#include "core/services/SC.h"
 #include "core/Scenes.h"
 #include "core/UpdateManager.h"
 #include "data/DateTime.h"

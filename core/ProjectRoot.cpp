@@ -1,10 +1,10 @@
 #include "core/ProjectRoot.h"
 
-#include "core/SC.h"
-#include "core/SceneService.h"
+#include "core/services/SC.h"
+#include "core/services/SceneService.h"
 #include "core/SoundManager.h"
 #include "core/UpdateManager.h"
-#include "core/ViewManager.h"
+#include "core/views/ViewManager.h"
 #include "data/IDataAccessObjectExtensionMethods.h"
 #include "data/ProjectSQLiteDatabaseService.h"
 #include "data/UnitOfWork.h"

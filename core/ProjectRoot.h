@@ -4,8 +4,8 @@
 #include <string>
 #include <vector>
 
-#include "core/ApplicationDetails.h"
-#include "core/ProjectApplicationDetails.h"
+#include "core/services/ApplicationDetails.h"
+#include "core/services/ProjectApplicationDetails.h"
 #include "platform/Component.h"
 #include "platform/Event.h"
 #include "platform/Routine.h"

@@ -1,6 +1,6 @@
 #include "core/SoundManager.h"
 
-#include "core/SceneService.h"
+#include "core/services/SceneService.h"
 #include "platform/Preferences.h"
 #include "platform/audio/Audio.h"
 

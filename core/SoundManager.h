@@ -1,7 +1,7 @@
 #pragma once
 #include <string>
 
-#include "core/IDisposable.h"
+#include "core/subscriptions/IDisposable.h"
 #include "platform/Component.h"
 
 namespace ZUV::Managers {

@@ -6,9 +6,9 @@
 #include <exception>
 #include <string_view>
 
-#include "core/GameTime.h"
-#include "core/SC.h"
-#include "core/SceneService.h"
+#include "core/services/GameTime.h"
+#include "core/services/SC.h"
+#include "core/services/SceneService.h"
 #include "platform/Application.h"
 #include "platform/Log.h"
 #include "platform/Object.h"

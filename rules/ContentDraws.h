@@ -2,7 +2,7 @@
 #include <cstddef>
 #include <vector>
 
-#include "core/SecureRandom.h"
+#include "core/services/SecureRandom.h"
 #include "rules/ContentRows.h"
 
 namespace ZUV::Services {

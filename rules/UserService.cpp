@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <utility>
 
-#include "core/SC.h"
+#include "core/services/SC.h"
 #include "data/ProjectSQLiteDatabaseService.h"
 #include "data/SQLiteConnection.h"
 #include "data/models/UITextDao.h"

@@ -2,7 +2,7 @@
 #include <mutex>
 #include <utility>
 
-#include "core/GameTime.h"
+#include "core/services/GameTime.h"
 #include "data/business/Vocabularies.h"
 #include "data/models/UserBuffDao.h"
 #include "data/models/UserChefChallengeRecipeDao.h"

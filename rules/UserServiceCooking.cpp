@@ -2,7 +2,7 @@
 #include <cmath>
 #include <mutex>
 
-#include "core/SecureRandom.h"
+#include "core/services/SecureRandom.h"
 #include "data/business/Vocabularies.h"
 #include "data/models/UserCookSpotDao.h"
 #include "data/models/UserRecipeDao.h"

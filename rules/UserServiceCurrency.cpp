@@ -1,6 +1,6 @@
 #include <mutex>
 
-#include "core/SecureRandom.h"
+#include "core/services/SecureRandom.h"
 #include "data/business/Vocabularies.h"
 #include "data/models/UserDataDao.h"
 #include "data/models/UserStatsDao.h"

@@ -1,7 +1,7 @@
 #include <algorithm>
 #include <limits>
 
-#include "core/ApplicationDetails.h"
+#include "core/services/ApplicationDetails.h"
 #include "data/DateTime.h"
 #include "data/models/UserDataDao.h"
 #include "platform/Preferences.h"

@@ -1,7 +1,7 @@
 #include <algorithm>
 #include <mutex>
 
-#include "core/ApplicationDetails.h"
+#include "core/services/ApplicationDetails.h"
 #include "data/models/UserFirstOpenDao.h"
 #include "data/models/UserStatsDao.h"
 #include "platform/Log.h"

@@ -1,6 +1,6 @@
 #include <string>
 
-#include "core/CommonUIFunction.h"
+#include "core/services/CommonUIFunction.h"
 #include "data/business/Vocabularies.h"
 #include "platform/Preferences.h"
 #include "rules/ContentDraws.h"

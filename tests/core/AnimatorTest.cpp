@@ -3,10 +3,10 @@
 #include <string>
 #include <vector>
 
-#include "core/Animators.h"
-#include "core/NpcAnimator.h"
-#include "core/PlayerAnimator.h"
-#include "core/SceneService.h"
+#include "core/animation/Animators.h"
+#include "core/animation/NpcAnimator.h"
+#include "core/animation/PlayerAnimator.h"
+#include "core/services/SceneService.h"
 #include "core/SoundManager.h"
 #include "platform/anim/SkeletonAnimation.h"
 #include "platform/anim/SkeletonGraphic.h"

@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "core/ProjectApplicationDetails.h"
+#include "core/services/ProjectApplicationDetails.h"
 #include "tests/support/TempDir.h"
 
 namespace {

@@ -3,13 +3,13 @@
 #include <algorithm>
 #include <string>
 
-#include "core/BasePanelView.h"
-#include "core/GameOverlayView.h"
-#include "core/LoadingScreenView.h"
-#include "core/QuitGamePanelView.h"
-#include "core/SC.h"
-#include "core/SceneService.h"
-#include "core/ViewManager.h"
+#include "core/views/BasePanelView.h"
+#include "core/views/GameOverlayView.h"
+#include "core/views/LoadingScreenView.h"
+#include "core/dialogs/QuitGamePanelView.h"
+#include "core/services/SC.h"
+#include "core/services/SceneService.h"
+#include "core/views/ViewManager.h"
 #include "core/ViewPrefabs.h"
 #include "platform/GameObject.h"
 #include "platform/resources/Resources.h"

@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "core/BaseElementView.h"
+#include "core/views/BaseElementView.h"
 #include "platform/GameObject.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/ScrollRect.h"

@@ -2,8 +2,8 @@
 
 #include <string>
 
-#include "core/CommonUIFunction.h"
-#include "core/RectLayoutExtensions.h"
+#include "core/services/CommonUIFunction.h"
+#include "core/views/RectLayoutExtensions.h"
 #include "platform/DataPaths.h"
 #include "platform/Preferences.h"
 #include "platform/ui/RectTransform.h"

@@ -3,8 +3,8 @@
 #include <cstdint>
 #include <string>
 
-#include "core/Converters.h"
-#include "core/ViewManager.h"
+#include "core/views/Converters.h"
+#include "core/views/ViewManager.h"
 #include "platform/world/SpriteRef.h"
 
 namespace {

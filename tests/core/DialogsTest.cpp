@@ -4,13 +4,13 @@
 #include <string>
 #include <vector>
 
-#include "core/AlertPanelView.h"
-#include "core/NotEnoughGemElementView.h"
-#include "core/NotEnoughGemPanelView.h"
-#include "core/SceneService.h"
-#include "core/ViewManager.h"
+#include "core/dialogs/AlertPanelView.h"
+#include "core/dialogs/NotEnoughGemElementView.h"
+#include "core/dialogs/NotEnoughGemPanelView.h"
+#include "core/services/SceneService.h"
+#include "core/views/ViewManager.h"
 #include "core/ViewPrefabs.h"
-#include "core/YesNoAlertPanelView.h"
+#include "core/dialogs/YesNoAlertPanelView.h"
 #include "data/business/StoreProduct.h"
 #include "platform/GameObject.h"
 #include "platform/resources/Resources.h"

@@ -4,10 +4,10 @@
 #include <string>
 #include <vector>
 
-#include "core/Atlas.h"
-#include "core/GameOverlayView.h"
-#include "core/SceneService.h"
-#include "core/ViewManager.h"
+#include "core/views/Atlas.h"
+#include "core/views/GameOverlayView.h"
+#include "core/services/SceneService.h"
+#include "core/views/ViewManager.h"
 #include "core/ViewPrefabs.h"
 #include "platform/GameObject.h"
 #include "platform/Time.h"

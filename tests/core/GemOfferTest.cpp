@@ -3,10 +3,10 @@
 #include <memory>
 #include <string>
 
-#include "core/NotEnoughGemElementView.h"
-#include "core/NotEnoughGemPanelView.h"
-#include "core/SceneService.h"
-#include "core/ViewManager.h"
+#include "core/dialogs/NotEnoughGemElementView.h"
+#include "core/dialogs/NotEnoughGemPanelView.h"
+#include "core/services/SceneService.h"
+#include "core/views/ViewManager.h"
 #include "data/business/StoreProduct.h"
 #include "data/business/UserData.h"
 #include "platform/Format.h"

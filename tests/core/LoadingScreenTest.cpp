@@ -3,12 +3,12 @@
 #include <memory>
 #include <string>
 
-#include "core/CommonUIFunction.h"
-#include "core/LoadingScreenView.h"
-#include "core/LoadingTextView.h"
-#include "core/SC.h"
+#include "core/services/CommonUIFunction.h"
+#include "core/views/LoadingScreenView.h"
+#include "core/views/LoadingTextView.h"
+#include "core/services/SC.h"
 #include "core/SoundManager.h"
-#include "core/ViewManager.h"
+#include "core/views/ViewManager.h"
 #include "platform/Preferences.h"
 #include "platform/Time.h"
 #include "platform/ui/CanvasGroup.h"

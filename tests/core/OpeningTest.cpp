@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "core/Opening.h"
+#include "core/views/Opening.h"
 #include "platform/Screen.h"
 #include "platform/ui/CanvasGroup.h"
 #include "platform/ui/Image.h"

@@ -2,8 +2,8 @@
 
 #include <string>
 
-#include "core/UIPoolManager.h"
-#include "core/WorldPoolManager.h"
+#include "core/pools/UIPoolManager.h"
+#include "core/pools/WorldPoolManager.h"
 #include "platform/GameObject.h"
 #include "platform/Time.h"
 #include "platform/Transform.h"

@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "core/SC.h"
+#include "core/services/SC.h"
 #include "data/IUnitOfWork.h"
 #include "data/ProjectSQLiteDatabaseService.h"
 #include "platform/Preferences.h"

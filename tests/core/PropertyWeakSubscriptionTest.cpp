@@ -5,9 +5,9 @@
 #include <string>
 #include <vector>
 
-#include "core/CollectionWeakSubscription.h"
-#include "core/ObservableCollection.h"
-#include "core/PropertyWeakSubscription.h"
+#include "core/subscriptions/CollectionWeakSubscription.h"
+#include "core/subscriptions/ObservableCollection.h"
+#include "core/subscriptions/PropertyWeakSubscription.h"
 #include "data/TableMacros.h"
 #include "data/business/NotifyPropertyChanged.h"
 

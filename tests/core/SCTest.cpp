@@ -3,7 +3,7 @@
 #include <memory>
 #include <stdexcept>
 
-#include "core/SC.h"
+#include "core/services/SC.h"
 
 namespace {
 

@@ -2,8 +2,8 @@
 
 #include <memory>
 
-#include "core/CommonUIFunction.h"
-#include "core/SecureRandom.h"
+#include "core/services/CommonUIFunction.h"
+#include "core/services/SecureRandom.h"
 #include "platform/DataPaths.h"
 #include "platform/Preferences.h"
 #include "platform/Random.h"

@@ -5,11 +5,11 @@
 #include <map>
 #include <string>
 
-#include "core/GameOverlayView.h"
-#include "core/NpcAnimator.h"
-#include "core/OldServeTransitionOverlayView.h"
-#include "core/SceneService.h"
-#include "core/ViewManager.h"
+#include "core/views/GameOverlayView.h"
+#include "core/animation/NpcAnimator.h"
+#include "core/views/OldServeTransitionOverlayView.h"
+#include "core/services/SceneService.h"
+#include "core/views/ViewManager.h"
 #include "core/ViewPrefabs.h"
 #include "data/business/Recipe.h"
 #include "data/business/UserChefChallengeRecipe.h"

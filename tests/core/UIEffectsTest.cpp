@@ -3,13 +3,13 @@
 #include <string>
 #include <vector>
 
-#include "core/AdjustCamera.h"
-#include "core/AnimatedBackground.h"
-#include "core/ButtonScale.h"
-#include "core/FadeObject.h"
-#include "core/ShakeObject.h"
-#include "core/ToggleScrollRect.h"
-#include "core/UIAnimation.h"
+#include "core/views/AdjustCamera.h"
+#include "core/animation/AnimatedBackground.h"
+#include "core/animation/ButtonScale.h"
+#include "core/animation/FadeObject.h"
+#include "core/animation/ShakeObject.h"
+#include "core/views/ToggleScrollRect.h"
+#include "core/animation/UIAnimation.h"
 #include "platform/GameObject.h"
 #include "platform/Time.h"
 #include "platform/Transform.h"

@@ -8,8 +8,8 @@
 #include <thread>
 #include <vector>
 
-#include "core/BaseView.h"
-#include "core/SC.h"
+#include "core/views/BaseView.h"
+#include "core/services/SC.h"
 #include "core/UpdateManager.h"
 #include "data/DateTime.h"
 #include "platform/Time.h"

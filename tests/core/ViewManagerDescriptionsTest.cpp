@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
-#include "core/Converters.h"
-#include "core/ViewManager.h"
+#include "core/views/Converters.h"
+#include "core/views/ViewManager.h"
 #include "data/business/Booster.h"
 #include "data/business/Customization.h"
 #include "data/business/Reward.h"

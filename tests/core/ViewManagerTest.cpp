@@ -4,14 +4,14 @@
 #include <string>
 #include <vector>
 
-#include "core/ApplicationDetails.h"
-#include "core/Atlas.h"
-#include "core/CommonUIFunction.h"
-#include "core/BasePanelView.h"
-#include "core/PropertyWeakSubscription.h"
-#include "core/SceneService.h"
-#include "core/UIAnimation.h"
-#include "core/ViewManager.h"
+#include "core/services/ApplicationDetails.h"
+#include "core/views/Atlas.h"
+#include "core/services/CommonUIFunction.h"
+#include "core/views/BasePanelView.h"
+#include "core/subscriptions/PropertyWeakSubscription.h"
+#include "core/services/SceneService.h"
+#include "core/animation/UIAnimation.h"
+#include "core/views/ViewManager.h"
 #include "data/TableMacros.h"
 #include "data/business/NotifyPropertyChanged.h"
 #include "platform/DataPaths.h"

@@ -5,8 +5,8 @@
 #include <string>
 #include <vector>
 
-#include "core/LoadingScreenView.h"
-#include "core/ViewManager.h"
+#include "core/views/LoadingScreenView.h"
+#include "core/views/ViewManager.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Text.h"
 #include "tests/desktop/TestWindow.h"

@@ -3,7 +3,7 @@
 #include <memory>
 #include <string>
 
-#include "core/SC.h"
+#include "core/services/SC.h"
 #include "rules/TrackEventService.h"
 #include "rules/UserService.h"
 #include "tests/data/DataTestSupport.h"

@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "core/GameTime.h"
+#include "core/services/GameTime.h"
 #include "data/DateTime.h"
 #include "tests/rules/ClockFixture.h"
 #include "tests/rules/RulesTestSupport.h"

@@ -6,7 +6,7 @@
 #include <stdexcept>
 #include <string>
 
-#include "core/SC.h"
+#include "core/services/SC.h"
 #include "core/UpdateManager.h"
 #include "rules/UserService.h"
 #include "tests/data/DataTestSupport.h"

@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "core/SC.h"
+#include "core/services/SC.h"
 #include "platform/Preferences.h"
 #include "rules/UserService.h"
 #include "tests/data/DataTestSupport.h"

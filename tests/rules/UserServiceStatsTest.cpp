@@ -5,7 +5,7 @@
 #include <utility>
 #include <vector>
 
-#include "core/ApplicationDetails.h"
+#include "core/services/ApplicationDetails.h"
 #include "rules/TrackEventService.h"
 #include "tests/rules/UserServiceFixture.h"
 

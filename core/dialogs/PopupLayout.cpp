@@ -1,0 +1,38 @@
+#include "core/dialogs/PopupLayout.h"
+
+#include "core/views/BasePanelView.h"
+#include "core/views/ScreenBuilder.h"
+#include "core/animation/UIAnimation.h"
+#include "platform/GameObject.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/CanvasGroup.h"
+#include "platform/ui/Image.h"
+
+namespace ZUV::Views {
+
+Engine::GameObject* BuildPopup(const ScreenBuilder& screen, BasePanelView* panel) {
+    screen.Stretched("Backdrop", screen.root())->AddComponent<Engine::UI::Image>()->SetColor({0, 0, 0, 0.6f});
+    Engine::GameObject* content = screen.Stretched("Content", screen.root());
+    auto* fade = screen.root()->AddComponent<FadeInAnimation>();
+    fade->Content = content->AddComponent<Engine::UI::CanvasGroup>();
+    panel->TransitionInAnimation = fade;
+    screen.Picture("Board", content, "popup_board", {0, 0});
+    Engine::UI::Button* close = screen.Button("CloseButton", content, "button_close", {400, 280});
+    close->onClick.Subscribe([panel] { panel->OnCloseButtonClick(); });
+    return content;
+}
+
+std::pair<Engine::UI::Text*, Engine::UI::Text*> BuildYesNoButtons(const ScreenBuilder& screen,
+                                                                   Engine::GameObject* content,
+                                                                   const std::string& yesLabel,
+                                                                   const std::string& noLabel,
+                                                                   std::function<void()> onYes,
+                                                                   std::function<void()> onNo) {
+    Engine::UI::Button* yes = screen.Button("YesButton", content, "button_confirm", {-180, -200});
+    yes->onClick.Subscribe(std::move(onYes));
+    Engine::UI::Button* no = screen.Button("NoButton", content, "button_cancel", {180, -200});
+    no->onClick.Subscribe(std::move(onNo));
+    return {screen.Label(yesLabel, yes->gameObject(), {0, 0}, 44), screen.Label(noLabel, no->gameObject(), {0, 0}, 44)};
+}
+
+}  // namespace ZUV::Views

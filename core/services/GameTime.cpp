@@ -1,0 +1,19 @@
+#include "core/services/GameTime.h"
+
+#include <algorithm>
+
+namespace Tavlek {
+
+void GameTime::Calculate(float previousGameTime, Data::DateTime signOut, Data::DateTime now) {
+    PreviousGameTime = previousGameTime;
+    ElapsedOfflineGameTime = std::max(0.0f, GetElapsedOfflineGameTime(signOut, now));
+    StartTime = Time;
+    Calculated = true;
+}
+
+float GameTime::GetElapsedOfflineGameTime(Data::DateTime signOut, Data::DateTime now) {
+    const auto seconds = Data::SecondsBetween(signOut, now);
+    return TimeScale * static_cast<float>(seconds);
+}
+
+}  // namespace Tavlek
