@@ -311,7 +311,8 @@ void UserService::RefundDishIngredient(GachaRecipeData& dish, const Business::In
 void UserService::CountShinyDish(GachaRecipeData& dish, bool shinyByEffect) {
     Business::UserData& data = *UserData();
     if (!shinyByEffect) data.SetNextShinyRemainCount(SaturatingAdd(data.NextShinyRemainCount(), -1));
-    dish.IsShiny = shinyByEffect || data.NextShinyRemainCount() == 0 || CheatForceShiny();
+    // A countdown that starts at or below 0 (content whose minimum is 0) would otherwise never end.
+    dish.IsShiny = shinyByEffect || data.NextShinyRemainCount() <= 0 || CheatForceShiny();
     Business::UserStats& stats = *UserStats();
     if (dish.IsShiny) {
         if (!shinyByEffect) data.SetNextShinyRemainCount(GetNextShinyRemainCount());

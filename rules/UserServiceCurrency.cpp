@@ -62,6 +62,7 @@ void UserService::DeriveUserDataMembers(Business::UserData& data) {
         Models::UserDataDao::Save(data);
     }
     data.SetCurrentNpc(GetNpc(data.CurrentNpcId()));
+    data.SetPassiveGem(GetTotalPassiveGem());
 }
 
 void UserService::SaveUserData() { Models::UserDataDao::Save(*UserData()); }

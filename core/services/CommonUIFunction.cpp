@@ -4,6 +4,7 @@
 #include <cmath>
 #include <cstdio>
 
+#include "core/services/SecureRandom.h"
 #include "platform/Codec.h"
 #include "platform/DataPaths.h"
 #include "platform/Device.h"
@@ -42,4 +43,9 @@ std::string CommonUIFunction::ColorToHex(Engine::Color color) {
     char hex[7];
     std::snprintf(hex, sizeof hex, "%02x%02x%02x", channel(color.r), channel(color.g), channel(color.b));
     return hex;
+}
+
+std::int64_t CommonUIFunction::RandomRange(std::int64_t min, std::int64_t max) {
+    const std::int64_t step = (max - min) / 100;
+    return min + step * Tavlek::SecureRandom::Range(0, 100);
 }

@@ -1,4 +1,5 @@
 #pragma once
+#include <cstdint>
 #include <optional>
 #include <string>
 
@@ -17,4 +18,7 @@ public:
     static std::optional<std::string> DecodeString(const std::string& text);
     // Six lower-case hexadecimal digits, red first, no prefix.
     static std::string ColorToHex(Engine::Color color);
+    // `min` plus a whole hundredth of the span, 0 to 100 times; it reaches `max` only when the
+    // span is a multiple of 100.
+    static std::int64_t RandomRange(std::int64_t min, std::int64_t max);
 };

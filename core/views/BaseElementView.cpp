@@ -27,6 +27,11 @@ void BaseElementView::UpdateScrollView() {
     _firstChild = gameObject()->childCount() > 0 ? gameObject()->GetChild(0) : nullptr;
 }
 
+void BaseElementView::ClearDisposables() {
+    ClearUpdateJob();
+    DisposeTokens();
+}
+
 void BaseElementView::OnEnable() { StartRoutine(Cull()); }
 
 void BaseElementView::OnDisable() { StopAllRoutines(); }

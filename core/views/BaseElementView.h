@@ -19,6 +19,9 @@ public:
     // Cells call it from their Init; it finds the scroll view once.
     void UpdateScrollView();
 
+    // A re-initialised cell also drops the update job of its last Init.
+    void ClearDisposables() override;
+
     void OnEnable() override;
     void OnDisable() override;
 

@@ -46,9 +46,13 @@ void BaseView::Dispose() { Dispose(true); }
 
 void BaseView::ClearDisposables() { DisposeTokens(); }
 
+void BaseView::ClearUpdateJob() {
+    if (auto* updates = UpdateManager()) updates->ClearUpdateJob(*gameObject());
+}
+
 void BaseView::Dispose(bool disposing) {
     if (!disposing) return;
-    if (auto* updates = UpdateManager()) updates->ClearUpdateJob(*gameObject());
+    ClearUpdateJob();
     DisposeTokens();
 }
 

@@ -45,6 +45,8 @@ public:
 protected:
     // Disposes every token in list order, then empties the list.
     void DisposeTokens();
+    // Drops this view's job from the update manager, when there is one.
+    void ClearUpdateJob();
 
 private:
     Engine::Ref<Managers::ViewManager> _ViewManager;

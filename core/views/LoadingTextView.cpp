@@ -21,7 +21,9 @@ std::string LoadingTextView::LoadingWord(const std::string& language) {
 
 void LoadingTextView::Init() {
     _loadingText = LoadingWord(CommonUIFunction::GetLanguage());
-    StartRoutine(Animate());
+    // Init may run again while shown; a second routine would step the dots twice as fast.
+    StopRoutine(_animation);
+    _animation = StartRoutine(Animate());
 }
 
 Engine::Routine LoadingTextView::Animate() {

@@ -3,6 +3,7 @@
 
 #include "core/views/BasePanelView.h"
 #include "platform/Object.h"
+#include "platform/Routine.h"
 
 namespace Engine::UI {
 class Text;
@@ -28,6 +29,7 @@ public:
 private:
     Engine::Routine Animate();
 
+    Engine::RoutineHandle _animation;
     std::string _loadingText;
     int _loadAnimationFrame = 0;
 };

@@ -6,6 +6,7 @@
 #include "core/views/AnimatedBackgroundView.h"
 #include "core/services/ApplicationDetails.h"
 #include "core/views/Atlas.h"
+#include "core/views/ColorCode.h"
 #include "core/services/CommonString.h"
 #include "core/services/CommonUIFunction.h"
 #include "core/views/Converters.h"
@@ -42,6 +43,8 @@ namespace ZUV::Managers {
 namespace {
 
 constexpr float kRecipeBaseline = 70;
+// The store panel's backdrop lies above the full-screen panels' own.
+constexpr int kStoreBackdropDepth = 3;
 
 void SetSpriteFrom(const Atlas* atlas, Engine::UI::Image* image, const std::string& name) {
     const auto sprite = atlas ? atlas->GetSprite(name) : std::nullopt;
@@ -115,6 +118,12 @@ void ViewManager::Init(const std::string& previousVersionString, const std::vect
     InitHUD();
     if (LoadingScreenView) LoadingScreenView->PlayCloseAnimation();
     Engine::Preferences::Shared().SetString(CommonString::AppVersion, current);
+    RefreshLanguage();
+}
+
+void ViewManager::RefreshLanguage() {
+    // The main screen, the option panel and the setting panel refresh first once those screens exist.
+    if (GameOverlayView) GameOverlayView->RefreshLanguage();
 }
 
 void ViewManager::AddToDisplayPanelList(Views::BasePanelView* panel) { _DisplayPanelList.emplace_back(panel); }
@@ -159,6 +168,11 @@ void ViewManager::CheckCanSpendCurrency(const std::string& currencyType, std::in
     NotEnoughGemPanelView->Init(amount);
 }
 
+bool ViewManager::IsKitchenMap() const {
+    // The map view's kitchen container answers here once the main screen exists.
+    return false;
+}
+
 void ViewManager::ResumeMapMusic() {
     if (auto* sound = Tavlek::SceneService<SoundManager>()) sound->PlayMusic("BG_kitchen");
 }
@@ -179,6 +193,19 @@ void ViewManager::ShowLoadingText(bool show) {
     }
     LoadingTextView->Show(true);
     LoadingTextView->Init();
+}
+
+void ViewManager::OnStoreProductPanelShown() {
+    // The main screen's switch to the kitchen menu and the closing of the progression panels
+    // come first once those screens exist.
+    ShowAnimatedBackground(Views::ColorCode::Blue, kStoreBackdropDepth);
+}
+
+void ViewManager::OnStoreProductPanelClosed() {
+    // The progression and decoration panels keep a backdrop of their own, and the edit menu and
+    // the shop panels their music, once those screens exist.
+    HideAnimatedBackground();
+    ResumeMapMusic();
 }
 
 std::optional<Engine::SpriteRef> ViewManager::GetRecipeSprite(const std::string& recipeIcon) const {

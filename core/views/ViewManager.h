@@ -66,6 +66,8 @@ public:
     // Activates the screens whose children other code spawns into.
     void ShowSpawnPoolParentViews();
     void InitHUD();
+    // The texts of the screens that stay open across a change of language.
+    void RefreshLanguage();
     // The last step of start-up; `previousVersion` holds the numbers of `previousVersionString`.
     void Init(const std::string& previousVersionString, const std::vector<int>& previousVersion);
 
@@ -87,10 +89,14 @@ public:
     // topmost panel; a running transition is never interrupted, the quit dialog opens instead.
     void OnBackButtonClick();
 
+    bool IsKitchenMap() const;
     void ResumeMapMusic();
     void ShowAnimatedBackground(const std::string& colorCode, int depth);
     void HideAnimatedBackground();
     void ShowLoadingText(bool show);
+    // The store panel's opening and closing: the backdrop behind it, then the map's music again.
+    void OnStoreProductPanelShown();
+    void OnStoreProductPanelClosed();
     // Runs `successCallback` when the player can pay; short of gems opens the gem offers.
     void CheckCanSpendCurrency(const std::string& currencyType, std::int32_t amount,
                                const std::function<void()>& successCallback);

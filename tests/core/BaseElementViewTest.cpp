@@ -1,5 +1,10 @@
 #include <gtest/gtest.h>
 
+#include <memory>
+
+#include "core/UpdateManager.h"
+#include "core/services/SceneService.h"
+#include "core/subscriptions/DisposeAction.h"
 #include "core/views/BaseElementView.h"
 #include "platform/GameObject.h"
 #include "platform/ui/RectTransform.h"
@@ -67,6 +72,23 @@ TEST_F(BaseElementViewTest, CellsOutsideAScrollViewAreNeverCulled) {
     BaseElementView* far = Cell(Container(4), 5 * kViewportHeight);
     Frames(6);
     EXPECT_TRUE(Shown(far));
+}
+
+TEST_F(BaseElementViewTest, ClearingACellDropsItsUpdateJobWithItsTokens) {
+    auto* updates = Engine::GameObject::Create("UpdateManager")->AddComponent<ZUV::Managers::UpdateManager>();
+    Tavlek::RegisterSceneService(updates);
+    BaseElementView* cell = Cell(Container(2), 0);
+    BaseElementView* other = Cell(Container(2), 0);
+    int jobs = 0;
+    int disposed = 0;
+    updates->AddUpdateJob(*cell->gameObject(), [&] { ++jobs; });
+    updates->AddUpdateJob(*other->gameObject(), [&] { jobs += 10; });
+    cell->AddDisposable(std::make_unique<Tavlek::DisposeAction<int>>(0, [&](const int&) { ++disposed; }));
+
+    cell->ClearDisposables();
+    updates->RunAllUpdateJob();
+    EXPECT_EQ(jobs, 10);
+    EXPECT_EQ(disposed, 1);
 }
 
 }  // namespace

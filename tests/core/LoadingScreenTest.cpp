@@ -102,4 +102,18 @@ TEST_F(LoadingScreenTest, LoadingIndicatorGoesOnWithTheDotCountWhereItStopped) {
     EXPECT_EQ(indicator->LoadingText->text(), word + "...");
 }
 
+TEST_F(LoadingScreenTest, LoadingIndicatorInitialisedAgainKeepsOneStepEveryHalfSecond) {
+    StartGame();
+    FinishStartUp();
+    ZUV::Views::LoadingTextView* indicator = Manager()->LoadingTextView.Get();
+    const std::string word = ZUV::Views::LoadingTextView::LoadingWord(CommonUIFunction::GetLanguage());
+    Manager()->ShowLoadingText(true);
+    indicator->Init();
+    EXPECT_EQ(indicator->LoadingText->text(), word + "..");
+    Frames(25);
+    EXPECT_EQ(indicator->LoadingText->text(), word + "...");
+    Frames(25);
+    EXPECT_EQ(indicator->LoadingText->text(), word + ".");
+}
+
 }  // namespace

@@ -8,12 +8,15 @@
 #include "core/views/Atlas.h"
 #include "core/services/CommonUIFunction.h"
 #include "core/views/BasePanelView.h"
+#include "core/views/GameOverlayView.h"
 #include "core/subscriptions/PropertyWeakSubscription.h"
+#include "core/services/SC.h"
 #include "core/services/SceneService.h"
 #include "core/animation/UIAnimation.h"
 #include "core/views/ViewManager.h"
 #include "data/TableMacros.h"
 #include "data/business/NotifyPropertyChanged.h"
+#include "rules/UserService.h"
 #include "platform/DataPaths.h"
 #include "platform/Device.h"
 #include "platform/Preferences.h"
@@ -47,6 +50,8 @@ protected:
         Engine::Resources::SetAssetsDirectory(ZUV_ASSETS_DIR);
         Engine::DataPaths::SetDataFolder(data.Path());
         Engine::Preferences::ResetShared();
+        // No game state, whatever an earlier test in this process left.
+        Tavlek::SC::RegisterSingleton<ZUV::Services::UserService>(nullptr);
         manager = Engine::GameObject::Create("ViewManager")->AddComponent<ViewManager>();
         Tavlek::RegisterSceneService(manager);
     }
@@ -130,6 +135,26 @@ TEST_F(ViewManagerTest, RefreshLanguageWarnsOnceForAMissingLabel) {
     panel->RefreshLanguage();
     EXPECT_EQ(log.Count(Engine::LogType::Warning), 1u);
     EXPECT_TRUE(log.Has(Engine::LogType::Warning, "ShopPanelView has null UIText element"));
+}
+
+class CountingOverlay : public ZUV::Views::GameOverlayView {
+public:
+    void RefreshLanguage() override {
+        ++refreshes;
+        GameOverlayView::RefreshLanguage();
+    }
+    int refreshes = 0;
+};
+
+TEST_F(ViewManagerTest, InitEndsByRefreshingTheTextsAgain) {
+    auto* overlay = Engine::UI::CreateUIObject("GameOverlayView")->AddComponent<CountingOverlay>();
+    manager->GameOverlayView = overlay;
+    manager->RefreshLanguage();
+    EXPECT_EQ(overlay->refreshes, 1);
+    // Once by the overlay's own Init, once as the last step.
+    manager->Init("2.0.0", {2, 0, 0});
+    EXPECT_EQ(overlay->refreshes, 3);
+    EXPECT_FALSE(manager->IsKitchenMap());
 }
 
 struct RateUsCase {

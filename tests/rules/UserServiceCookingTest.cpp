@@ -295,6 +295,21 @@ TEST_F(UserServiceCookingTest, AShinyEffectLeavesTheCountdownWhichMakesTheNextPl
     EXPECT_TRUE(Recipe(2).ShinyDiscovered());
 }
 
+TEST_F(UserServiceCookingTest, ACountdownAlreadyAtOrBelowZeroStillGivesAShinyDish) {
+    // Each draw takes a key per recipe still to unlock (three, then two), then the new countdown.
+    service->UserData()->SetNextShinyRemainCount(0);
+    const Dishes atZero = Cook("Pan", 101, 301, false, {0, 0, 0, 200});
+    ASSERT_EQ(atZero.size(), 1u);
+    EXPECT_TRUE(atZero[0].IsShiny);
+    EXPECT_EQ(service->UserData()->NextShinyRemainCount(), 14);
+
+    service->UserData()->SetNextShinyRemainCount(-3);
+    const Dishes below = Cook("Pan", 101, 301, false, {0, 0, 200});
+    ASSERT_EQ(below.size(), 1u);
+    EXPECT_TRUE(below[0].IsShiny);
+    EXPECT_EQ(service->UserData()->NextShinyRemainCount(), 14);
+}
+
 TEST_F(UserServiceCookingTest, DishProgressRisesOneRatingAtMostThenCountsGemSteps) {
     Unlock({1, 2, 3, 4});
     Recipe(2).SetRecipePoolGachaCount(3);

@@ -57,6 +57,18 @@ TEST_F(UserServiceCustomizationsTest, BonusesSumOverOwnedItemsPlacedOrNot) {
     EXPECT_FALSE(service->HasDoubleVideoEventReward());
 }
 
+TEST_F(UserServiceCustomizationsTest, PassiveGemsOfOwnedItemsArePaidAfterARestart) {
+    Unlock(402);
+    Unlock(403);
+    Commit();
+    RestartLoaded();
+    auto& data = *service->UserData();
+    EXPECT_EQ(data.PassiveGem(), 3);
+    const int gems = data.UserGem();
+    service->CollectPassiveGem();
+    EXPECT_EQ(data.UserGem(), gems + 3);
+}
+
 TEST_F(UserServiceCustomizationsTest, UnlockingSpendsOnlyCurrencyPricesAndPlacesTheItem) {
     auto& data = *service->UserData();
     data.SetUserGem(100);
