@@ -8,6 +8,34 @@ namespace ZuvApp {
 
 namespace {
 
+// Beyond this a side asks for frame buffers that no phone or tablet has.
+constexpr int kMaxScreenSide = 4096;
+
+struct Option {
+    const char* name;
+    const char* value;  // "" for a flag
+    const char* meaning;
+};
+
+constexpr Option kOptions[] = {
+    {"--headless", "", "no window: the game runs on a virtual clock, driven by --script"},
+    {"--script", "FILE", "one command a line: wait S, frames N, pause, resume, quit, dump [PATH], "
+                         "expect PATH active|inactive"},
+    {"--data-dir", "DIR", "where the player's data lives"},
+    {"--assets-dir", "DIR", "the packaged files; by default share/zuv beside the executable's folder"},
+    {"--cloud-dir", "DIR", "a folder that stands in for the cloud backup store"},
+    {"--screen", "WxH", "the screen size in pixels, each side 1 to 4096; by default 1080x1920"},
+    {"--now", "T", "headless start time: Unix seconds or a local yyyy-MM-dd HH:mm:ss, in the years 1 to 9999"},
+    {"--seed", "N", "a repeatable random stream, N from 0 to 18446744073709551615"},
+    {"--help", "", "print this help"},
+};
+
+const Option* Find(const std::string& name) {
+    for (const Option& option : kOptions)
+        if (name == option.name) return &option;
+    return nullptr;
+}
+
 template <class T>
 std::optional<T> Integer(const std::string& text) {
     T value{};
@@ -21,37 +49,66 @@ bool ParseScreen(const std::string& text, CommandLine& line) {
     if (x == std::string::npos) return false;
     const auto w = Integer<int>(text.substr(0, x));
     const auto h = Integer<int>(text.substr(x + 1));
-    if (!w || !h || *w <= 0 || *h <= 0) return false;
+    const auto fits = [](const std::optional<int>& side) {
+        return side && *side > 0 && *side <= kMaxScreenSide;
+    };
+    if (!fits(w) || !fits(h)) return false;
     line.screenWidth = *w;
     line.screenHeight = *h;
     return true;
 }
 
-// Unix seconds, or a local "yyyy-MM-dd HH:mm:ss" (a 'T' may stand for the blank).
+// Unix seconds, or a local "yyyy-MM-dd HH:mm:ss" (a 'T' may stand for the blank); in either form
+// a time the calendar cannot hold is refused.
 std::optional<std::int64_t> ParseNow(std::string text) {
-    if (auto seconds = Integer<std::int64_t>(text)) return seconds;
-    if (text.size() > 10 && text[10] == 'T') text[10] = ' ';
-    if (auto local = Engine::DateTime::Parse(text)) return Engine::WallClock::FromLocal(*local);
-    return std::nullopt;
+    std::optional<std::int64_t> seconds = Integer<std::int64_t>(text);
+    if (!seconds) {
+        if (text.size() > 10 && text[10] == 'T') text[10] = ' ';
+        const auto local = Engine::DateTime::Parse(text);
+        // Checked before mktime, whose failure would read as a second before 1970.
+        if (local && local->year >= 1 && local->year <= 9999) seconds = Engine::WallClock::FromLocal(*local);
+    }
+    if (!seconds || !Engine::WallClock::InCalendar(*seconds)) return std::nullopt;
+    return seconds;
+}
+
+std::string Usage() {
+    std::string usage = "usage: zuv";
+    for (const Option& option : kOptions) {
+        usage += std::string(" [") + option.name;
+        if (*option.value) usage += std::string(" ") + option.value;
+        usage += "]";
+    }
+    return usage;
 }
 
 }  // namespace
 
-const char* Usage() {
-    return "usage: zuv [--headless] [--script FILE] [--data-dir DIR] [--assets-dir DIR] [--cloud-dir DIR] "
-           "[--screen WxH] [--now T] [--seed N]";
+std::string Help() {
+    std::string help = Usage() + "\n";
+    for (const Option& option : kOptions) {
+        const std::string head = std::string(option.name) + (*option.value ? " " : "") + option.value;
+        help += "  " + head + std::string(head.size() < 18 ? 18 - head.size() : 1, ' ') + option.meaning + "\n";
+    }
+    return help;
 }
 
 std::optional<CommandLine> ParseCommandLine(const std::vector<std::string>& args, std::string& error) {
     CommandLine line;
     for (std::size_t i = 0; i < args.size(); ++i) {
         const std::string& arg = args[i];
-        if (arg == "--headless") {
-            line.headless = true;
+        const Option* option = Find(arg);
+        if (!option) {
+            error = "unknown argument " + arg + " (--help lists the options)";
+            return std::nullopt;
+        }
+        if (!*option->value) {
+            bool& flag = arg == "--help" ? line.help : line.headless;
+            flag = true;
             continue;
         }
         if (i + 1 >= args.size()) {
-            error = arg.rfind("--", 0) == 0 ? arg + " needs a value" : "unknown argument " + arg;
+            error = arg + " needs a value";
             return std::nullopt;
         }
         const std::string& value = args[++i];
@@ -63,12 +120,8 @@ std::optional<CommandLine> ParseCommandLine(const std::vector<std::string>& args
         else if (arg == "--screen") ok = ParseScreen(value, line);
         else if (arg == "--now") ok = (line.now = ParseNow(value)).has_value();
         else if (arg == "--seed") ok = (line.seed = Integer<std::uint64_t>(value)).has_value();
-        else {
-            error = "unknown argument " + arg;
-            return std::nullopt;
-        }
         if (!ok) {
-            error = "bad value for " + arg + ": " + value;
+            error = "bad value for " + arg + ": " + value + " (" + option->meaning + ")";
             return std::nullopt;
         }
     }

@@ -7,6 +7,7 @@
 namespace ZuvApp {
 
 struct CommandLine {
+    bool help = false;
     bool headless = false;
     std::string script;
     std::string dataDir;
@@ -18,8 +19,9 @@ struct CommandLine {
     std::optional<std::uint64_t> seed;
 };
 
-// Parses the arguments; on a bad one, returns nothing and sets `error`.
+// Parses the arguments; on a bad one, returns nothing and sets `error` to one line naming it.
 std::optional<CommandLine> ParseCommandLine(const std::vector<std::string>& args, std::string& error);
-const char* Usage();
+// The usage line and a line for each option.
+std::string Help();
 
 }  // namespace ZuvApp

@@ -1,9 +1,11 @@
 #include "app/GameRunner.h"
 
+#include <filesystem>
 #include <functional>
 #include <memory>
 
 #include "app/CommandLine.h"
+#include "core/ProjectRoot.h"
 #include "core/Scenes.h"
 #include "platform/Application.h"
 #include "platform/DataPaths.h"
@@ -54,7 +56,14 @@ void RegisterScenes() { ZUV::RegisterScenes(); }
 namespace {
 
 // Plays the script if there is one, else lets `play` run; then quits as the application would.
+// A database that cannot be opened ends the run with status 1: headless at once, since no one
+// can answer the alert, in the window through the alert's button.
 int Session(const CommandLine& line, std::ostream& errors, const std::function<void()>& play) {
+    bool databaseFailed = false;
+    const auto failure = ZUV::ProjectRoot::DatabaseFailed.Subscribe([&](const std::filesystem::path&) {
+        databaseFailed = true;
+        if (line.headless) Engine::Application::Quit();
+    });
     StartGame();
     int status = 0;
     if (!line.script.empty()) {
@@ -65,9 +74,10 @@ int Session(const CommandLine& line, std::ostream& errors, const std::function<v
     }
     Engine::Application::Quit();
     Engine::Application::Shutdown();
+    ZUV::ProjectRoot::DatabaseFailed.Unsubscribe(failure);
     Engine::WallClock::UseSystemTime();
     Engine::Log::SetFile({});
-    return status;
+    return databaseFailed ? 1 : status;
 }
 
 // A scripted session runs on the virtual clock, from `--now`, in the window or without one.
@@ -100,12 +110,16 @@ int RunWindow(const CommandLine& line, std::ostream& errors) {
     return Session(line, errors, [&] { backend.RunUntilQuit(); });
 }
 
-int Main(const std::vector<std::string>& args, std::ostream& errors) {
+int Main(const std::vector<std::string>& args, std::ostream& out, std::ostream& errors) {
     std::string error;
     const auto line = ParseCommandLine(args, error);
     if (!line) {
-        errors << "zuv: " << error << '\n' << Usage() << '\n';
+        errors << "zuv: " << error << '\n';
         return 2;
+    }
+    if (line->help) {
+        out << Help();
+        return 0;
     }
     return line->headless ? RunHeadless(*line, errors) : RunWindow(*line, errors);
 }

@@ -15,7 +15,9 @@ int RunHeadless(const CommandLine& line, std::ostream& errors);
 // The same in a window (the desktop backend); exits 2 when there is no display.
 int RunWindow(const CommandLine& line, std::ostream& errors);
 
-// The whole program: parses the arguments, picks the backend, runs. Returns the exit status.
-int Main(const std::vector<std::string>& args, std::ostream& errors);
+// The whole program: parses the arguments, picks the backend, runs. Returns the exit status:
+// 0, 1 for a failed script line or a database that cannot be opened, 2 for a bad argument, an
+// unreadable script or no display. `--help` prints the options to `out`.
+int Main(const std::vector<std::string>& args, std::ostream& out, std::ostream& errors);
 
 }  // namespace ZuvApp

@@ -5,5 +5,5 @@
 #include "app/GameRunner.h"
 
 int main(int argc, char** argv) {
-    return ZuvApp::Main(std::vector<std::string>(argv + 1, argv + argc), std::cerr);
+    return ZuvApp::Main(std::vector<std::string>(argv + 1, argv + argc), std::cout, std::cerr);
 }

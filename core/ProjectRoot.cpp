@@ -1,5 +1,6 @@
 #include "core/ProjectRoot.h"
 
+#include "core/DatabaseFailureAlert.h"
 #include "core/services/SC.h"
 #include "core/services/SceneService.h"
 #include "core/SoundManager.h"
@@ -28,7 +29,19 @@ namespace {
 using Extensions = Tavlek::Data::IDataAccessObjectExtensionMethods;
 constexpr const char* kVersionKey = "zuv_app_version";
 
+// The version that last ran here, defaulting to `current`; a text that is no version (a hand-edited
+// or foreign file) reads as absent rather than stopping every start.
+std::string StoredVersion(const std::string& current) {
+    const std::string stored = Engine::Preferences::Shared().GetString(kVersionKey, current);
+    if (Tavlek::ApplicationDetails::TryGetApplicationVersion(stored)) return stored;
+    Engine::Log::Warning(std::string("preference ") + kVersionKey + " is no version, read as absent: \"" + stored +
+                         "\"");
+    return current;
+}
+
 }  // namespace
+
+Engine::Event<const std::filesystem::path&> ProjectRoot::DatabaseFailed;
 
 std::shared_ptr<ProjectApplicationDetails> ProjectRoot::CurrentApplicationDetails() const {
     const auto index = static_cast<std::size_t>(ApplicationSkin);
@@ -77,7 +90,7 @@ void ProjectRoot::StepD() {
 
     const auto details = CurrentApplicationDetails();
     const std::string current = details ? details->ApplicationVersion : std::string(BuildVersion());
-    _previousVersionString = Engine::Preferences::Shared().GetString(kVersionKey, current);
+    _previousVersionString = StoredVersion(current);
     Engine::Log::Info("previous version: " + _previousVersionString + ", current version: " + current);
     _previousVersion = Tavlek::ApplicationDetails::GetApplicationVersion(_previousVersionString);
 
@@ -87,13 +100,16 @@ void ProjectRoot::StepD() {
         Extensions::SetConnection({});
         unitOfWork_->SetConnection({});
     });
-    database_->Init("user.gamedata", "app.gamedata");
+    if (!database_->Init("user.gamedata", "app.gamedata")) ReportDatabaseFailure();
     Tavlek::SC::RegisterSingleton<Tavlek::Data::ProjectSQLiteDatabaseService>(database_);
 }
 
 void ProjectRoot::OnConnected() {
     // A user database that cannot be upgraded stops start-up here; the file stays as it is.
-    if (!database_->Upgrade(_previousVersion)) return;
+    if (!database_->Upgrade(_previousVersion)) {
+        ReportDatabaseFailure();
+        return;
+    }
     const auto connection = database_->Connection();
     Extensions::SetUnitOfWork(unitOfWork_);
     Extensions::SetConnection(connection);
@@ -103,6 +119,15 @@ void ProjectRoot::OnConnected() {
         _connectedCallback = nullptr;
         callback();
     }
+}
+
+void ProjectRoot::ReportDatabaseFailure() {
+    // The game-state service an earlier scene left (before a reset) has no connection: the
+    // alert's labels must not ask it.
+    Tavlek::SC::RegisterSingleton<Services::UserService>(nullptr);
+    const std::filesystem::path file = database_->FailedFile();
+    if (ViewManager) ShowDatabaseFailureAlert(*ViewManager, file);
+    DatabaseFailed.Invoke(file);
 }
 
 void ProjectRoot::StepE() {

@@ -1,4 +1,5 @@
 #pragma once
+#include <filesystem>
 #include <functional>
 #include <memory>
 #include <string>
@@ -35,6 +36,10 @@ class ProjectRoot : public Engine::Component {
 public:
     static constexpr const char* kObjectName = "ProjectRoot";
 
+    // A database file could not be opened or upgraded: start-up stops with an alert that names
+    // it, then this is raised with the file.
+    static Engine::Event<const std::filesystem::path&> DatabaseFailed;
+
     Tavlek::ApplicationSkin ApplicationSkin = Tavlek::ApplicationSkin::E0_ZUV;
     std::vector<std::shared_ptr<ProjectApplicationDetails>> ApplicationDetailsSettings;
     Engine::Ref<Managers::ViewManager> ViewManager;
@@ -64,6 +69,7 @@ private:
     void StepD();
     void StepE();
     void OnConnected();
+    void ReportDatabaseFailure();
     Engine::Routine Preload();
     bool SeedPlayer();
     void StepF();

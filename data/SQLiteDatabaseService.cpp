@@ -71,8 +71,9 @@ bool SQLiteDatabaseService::Connect() {
     std::shared_ptr<SQLiteConnection> connection;
     try {
         connection = CreateConnection(userPath);
-        // Reads the header, so a file that is no database fails here and not at the attach.
-        connection->Execute("PRAGMA schema_version");
+        // Reads the schema, so a damaged file fails here and not at the attach, which would
+        // name the other file.
+        connection->Execute("SELECT count(*) FROM sqlite_master");
     } catch (const std::exception& error) {
         LogUpgradeError(error, userPath);
         return false;
@@ -137,6 +138,7 @@ std::string SQLiteDatabaseService::GetTrimName(const std::string& attachmentName
 }
 
 void SQLiteDatabaseService::LogUpgradeError(const std::exception& error, const std::filesystem::path& file) {
+    failedFile_ = file;
     Engine::Log::Error(std::string("Database Upgrade error: ") + error.what() + " (" + file.string() + ")");
 }
 

@@ -19,6 +19,8 @@ public:
 
     const std::string& UserFileName() const { return userFileName_; }
     const std::string& AppFileName() const { return appFileName_; }
+    // The file of the last failure to open, attach or upgrade; empty while none failed.
+    const std::filesystem::path& FailedFile() const { return failedFile_; }
 
     bool IsConnected() const final { return connection_ != nullptr; }
     std::shared_ptr<SQLiteConnection> Connection() const final { return connection_; }
@@ -47,8 +49,8 @@ public:
 
 protected:
     virtual const char* ClassName() const { return "SQLiteDatabaseService"; }
-    // Logs "Database Upgrade error: " with the failure and the file concerned.
-    static void LogUpgradeError(const std::exception& error, const std::filesystem::path& file);
+    // Logs "Database Upgrade error: " with the failure and the file concerned, which becomes FailedFile.
+    void LogUpgradeError(const std::exception& error, const std::filesystem::path& file);
 
 private:
     std::filesystem::path dataFolder_;
@@ -56,6 +58,7 @@ private:
     std::string userFileName_;
     std::string appFileName_;
     std::shared_ptr<SQLiteConnection> connection_;
+    std::filesystem::path failedFile_;
 };
 
 }  // namespace Tavlek::Data

@@ -71,11 +71,14 @@ bool WriteFully(int fd, const char* data, std::size_t size) {
     return true;
 }
 
+// A write's temporary file is this prefix and six characters of mkostemp.
+constexpr std::size_t kTemporarySuffix = 6;
+
+std::string TemporaryPrefix(const fs::path& target) { return "." + target.filename().string() + "."; }
+
 bool WriteAtomically(const fs::path& target, const char* data, std::size_t size) {
-    std::string name = ".";
-    name += target.filename().string();
-    name += ".XXXXXX";
-    std::string temporary = (target.parent_path() / name).string();
+    std::string temporary =
+        (target.parent_path() / (TemporaryPrefix(target) + std::string(kTemporarySuffix, 'X'))).string();
     FileDescriptor file(::mkostemp(temporary.data(), O_CLOEXEC));
     if (!file.Valid()) {
         const int error = errno;
@@ -121,6 +124,17 @@ bool Files::WriteAllText(const fs::path& path, std::string_view text) {
 
 bool Files::WriteAllBytes(const fs::path& path, std::span<const std::uint8_t> bytes) {
     return WriteAtomically(Resolve(path), reinterpret_cast<const char*>(bytes.data()), bytes.size());
+}
+
+void Files::RemoveLeftovers(const fs::path& path) {
+    const fs::path target = Resolve(path);
+    const std::string prefix = TemporaryPrefix(target);
+    std::error_code error;
+    for (const fs::directory_entry& entry : fs::directory_iterator(target.parent_path(), error)) {
+        const std::string name = entry.path().filename().string();
+        if (name.size() != prefix.size() + kTemporarySuffix || name.rfind(prefix, 0) != 0) continue;
+        if (fs::remove(entry.path(), error)) Log::Info("removed the leftover of an interrupted write: " + name);
+    }
 }
 
 bool Files::Copy(const fs::path& from, const fs::path& to) {

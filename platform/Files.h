@@ -24,6 +24,9 @@ public:
     static bool WriteAllText(const std::filesystem::path& path, std::string_view text);
     static bool WriteAllBytes(const std::filesystem::path& path, std::span<const std::uint8_t> bytes);
 
+    // Removes the temporary files of writes to `path` that a killed process left behind.
+    static void RemoveLeftovers(const std::filesystem::path& path);
+
     // Replaces `to` with the bytes of `from` the same way a write does.
     static bool Copy(const std::filesystem::path& from, const std::filesystem::path& to);
 };

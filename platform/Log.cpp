@@ -2,6 +2,7 @@
 
 #include <fstream>
 #include <iostream>
+#include <system_error>
 
 namespace Engine {
 
@@ -10,7 +11,9 @@ Event<const std::string&, const std::string&, LogType> Log::MessageReceived;
 namespace {
 
 struct LogState {
+    std::filesystem::path path;
     std::ofstream file;
+    std::uintmax_t fileBytes = 0;
     bool echo = true;
     bool dispatching = false;
 };
@@ -18,6 +21,33 @@ struct LogState {
 LogState& State() {
     static LogState state;
     return state;
+}
+
+// Appends to the file at `state.path`; one that would outgrow the limit is first moved to
+// "<file>.1", replacing the older one, so the two together stay bounded.
+void OpenFile(LogState& state, std::size_t nextLine) {
+    std::error_code error;
+    const std::uintmax_t size = std::filesystem::file_size(state.path, error);
+    state.fileBytes = error ? 0 : size;
+    if (state.fileBytes + nextLine > Log::kMaxFileBytes) {
+        std::filesystem::path older = state.path;
+        older += ".1";
+        std::filesystem::rename(state.path, older, error);
+        state.fileBytes = 0;
+    }
+    state.file.open(state.path, std::ios::app);
+}
+
+void WriteToFile(LogState& state, const std::string& line) {
+    if (!state.file.is_open()) return;
+    const std::size_t bytes = line.size() + 1;
+    if (state.fileBytes + bytes > Log::kMaxFileBytes) {
+        state.file.close();
+        OpenFile(state, bytes);
+        if (!state.file) return;
+    }
+    state.file << line << '\n' << std::flush;
+    state.fileBytes += bytes;
 }
 
 }  // namespace
@@ -44,8 +74,9 @@ void Log::Write(LogType type, std::string_view text, std::string_view stackTrace
     const std::string line = type == LogType::Log
                                  ? std::string(text)
                                  : std::string(LogTypeName(type)) + ": " + std::string(text);
-    if (state.echo) std::cerr << line << '\n';
-    if (state.file.is_open()) state.file << line << '\n' << std::flush;
+    // Info lines would drown a terminal; they stay in the file.
+    if (state.echo && type != LogType::Log) std::cerr << line << '\n';
+    WriteToFile(state, line);
     if (state.dispatching) return;
     state.dispatching = true;
     try {
@@ -60,8 +91,9 @@ void Log::Write(LogType type, std::string_view text, std::string_view stackTrace
 void Log::SetFile(const std::filesystem::path& path) {
     LogState& state = State();
     if (state.file.is_open()) state.file.close();
+    state.path = path;
     if (path.empty()) return;
-    state.file.open(path, std::ios::app);
+    OpenFile(state, 0);
     if (!state.file) Write(LogType::Warning, "log file cannot be opened: " + path.string());
 }
 

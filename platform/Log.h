@@ -1,4 +1,5 @@
 #pragma once
+#include <cstdint>
 #include <exception>
 #include <filesystem>
 #include <string>
@@ -12,9 +13,13 @@ enum class LogType { Log, Warning, Error, Assert, Exception };
 
 const char* LogTypeName(LogType type);
 
-// The engine log: stderr, the log file in the data folder, and MessageReceived.
+// The engine log: the log file in the data folder, warnings and errors also on stderr, and
+// MessageReceived.
 class Log {
 public:
+    // A file that would grow beyond this is moved to "<file>.1" and started again.
+    static constexpr std::uintmax_t kMaxFileBytes = 1024 * 1024;
+
     static void Info(std::string_view text);
     static void Warning(std::string_view text);
     static void Error(std::string_view text);

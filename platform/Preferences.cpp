@@ -113,6 +113,7 @@ bool Preferences::Save() {
 }
 
 void Preferences::Load() {
+    Files::RemoveLeftovers(file_);
     std::error_code error;
     if (!fs::exists(file_, error)) return;
     const std::optional<std::string> text = Files::ReadAllText(file_);

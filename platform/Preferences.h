@@ -14,7 +14,8 @@ class Preferences {
 public:
     static constexpr std::string_view kFileName = "prefs.json";
 
-    // Loads the file. One that cannot be read or parsed is renamed to "<file>.bad-<n>", logged as
+    // Loads the file, after removing the temporary file of a save that was killed midway. One that
+    // cannot be read or parsed is renamed to "<file>.bad-<n>", logged as
     // a warning, and the store starts empty.
     explicit Preferences(std::filesystem::path file);
 

@@ -1,6 +1,7 @@
 #include "platform/ScriptDriver.h"
 
 #include <charconv>
+#include <filesystem>
 #include <fstream>
 #include <iostream>
 #include <sstream>
@@ -14,8 +15,15 @@ namespace Engine {
 
 namespace {
 
-std::optional<double> Number(const std::string& text) {
-    double value = 0;
+// Longer than a day, a wait or a run of frames is a typing slip, not a session.
+constexpr long kMaxWaitSeconds = 86400;
+constexpr long kMaxFrames = kMaxWaitSeconds * 50;
+// A device or a stray file must not be read forever.
+constexpr std::size_t kMaxScriptBytes = 1024 * 1024;
+
+template <class T>
+std::optional<T> Number(const std::string& text) {
+    T value{};
     const char* end = text.data() + text.size();
     auto [ptr, ec] = std::from_chars(text.data(), end, value);
     if (ec != std::errc() || ptr != end) return std::nullopt;
@@ -29,17 +37,20 @@ std::optional<std::string> Arity(const std::vector<std::string>& args, std::size
 
 std::optional<std::string> Wait(const std::vector<std::string>& args) {
     if (auto bad = Arity(args, 1, 1)) return bad;
-    const auto seconds = Number(args[0]);
-    if (!seconds || *seconds < 0) return "not a number of seconds: " + args[0];
+    const auto seconds = Number<double>(args[0]);
+    // Also false for NaN.
+    if (!seconds || !(*seconds >= 0 && *seconds <= static_cast<double>(kMaxWaitSeconds)))
+        return "not a number of seconds from 0 to " + std::to_string(kMaxWaitSeconds) + ": " + args[0];
     Application::RunFor(*seconds);
     return std::nullopt;
 }
 
 std::optional<std::string> Frames(const std::vector<std::string>& args) {
     if (auto bad = Arity(args, 1, 1)) return bad;
-    const auto count = Number(args[0]);
-    if (!count || *count < 0 || *count != static_cast<long>(*count)) return "not a frame count: " + args[0];
-    for (long i = 0; i < static_cast<long>(*count) && !Application::IsQuitting(); ++i) Application::Step(0.02);
+    const auto count = Number<long>(args[0]);
+    if (!count || *count < 0 || *count > kMaxFrames)
+        return "not a frame count from 0 to " + std::to_string(kMaxFrames) + ": " + args[0];
+    for (long i = 0; i < *count && !Application::IsQuitting(); ++i) Application::Step(0.02);
     return std::nullopt;
 }
 
@@ -71,6 +82,20 @@ std::optional<std::string> DumpCommand(const std::vector<std::string>& args) {
 std::optional<std::string> Simple(const std::vector<std::string>& args, void (*action)()) {
     if (auto bad = Arity(args, 0, 0)) return bad;
     action();
+    return std::nullopt;
+}
+
+// Why the script cannot be run, or nothing when `text` holds it.
+std::optional<std::string> ReadScript(const std::string& path, std::string& text) {
+    std::error_code error;
+    if (std::filesystem::is_directory(path, error)) return std::string("the script cannot be read: it is a folder");
+    std::ifstream in(path, std::ios::binary);
+    if (!in) return std::string("the script cannot be read");
+    text.resize(kMaxScriptBytes + 1);
+    in.read(text.data(), static_cast<std::streamsize>(text.size()));
+    if (in.bad()) return std::string("the script cannot be read");
+    text.resize(static_cast<std::size_t>(in.gcount()));
+    if (text.size() > kMaxScriptBytes) return std::string("the script is longer than 1 MiB");
     return std::nullopt;
 }
 
@@ -161,14 +186,12 @@ void ScriptDriver::Dump(std::ostream& out, GameObject* root) {
 }
 
 int ScriptDriver::RunFile(const std::string& path, std::ostream& errors) {
-    std::ifstream in(path);
-    if (!in) {
-        errors << path << ": the script cannot be read\n";
+    std::string text;
+    if (const std::optional<std::string> why = ReadScript(path, text)) {
+        errors << path << ": " << *why << '\n';
         return 2;
     }
-    std::ostringstream text;
-    text << in.rdbuf();
-    return RunText(text.str(), path, errors);
+    return RunText(text, path, errors);
 }
 
 int ScriptDriver::RunText(const std::string& text, const std::string& name, std::ostream& errors) {

@@ -11,7 +11,8 @@ namespace Engine {
 class GameObject;
 
 // Runs a session script: one command a line, '#' starts a comment. A failing command
-// reports "FILE:LINE: why" and ends the run with status 1; an unreadable file gives 2.
+// reports "FILE:LINE: why" and ends the run with status 1; a file that cannot be read, a
+// folder or a file over 1 MiB gives 2. `wait` takes 0 to 86400 seconds, `frames` 0 to 4320000.
 class ScriptDriver {
 public:
     // Returns an error text, or nothing when the command held.

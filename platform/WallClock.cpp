@@ -1,5 +1,6 @@
 #include "platform/WallClock.h"
 
+#include <algorithm>
 #include <chrono>
 #include <cstdio>
 #include <ctime>
@@ -120,9 +121,17 @@ DateTime WallClock::LocalMidnight(const DateTime& local) {
     return {local.year, local.month, local.day, 0, 0, 0};
 }
 
+bool WallClock::InCalendar(std::int64_t unixSeconds) {
+    // A day past either end covers every zone offset; much farther, the local year overflows.
+    constexpr std::int64_t kDay = 86400;
+    if (unixSeconds < kFirstUnix - kDay || unixSeconds > kLastUnix + kDay) return false;
+    const std::optional<DateTime> local = ToLocal(unixSeconds);
+    return local && local->year >= 1 && local->year <= 9999;
+}
+
 void WallClock::Follow(const IClock* clock, std::int64_t unixStart) {
     clock_ = clock;
-    startUnixMicros_ = unixStart * 1000000;
+    startUnixMicros_ = std::clamp(unixStart, kFirstUnix, kLastUnix) * 1000000;
     clockAtStart_ = clock ? clock->NowMicros() : 0;
 }
 

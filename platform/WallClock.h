@@ -39,7 +39,14 @@ public:
     static int Weekday(const DateTime& date);
     static DateTime LocalMidnight(const DateTime& local);
 
-    // Headless: the calendar starts at `unixStart` and follows `clock`. Without it, the system time.
+    // The calendar's range: the UTC years 1 to 9999.
+    static constexpr std::int64_t kFirstUnix = -62135596800;  // 0001-01-01 00:00:00
+    static constexpr std::int64_t kLastUnix = 253402300799;   // 9999-12-31 23:59:59
+    // Whether the instant's local date lies in the years 1 to 9999.
+    static bool InCalendar(std::int64_t unixSeconds);
+
+    // Headless: the calendar starts at `unixStart`, held within the calendar's range, and follows
+    // `clock`. Without it, the system time.
     static void Follow(const IClock* clock, std::int64_t unixStart);
     static void UseSystemTime();
 

@@ -149,7 +149,14 @@ INSERT INTO "ui_text" ("ui_text_id", "ui_text_name", "text_en", "text_zhtw", "te
     (144, 'NoText', 'No', '否', '否', 'いいえ', '아니요', 'Non', 'ไม่'),
     (145, 'ServeStartText', 'Time to serve!', '上菜時間！', '上菜时间！', '配膳の時間！', '서빙 시간!', 'À table !', 'ได้เวลาเสิร์ฟ!'),
     (146, 'ServeCompleteText', 'Challenge complete!', '挑戰完成！', '挑战完成！', 'チャレンジ達成！', '도전 완료!', 'Défi réussi !', 'ภารกิจสำเร็จ!'),
-    (147, 'SkipText', 'Skip', '略過', '跳过', 'スキップ', '건너뛰기', 'Passer', 'ข้าม');
+    (147, 'SkipText', 'Skip', '略過', '跳过', 'スキップ', '건너뛰기', 'Passer', 'ข้าม'),
+    (148, 'DataFileErrorText', 'The game cannot open the file {0}. It has been left as it is. Tap OK to quit.',
+        '遊戲無法開啟檔案 {0}，檔案已原樣保留。點擊「好的」離開遊戲。',
+        '游戏无法打开文件 {0}，文件已原样保留。点击“好的”退出游戏。',
+        'ファイル {0} を開けません。ファイルはそのまま残してあります。OKをタップすると終了します。',
+        '파일 {0}을(를) 열 수 없어요. 파일은 그대로 두었어요. 확인을 누르면 게임이 종료돼요.',
+        'Le jeu ne peut pas ouvrir le fichier {0}. Il a été laissé tel quel. Touchez D''accord pour quitter.',
+        'เกมไม่สามารถเปิดไฟล์ {0} ได้ ไฟล์ยังคงอยู่เหมือนเดิม แตะ ตกลง เพื่อออกจากเกม');
 
 INSERT INTO "recipe_text" ("recipe_text_id", "recipe_id", "recipe_text_type", "text_en", "text_zhtw", "text_zhcn",
     "text_jp", "text_kr", "text_fr", "text_th") VALUES

@@ -20,6 +20,12 @@ std::map<ApplicationSkin, std::shared_ptr<ApplicationDetails>>& ApplicationDetai
 }
 
 std::vector<int> ApplicationDetails::GetApplicationVersion(const std::string& version) {
+    std::optional<std::vector<int>> numbers = TryGetApplicationVersion(version);
+    if (!numbers) throw std::invalid_argument("Input string was not in a correct format.");
+    return std::move(*numbers);
+}
+
+std::optional<std::vector<int>> ApplicationDetails::TryGetApplicationVersion(const std::string& version) {
     const std::string text = version.empty() ? "0.0.0" : version;
     std::vector<int> numbers;
     std::size_t start = 0;
@@ -28,8 +34,7 @@ std::vector<int> ApplicationDetails::GetApplicationVersion(const std::string& ve
         const std::string piece = text.substr(start, dot == std::string::npos ? std::string::npos : dot - start);
         int value = 0;
         auto [ptr, ec] = std::from_chars(piece.data(), piece.data() + piece.size(), value);
-        if (piece.empty() || ec != std::errc() || ptr != piece.data() + piece.size())
-            throw std::invalid_argument("Input string was not in a correct format.");
+        if (piece.empty() || ec != std::errc() || ptr != piece.data() + piece.size()) return std::nullopt;
         numbers.push_back(value);
         if (dot == std::string::npos) break;
         start = dot + 1;

@@ -1,6 +1,7 @@
 #pragma once
 #include <map>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -45,6 +46,8 @@ public:
     std::vector<int> GetApplicationVersion() const { return GetApplicationVersion(ApplicationVersion); }
     // "1.8" gives 1, 8, 0; "" gives 0, 0, 0. A piece that is no decimal integer throws.
     static std::vector<int> GetApplicationVersion(const std::string& version);
+    // The same, giving nothing where that throws.
+    static std::optional<std::vector<int>> TryGetApplicationVersion(const std::string& version);
 
     static bool Has(ApplicationSkin skin);
     // Throws std::invalid_argument when the skin is present.

@@ -6,13 +6,16 @@
 
 namespace ZUV::Views {
 
-void BaseUIView::RefreshLanguage() {
+void BaseUIView::RefreshLanguage() { RefreshLanguageFrom(UserServiceCalls::GetUIText); }
+
+void BaseUIView::RefreshLanguageFrom(
+    const std::function<std::optional<std::string>(const std::string& key)>& lookup) {
     for (const auto& label : UITextList) {
         if (!label) {
             Engine::Log::Warning(gameObject()->name() + " has null UIText element");
             continue;
         }
-        if (auto text = UserServiceCalls::GetUIText(label->gameObject()->name())) label->SetText(*text);
+        if (auto text = lookup(label->gameObject()->name())) label->SetText(*text);
     }
 }
 

@@ -1,4 +1,7 @@
 #pragma once
+#include <functional>
+#include <optional>
+#include <string>
 #include <vector>
 
 #include "core/views/BaseView.h"
@@ -17,6 +20,8 @@ public:
 
     // Sets every label in the player's language; a missing label is a warning and is skipped.
     virtual void RefreshLanguage();
+    // The same with the texts of `lookup` (by key), for when the game-state service cannot give them.
+    void RefreshLanguageFrom(const std::function<std::optional<std::string>(const std::string& key)>& lookup);
 };
 
 }  // namespace ZUV::Views

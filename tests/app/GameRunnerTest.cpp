@@ -1,50 +1,101 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "app/GameRunner.h"
-#include "tests/platform/UtilityTestSupport.h"
+#include "tests/data/DataTestSupport.h"
+#include "tests/support/StderrCapture.h"
+#include "tests/support/TempDir.h"
 
 namespace {
 
 class GameRunnerTest : public ::testing::Test {
 protected:
+    int Main(const std::vector<std::string>& args) {
+        out.str("");
+        errors.str("");
+        return ZuvApp::Main(args, out, errors);
+    }
     int Run(const std::string& script, std::vector<std::string> extra = {}) {
         const auto file = dir.Path() / "script.txt";
         std::ofstream(file) << script;
-        std::vector<std::string> args{"--headless", "--script", file.string(), "--data-dir",
-                                      (dir.Path() / "data").string(), "--assets-dir", ZUV_ASSETS_DIR};
+        std::vector<std::string> args{"--headless", "--script", file.string(), "--data-dir", Data().string(),
+                                      "--assets-dir", ZUV_ASSETS_DIR};
         args.insert(args.end(), extra.begin(), extra.end());
-        errors.str("");
-        return ZuvApp::Main(args, errors);
+        return Main(args);
     }
+    std::filesystem::path Data() const { return dir.Path() / "data"; }
 
     ZUV::Testing::TempDir dir;
+    std::ostringstream out;
     std::ostringstream errors;
 };
 
 TEST_F(GameRunnerTest, ExitStatusTellsHowTheRunEnded) {
     EXPECT_EQ(Run("wait 0.5\nquit\n"), 0);
-    EXPECT_TRUE(std::filesystem::exists(dir.Path() / "data" / "zuv.log"));
+    EXPECT_TRUE(std::filesystem::exists(Data() / "zuv.log"));
     EXPECT_EQ(Run("frames 1\nexpect Nowhere active\n"), 1);
     EXPECT_NE(errors.str().find("script.txt:2: no object at Nowhere"), std::string::npos);
-    EXPECT_EQ(ZuvApp::Main({"--headless", "--script", (dir.Path() / "missing.txt").string(), "--data-dir",
-                            (dir.Path() / "data").string()},
-                           errors),
+    EXPECT_EQ(Main({"--headless", "--script", (dir.Path() / "missing.txt").string(), "--data-dir", Data().string()}),
               2);
+    EXPECT_EQ(Main({"--headless", "--script", dir.Path().string(), "--data-dir", Data().string()}), 2);
+    EXPECT_EQ(errors.str(), dir.Path().string() + ": the script cannot be read: it is a folder\n");
 }
 
-TEST_F(GameRunnerTest, BadArgumentsAreRefused) {
-    for (const auto& args : std::vector<std::vector<std::string>>{
-             {"--bogus"}, {"--screen", "0x100"}, {"--screen", "wide"}, {"--now", "later"}, {"--seed"}}) {
-        errors.str("");
-        EXPECT_EQ(ZuvApp::Main(args, errors), 2) << args.front();
-        EXPECT_NE(errors.str().find("usage: zuv"), std::string::npos);
+TEST_F(GameRunnerTest, BadArgumentsAreRefusedWithOneLineNamingThem) {
+    const std::pair<std::vector<std::string>, std::string> cases[] = {
+        {{"--bogus"}, "unknown argument --bogus"},
+        {{"--seed"}, "--seed needs a value"},
+        {{"--screen", "0x100"}, "bad value for --screen: 0x100"},
+        {{"--screen", "wide"}, "bad value for --screen: wide"},
+        {{"--screen", "100000x100000"}, "bad value for --screen: 100000x100000"},
+        {{"--screen", "1080x4097"}, "bad value for --screen: 1080x4097"},
+        {{"--now", "later"}, "bad value for --now: later"},
+        // Beyond the year 9999 in every zone, and beyond what microseconds of a 64-bit count hold.
+        {{"--now", "253402473600"}, "bad value for --now: 253402473600"},
+        {{"--now", "9223372036854775807"}, "bad value for --now: 9223372036854775807"},
+        {{"--now", "-9223372036854775808"}, "bad value for --now: -9223372036854775808"},
+        {{"--now", "10000-01-01 00:00:00"}, "bad value for --now: 10000-01-01 00:00:00"},
+        {{"--now", "0000-12-31T23:59:59"}, "bad value for --now: 0000-12-31T23:59:59"},
+        {{"--now", "99999999999-01-01 00:00:00"}, "bad value for --now: 99999999999-01-01 00:00:00"},
+    };
+    for (const auto& [args, part] : cases) {
+        EXPECT_EQ(Main(args), 2) << part;
+        const std::string text = errors.str();
+        EXPECT_EQ(text.rfind("zuv: " + part, 0), 0u) << text;
+        EXPECT_EQ(std::count(text.begin(), text.end(), '\n'), 1) << text;
     }
+}
+
+TEST_F(GameRunnerTest, TheEdgesOfEachRangeAreAccepted) {
+    EXPECT_EQ(Run("quit\n", {"--now", "9999-12-31 23:59:59", "--screen", "4096x1"}), 0) << errors.str();
+    EXPECT_EQ(Run("quit\n", {"--now", "0001-01-01T00:00:00", "--screen", "1x4096"}), 0) << errors.str();
+}
+
+TEST_F(GameRunnerTest, HelpPrintsTheUsageAndEveryOption) {
+    EXPECT_EQ(Main({"--help"}), 0);
+    EXPECT_EQ(out.str().rfind("usage: zuv [--headless] [--script FILE]", 0), 0u) << out.str();
+    for (const char* option : {"--data-dir DIR", "--screen WxH", "--now T", "--seed N", "--help"})
+        EXPECT_NE(out.str().find(option), std::string::npos) << option;
+    EXPECT_EQ(errors.str(), "");
+}
+
+TEST_F(GameRunnerTest, AHeadlessRunOnADatabaseThatCannotBeOpenedPrintsOneLineAndExitsWithOne) {
+    std::filesystem::create_directories(Data());
+    const std::string garbage = "not a database, but the player's only copy";
+    ZUV::Testing::WriteBytes(Data() / "user.gamedata", garbage);
+    ZuvTest::StderrCapture stderrText;
+    EXPECT_EQ(Run("wait 10\nquit\n"), 1);
+    const std::string text = stderrText.Text();
+    EXPECT_EQ(std::count(text.begin(), text.end(), '\n'), 1) << text;
+    EXPECT_NE(text.find((Data() / "user.gamedata").string()), std::string::npos) << text;
+    EXPECT_EQ(ZUV::Testing::ReadBytes(Data() / "user.gamedata"), garbage);
 }
 
 }  // namespace

@@ -511,7 +511,7 @@ TEST(ContentTest, EveryLookedUpTextExistsAndNoneIsEmpty) {
                                          "SelectCharacterPanelText4", "WhatsNewPanelVersionText",
                                          "ShopGachaPanelText4", "ShopGachaPanelText5", "ShopGachaPanelText6",
                                          "ShopGachaPanelText10", "ShopGachaPanelText11", "CoinText", "GemText",
-                                         "CashText", "MagicPowderText"};
+                                         "CashText", "MagicPowderText", "DataFileErrorText"};
     for (const auto& tool : kToolTypes) screenNames.push_back(tool + "Text");
     for (const auto& kind : kIngredientTypes) screenNames.push_back(kind + "Text");
     checks.push_back({"screen texts", "WITH names(n) AS (VALUES ('" + [&] {

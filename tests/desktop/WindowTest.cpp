@@ -1,9 +1,11 @@
 #include <gtest/gtest.h>
 
+#include <csignal>
 #include <filesystem>
 #include <string>
 #include <vector>
 
+#include "platform/Application.h"
 #include "platform/Utf8.h"
 #include "platform/backends/desktop/FontSet.h"
 #include "platform/ui/Text.h"
@@ -88,6 +90,17 @@ TEST_F(WindowTest, SceneIsDrawnInEveryLanguageAndAClickArrives) {
     ZUV::Testing::TempDir dir;
     EXPECT_TRUE(window.backend.Screenshot(dir.Path() / "window.png"));
     EXPECT_GT(std::filesystem::file_size(dir.Path() / "window.png"), 1000u);
+}
+
+TEST_F(WindowTest, HangUpAndTerminateRunTheQuitSequence) {
+    for (int signal : {SIGTERM, SIGHUP}) {
+        int quits = 0;
+        Engine::Application::Quitting.Subscribe([&] { ++quits; });
+        std::raise(signal);
+        Frames(1);
+        EXPECT_EQ(quits, 1) << signal;
+        Engine::Application::Shutdown();
+    }
 }
 
 }  // namespace

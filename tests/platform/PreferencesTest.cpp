@@ -114,17 +114,22 @@ TEST_F(PreferencesTest, AFailedSaveKeepsThePreviousFileAndTheValuesUnsaved) {
     EXPECT_EQ(Preferences(File()).GetString("language"), std::string(8192, 'x'));
 }
 
-TEST_F(PreferencesTest, ATemporaryFileLeftByAKilledSaveIsIgnored) {
+TEST_F(PreferencesTest, ATemporaryFileLeftByAKilledSaveIsIgnoredAndRemovedAtTheNextStart) {
     {
         Preferences prefs(File());
         prefs.SetInt("sound", 1);
         ASSERT_TRUE(prefs.Save());
     }
     WriteRaw(folder_.Path() / ".prefs.json.Ab12Cd", "{\"sound\": 0, \"lang");
+    // Names that only look alike belong to someone else.
+    const char* others[] = {".prefs.json.Ab12Cde", ".prefs.jsonAb12Cd", ".device_id.Ab12Cd"};
+    for (const char* other : others) WriteRaw(folder_.Path() / other, "x");
     ZuvTest::LogCapture log;
     Preferences next(File());
     EXPECT_EQ(next.GetInt("sound"), 1);
     EXPECT_EQ(log.Count(Engine::LogType::Warning), 0u);
+    EXPECT_FALSE(fs::exists(folder_.Path() / ".prefs.json.Ab12Cd"));
+    for (const char* other : others) EXPECT_TRUE(fs::exists(folder_.Path() / other)) << other;
     next.SetInt("sound", 2);
     ASSERT_TRUE(next.Save());
     EXPECT_EQ(Preferences(File()).GetInt("sound"), 2);

@@ -1,7 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <fstream>
 #include <sstream>
 #include <string>
+#include <utility>
 
 #include "platform/Application.h"
 #include "platform/GameObject.h"
@@ -9,6 +11,7 @@
 #include "platform/ScriptDriver.h"
 #include "platform/Time.h"
 #include "tests/support/EngineFixture.h"
+#include "tests/support/TempDir.h"
 
 namespace {
 
@@ -56,12 +59,34 @@ INSTANTIATE_TEST_SUITE_P(
         ScriptCase{"UnknownCommand", "frames 1\nfly away\n", 1, "s.txt:2: unknown command: fly\n"},
         ScriptCase{"FailedExpectation", "expect HUD/Hidden active\n", 1, "s.txt:1: HUD/Hidden is inactive\n"},
         ScriptCase{"MissingObject", "frames 1\n\nexpect HUD/Nope active\n", 1, "s.txt:3: no object at HUD/Nope\n"},
-        ScriptCase{"BadNumber", "wait soon\n", 1, "s.txt:1: not a number of seconds: soon\n"},
+        ScriptCase{"BadNumber", "wait soon\n", 1, "s.txt:1: not a number of seconds from 0 to 86400: soon\n"},
+        ScriptCase{"WaitOfYears", "frames 1\nwait 1e12\n", 1, "s.txt:2: not a number of seconds from 0 to 86400: 1e12\n"},
+        ScriptCase{"WaitOfInfinity", "wait inf\n", 1, "s.txt:1: not a number of seconds from 0 to 86400: inf\n"},
+        ScriptCase{"WaitOfNaN", "wait nan\n", 1, "s.txt:1: not a number of seconds from 0 to 86400: nan\n"},
+        ScriptCase{"WaitBeyondDoubles", "wait 1e300\n", 1, "s.txt:1: not a number of seconds from 0 to 86400: 1e300\n"},
+        ScriptCase{"FramesOfYears", "frames 999999999\n", 1,
+                   "s.txt:1: not a frame count from 0 to 4320000: 999999999\n"},
+        ScriptCase{"FramesNotWhole", "frames 1.5\n", 1, "s.txt:1: not a frame count from 0 to 4320000: 1.5\n"},
+        ScriptCase{"FramesBeyondDoubles", "frames 1e300\n", 1, "s.txt:1: not a frame count from 0 to 4320000: 1e300\n"},
         ScriptCase{"StopsAtQuit", "quit\nfly away\n", 0, ""}),
     [](const auto& info) { return std::string(info.param.name); });
 
-TEST_F(ScriptDriverTest, MissingScriptFileExitsWithTwo) {
-    EXPECT_EQ(driver.RunFile("/nonexistent/zuv-script.txt", errors), 2);
+TEST_F(ScriptDriverTest, AScriptThatCannotBeReadWhollyExitsWithTwo) {
+    const ZUV::Testing::TempDir dir;
+    std::ofstream(dir / "long.txt") << std::string(1024 * 1024 + 1, '#');
+    const std::pair<std::string, std::string> cases[] = {
+        {"/nonexistent/zuv-script.txt", "the script cannot be read"},
+        {dir.Path().string(), "the script cannot be read: it is a folder"},
+        {"/dev/zero", "the script is longer than 1 MiB"},
+        {(dir / "long.txt").string(), "the script is longer than 1 MiB"},
+    };
+    for (const auto& [path, why] : cases) {
+        errors.str("");
+        EXPECT_EQ(driver.RunFile(path, errors), 2) << path;
+        EXPECT_EQ(errors.str(), path + ": " + why + "\n");
+    }
+    std::ofstream(dir / "edge.txt") << std::string(1024 * 1024 - 1, '#') << '\n';
+    EXPECT_EQ(driver.RunFile((dir / "edge.txt").string(), errors), 0);
 }
 
 TEST_F(ScriptDriverTest, WaitRunsFramesOfAFiftiethAndOnlyTheClocksWhilePaused) {

@@ -1,7 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <cstdlib>
 #include <ctime>
+#include <limits>
 #include <string>
 
 #include "platform/Clock.h"
@@ -74,6 +76,30 @@ TEST(WallClockTest, FollowsTheVirtualClockFromItsStart) {
     EXPECT_EQ(WallClock::NowUnix(), 1767225690);
     WallClock::UseSystemTime();
     EXPECT_GT(WallClock::NowUnix(), 1767225600);
+}
+
+TEST(WallClockTest, TheCalendarHoldsTheYearsOneToNineThousandNineHundredNinetyNine) {
+    ZoneGuard zone("UTC0");
+    EXPECT_EQ(WallClock::FromUtc({1, 1, 1, 0, 0, 0}), WallClock::kFirstUnix);
+    EXPECT_EQ(WallClock::FromUtc({9999, 12, 31, 23, 59, 59}), WallClock::kLastUnix);
+    for (std::int64_t inside : {WallClock::kFirstUnix, std::int64_t{0}, WallClock::kLastUnix})
+        EXPECT_TRUE(WallClock::InCalendar(inside)) << inside;
+    for (std::int64_t outside : {WallClock::kFirstUnix - 1, WallClock::kLastUnix + 1, std::int64_t{67767976233316800},
+                                 std::numeric_limits<std::int64_t>::max(), std::numeric_limits<std::int64_t>::min()})
+        EXPECT_FALSE(WallClock::InCalendar(outside)) << outside;
+    // Fourteen hours east, the last UTC second is already in the year 10000.
+    ZoneGuard east("<+14>-14");
+    EXPECT_FALSE(WallClock::InCalendar(WallClock::kLastUnix));
+    EXPECT_TRUE(WallClock::InCalendar(WallClock::kFirstUnix));
+}
+
+TEST(WallClockTest, AStartBeyondTheCalendarIsHeldAtItsEnds) {
+    Engine::VirtualClock clock;
+    WallClock::Follow(&clock, std::numeric_limits<std::int64_t>::max());
+    EXPECT_EQ(WallClock::NowUnix(), WallClock::kLastUnix);
+    WallClock::Follow(&clock, std::numeric_limits<std::int64_t>::min());
+    EXPECT_EQ(WallClock::NowUnix(), WallClock::kFirstUnix);
+    WallClock::UseSystemTime();
 }
 
 }  // namespace

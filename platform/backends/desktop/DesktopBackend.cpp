@@ -2,6 +2,7 @@
 
 #include <SDL.h>
 
+#include <csignal>
 #include <optional>
 #include <vector>
 
@@ -49,6 +50,11 @@ std::optional<KeyCode> Key(SDL_Keycode key) {
     }
 }
 
+// Set by SIGHUP, read by the event pump.
+volatile std::sig_atomic_t hungUp = 0;
+
+void OnHangUp(int) { hungUp = 1; }
+
 // The renderer's logical size maps mouse positions to screen pixels with y down.
 float ScreenY(int y) { return static_cast<float>(Screen::height - y); }
 
@@ -61,7 +67,10 @@ DesktopBackend::~DesktopBackend() {
     fonts_.reset();
     if (renderer_) SDL_DestroyRenderer(renderer_);
     if (window_) SDL_DestroyWindow(window_);
-    if (videoStarted_) SDL_QuitSubSystem(SDL_INIT_VIDEO);
+    if (videoStarted_) {
+        std::signal(SIGHUP, previousHangUp_);
+        SDL_QuitSubSystem(SDL_INIT_VIDEO);
+    }
 }
 
 bool DesktopBackend::Open(std::string& error, int windowWidth, int windowHeight) {
@@ -76,6 +85,8 @@ bool DesktopBackend::Open(std::string& error, int windowWidth, int windowHeight)
         return false;
     }
     videoStarted_ = true;
+    // SDL turns SIGINT and SIGTERM into a quit event; a closed terminal must quit the same way.
+    previousHangUp_ = std::signal(SIGHUP, OnHangUp);
     window_ = SDL_CreateWindow("Little Diner", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, windowWidth,
                                windowHeight, SDL_WINDOW_RESIZABLE);
     if (!window_) {
@@ -111,6 +122,10 @@ void DesktopBackend::Attach() {
 }
 
 void DesktopBackend::PumpEvents() {
+    if (hungUp) {
+        hungUp = 0;
+        Application::Quit();
+    }
     SDL_Event event;
     while (SDL_PollEvent(&event)) {
         switch (event.type) {

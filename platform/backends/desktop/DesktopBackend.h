@@ -14,7 +14,7 @@ class FontSet;
 class SdlRenderer;
 
 // The game in a window: the same frame loop as headless, drawn each frame, mouse as touch,
-// Escape as the back key, minimise as pause, closing as quit.
+// Escape as the back key, minimise as pause, closing the window, SIGINT, SIGTERM and SIGHUP as quit.
 class DesktopBackend {
 public:
     DesktopBackend();
@@ -46,6 +46,7 @@ private:
     std::shared_ptr<FontSet> fonts_;
     std::unique_ptr<SdlRenderer> drawer_;
     bool videoStarted_ = false;
+    void (*previousHangUp_)(int) = nullptr;
 };
 
 }  // namespace Engine::Desktop

@@ -1,0 +1,66 @@
+#include "core/DatabaseFailureAlert.h"
+
+#include <sqlite3.h>
+
+#include <map>
+#include <memory>
+#include <optional>
+#include <string>
+
+#include "core/dialogs/AlertPanelView.h"
+#include "core/services/CommonUIFunction.h"
+#include "core/views/LoadingScreenView.h"
+#include "core/views/ViewManager.h"
+#include "data/SQLiteConnection.h"
+#include "data/business/TextInLanguage.h"
+#include "data/business/UIText.h"
+#include "platform/Application.h"
+#include "platform/DataPaths.h"
+#include "platform/Format.h"
+#include "platform/Log.h"
+
+namespace ZUV {
+
+namespace {
+
+constexpr const char* kMessageKey = "DataFileErrorText";
+
+// The screen texts in `language`, read from the packaged configuration database alone: the
+// player's connection, through which they come otherwise, is what failed. None when that file
+// cannot be read either.
+std::map<std::string, std::string> PackagedTexts(const std::string& language) {
+    std::map<std::string, std::string> texts;
+    try {
+        Tavlek::Data::SQLiteConnection content(Engine::DataPaths::AssetsFolder() / "app.gamedata",
+                                               SQLITE_OPEN_READONLY);
+        for (const auto& record : content.Table<Models::DB::UIText>()) {
+            auto row = std::make_shared<Business::UIText>();
+            row->ReadColumns(*record);
+            texts.try_emplace(record->UITextName, Business::TextIn(row, language));
+        }
+    } catch (const std::exception& error) {
+        // The failure itself is logged already; the alert then shows the file alone.
+        Engine::Log::Info(std::string("the alert's texts cannot be read: ") + error.what());
+    }
+    return texts;
+}
+
+}  // namespace
+
+void ShowDatabaseFailureAlert(Managers::ViewManager& viewManager, const std::filesystem::path& file) {
+    Views::AlertPanelView* alert = viewManager.AlertPanelView.Get();
+    if (!alert) return;
+    const std::map<std::string, std::string> texts = PackagedTexts(CommonUIFunction::GetLanguage());
+    const auto lookup = [&texts](const std::string& key) -> std::optional<std::string> {
+        const auto found = texts.find(key);
+        if (found == texts.end()) return std::nullopt;
+        return found->second;
+    };
+    if (viewManager.LoadingScreenView) viewManager.LoadingScreenView->PlayCloseAnimation();
+    alert->Show(true);
+    const std::optional<std::string> message = lookup(kMessageKey);
+    alert->Init(message ? Engine::Format(*message, file.string()) : file.string(), [] { Engine::Application::Quit(); });
+    alert->RefreshLanguageFrom(lookup);
+}
+
+}  // namespace ZUV
