@@ -44,8 +44,9 @@ public:
     }
 
     // Every row in row order, columns matched by name; columns the record lacks are ignored. A
-    // value stored in another class than its column's type is read through SQLite's conversion
-    // and logged once per table, row and column.
+    // value stored in another class than its column's type is read through SQLite's conversion,
+    // one that cannot be read at all as the zero value; either is logged once per table, row
+    // and column.
     template <class Record>
     std::vector<std::shared_ptr<Record>> Table() {
         std::vector<std::shared_ptr<Record>> rows;
@@ -74,8 +75,10 @@ private:
     enum class Operation { Insert, Update, Delete };
 
     void Query(const TableSchema& schema, const std::function<IDataAccessObject&()>& newRow);
-    void CheckStorageClass(const TableSchema& schema, const Sqlite::Statement& statement, int resultColumn,
-                           std::size_t column);
+    void ReadCell(const TableSchema& schema, const Sqlite::Statement& statement, int resultColumn, std::size_t column,
+                  IDataAccessObject& record);
+    void WarnOnce(const TableSchema& schema, const Sqlite::Statement& statement, std::size_t column,
+                  const std::string& problem);
     Sqlite::Statement& Cached(const TableSchema& schema, Operation operation);
     int Write(const TableSchema& schema, Operation operation, const std::function<void(Sqlite::Statement&)>& bind);
 
@@ -83,7 +86,7 @@ private:
     Sqlite::Database database_;
     std::map<std::pair<const TableSchema*, Operation>, Sqlite::Statement> statements_;
     int savepointDepth_ = 0;
-    std::set<std::tuple<const TableSchema*, std::int64_t, std::size_t>> mismatchesLogged_;
+    std::set<std::tuple<const TableSchema*, std::int64_t, std::size_t>> cellsWarned_;
 };
 
 }  // namespace Tavlek::Data
