@@ -63,6 +63,10 @@ public:
     void Commit();
     void Rollback();
     bool IsInTransaction() const;
+    // Grows with every rollback of a transaction, whatever took it back (Rollback, a failed
+    // action of RunInTransaction, SQLite after a failed write or commit): a user that counted
+    // on writes in the open transaction compares it with the count it saw last.
+    std::uint64_t RollbackCount() const { return database_.Rollbacks(); }
 
     // Runs the action inside a savepoint (nested in the open transaction, or a transaction of
     // its own when none is open). When the action fails, the WHOLE open transaction is rolled
