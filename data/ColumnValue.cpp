@@ -23,27 +23,39 @@ void BindValue(Sqlite::Statement& statement, int parameter, const std::string& v
 }
 
 void BindValue(Sqlite::Statement& statement, int parameter, DateTime value) {
-    statement.Bind(parameter, std::string_view(FormatDateTime(value)));
+    statement.Bind(parameter, std::string_view(FormatDateTime(ClampDateTime(value))));
 }
 
-void ReadValue(const Sqlite::Statement& statement, int column, std::int32_t& value) {
+bool ReadValue(const Sqlite::Statement& statement, int column, std::int32_t& value) {
     value = static_cast<std::int32_t>(statement.Int64(column));
+    return true;
 }
 
-void ReadValue(const Sqlite::Statement& statement, int column, std::int64_t& value) {
+bool ReadValue(const Sqlite::Statement& statement, int column, std::int64_t& value) {
     value = statement.Int64(column);
+    return true;
 }
 
-void ReadValue(const Sqlite::Statement& statement, int column, bool& value) { value = statement.Int64(column) != 0; }
+bool ReadValue(const Sqlite::Statement& statement, int column, bool& value) {
+    value = statement.Int64(column) != 0;
+    return true;
+}
 
-void ReadValue(const Sqlite::Statement& statement, int column, float& value) {
+bool ReadValue(const Sqlite::Statement& statement, int column, float& value) {
     value = static_cast<float>(statement.Double(column));
+    return true;
 }
 
-void ReadValue(const Sqlite::Statement& statement, int column, std::string& value) { value = statement.Text(column); }
+bool ReadValue(const Sqlite::Statement& statement, int column, std::string& value) {
+    value = statement.Text(column);
+    return true;
+}
 
-void ReadValue(const Sqlite::Statement& statement, int column, DateTime& value) {
-    value = statement.IsNull(column) ? ZeroDateTime : ParseDateTime(statement.Text(column));
+bool ReadValue(const Sqlite::Statement& statement, int column, DateTime& value) {
+    const std::optional<DateTime> read =
+        statement.IsNull(column) ? std::optional(ZeroDateTime) : TryParseDateTime(statement.Text(column));
+    value = read.value_or(ZeroDateTime);
+    return read.has_value();
 }
 
 }  // namespace Tavlek::Data

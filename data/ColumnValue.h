@@ -27,13 +27,16 @@ void BindValue(Sqlite::Statement& statement, int parameter, std::int64_t value);
 void BindValue(Sqlite::Statement& statement, int parameter, bool value);
 void BindValue(Sqlite::Statement& statement, int parameter, float value);
 void BindValue(Sqlite::Statement& statement, int parameter, const std::string& value);
+// Clamped to the date-times that read back, so no stored value can lock a save.
 void BindValue(Sqlite::Statement& statement, int parameter, DateTime value);
 
-void ReadValue(const Sqlite::Statement& statement, int column, std::int32_t& value);
-void ReadValue(const Sqlite::Statement& statement, int column, std::int64_t& value);
-void ReadValue(const Sqlite::Statement& statement, int column, bool& value);
-void ReadValue(const Sqlite::Statement& statement, int column, float& value);
-void ReadValue(const Sqlite::Statement& statement, int column, std::string& value);
-void ReadValue(const Sqlite::Statement& statement, int column, DateTime& value);
+// False when the stored value cannot be read as the member's type (only a date-time text can
+// fail so); the member then holds its zero value.
+bool ReadValue(const Sqlite::Statement& statement, int column, std::int32_t& value);
+bool ReadValue(const Sqlite::Statement& statement, int column, std::int64_t& value);
+bool ReadValue(const Sqlite::Statement& statement, int column, bool& value);
+bool ReadValue(const Sqlite::Statement& statement, int column, float& value);
+bool ReadValue(const Sqlite::Statement& statement, int column, std::string& value);
+bool ReadValue(const Sqlite::Statement& statement, int column, DateTime& value);
 
 }  // namespace Tavlek::Data

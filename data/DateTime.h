@@ -1,5 +1,6 @@
 #pragma once
 #include <chrono>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -16,9 +17,16 @@ inline constexpr DateTime ZeroDateTime{std::chrono::local_days{std::chrono::year
 // "yyyy-MM-dd HH:mm:ss", 24-hour clock.
 std::string FormatDateTime(DateTime value);
 
-// Reads "yyyy-MM-dd", optionally followed by " HH:mm[:ss[.fraction]]" (or "T" in place of
-// the blank); fractions are dropped. Throws std::invalid_argument on any other text.
+// The general parse of a stored date-time: "yyyy-MM-dd" or "yyyy/MM/dd", optionally followed
+// by " HH:mm[:ss[.fraction]]" (or "T" in place of the blank) and by "Z" or an offset such as
+// "+01:00", or Unix seconds. Fractions are dropped; a time with a zone is taken to local time.
+// Nothing for any other text and for a date-time outside the years 1 to 9999.
+std::optional<DateTime> TryParseDateTime(std::string_view text);
+// The same; throws std::invalid_argument where TryParseDateTime gives nothing.
 DateTime ParseDateTime(std::string_view text);
+
+// The nearest date-time that the database can hold and read back: years 1 to 9999.
+DateTime ClampDateTime(DateTime value);
 
 Engine::DateTime ToCivil(DateTime value);
 DateTime FromCivil(const Engine::DateTime& value);
@@ -29,5 +37,8 @@ DateTime NowLocal();
 std::int64_t SecondsBetween(DateTime from, DateTime to);
 // The local date-time `seconds` after `value`, stepping over the instants in between.
 DateTime AddSeconds(DateTime value, std::int64_t seconds);
+// Seconds spent away since a stored sign-out time: none when it lies ahead of `now`, and none
+// from the zero date-time, which a column that an upgrade has just added holds.
+std::int64_t SecondsAway(DateTime signOut, DateTime now);
 
 }  // namespace Tavlek::Data

@@ -1,5 +1,6 @@
 #pragma once
 #include <memory>
+#include <optional>
 
 #include "data/IDataAccessObjectExtensionMethods.h"
 #include "data/MappedSequence.h"
@@ -34,17 +35,23 @@ public:
 
     static std::shared_ptr<Record> Map(const Entity& entity) { return cache_.Map(entity); }
 
-    // Reads every row and rebuilds the record cache from them.
+    // Reads every row and rebuilds the record cache from them; of rows sharing a cache key only
+    // the first is cached and returned.
     static MappedSequence<Record, Entity> GetAll() {
-        auto rows = ReadRows<Record>();
-        cache_.Replace(rows);
-        return MapLazily<Dao, Record, Entity>(std::move(rows));
+        return MapLazily<Dao, Record, Entity>(cache_.Replace(ReadRows<Record>()));
     }
 
     // Writes the row at once; for a key that already has a row it fails and changes no cache.
     static void Create(Entity& entity) {
+        std::optional<Record> before = cache_.Before(entity);
         const std::shared_ptr<Record> record = Map(entity);
-        IDataAccessObjectExtensionMethods::Create(record);
+        try {
+            IDataAccessObjectExtensionMethods::Create(record);
+        } catch (...) {
+            // Map put the refused values into the cached record, where the next commit would write them.
+            cache_.Restore(record, std::move(before));
+            throw;
+        }
         cache_.Add(record);
         CreateCopiesBack::Apply(*record, entity);
     }

@@ -76,23 +76,31 @@ void SQLiteConnection::Query(const TableSchema& schema, const std::function<IDat
     }
     while (statement.Step()) {
         IDataAccessObject& record = newRow();
-        for (const auto& [resultColumn, column] : mapped) {
-            CheckStorageClass(schema, statement, resultColumn, column);
-            schema.ReadColumn(statement, resultColumn, record, column);
-        }
+        for (const auto& [resultColumn, column] : mapped) ReadCell(schema, statement, resultColumn, column, record);
     }
 }
 
-void SQLiteConnection::CheckStorageClass(const TableSchema& schema, const Sqlite::Statement& statement,
-                                         int resultColumn, std::size_t column) {
+void SQLiteConnection::ReadCell(const TableSchema& schema, const Sqlite::Statement& statement, int resultColumn,
+                                std::size_t column, IDataAccessObject& record) {
+    // Asked before the read, which may convert the value.
     const Sqlite::StorageClass stored = statement.Type(resultColumn);
     const SqlType declared = schema.Columns()[column].type;
-    if (stored == Sqlite::StorageClass::Null || stored == StorageClassOf(declared)) return;
+    if (!schema.ReadColumn(statement, resultColumn, record, column)) {
+        WarnOnce(schema, statement, column,
+                 "\"" + statement.Text(resultColumn) + "\" cannot be read as " + SqlTypeName(declared) +
+                     ", read as the zero value");
+    } else if (stored != Sqlite::StorageClass::Null && stored != StorageClassOf(declared)) {
+        WarnOnce(schema, statement, column,
+                 std::string("a ") + StorageClassName(stored) + " value read as " + SqlTypeName(declared));
+    }
+}
+
+void SQLiteConnection::WarnOnce(const TableSchema& schema, const Sqlite::Statement& statement, std::size_t column,
+                                const std::string& problem) {
     const std::int64_t rowId = statement.Int64(0);
-    if (!mismatchesLogged_.emplace(&schema, rowId, column).second) return;
+    if (!cellsWarned_.emplace(&schema, rowId, column).second) return;
     Engine::Log::Warning("table " + schema.Name() + ", row " + std::to_string(rowId) + ", column " +
-                         schema.Columns()[column].name + ": a " + StorageClassName(stored) + " value read as " +
-                         SqlTypeName(declared));
+                         schema.Columns()[column].name + ": " + problem);
 }
 
 int SQLiteConnection::Insert(IDataAccessObject& record) {

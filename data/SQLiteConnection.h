@@ -44,8 +44,9 @@ public:
     }
 
     // Every row in row order, columns matched by name; columns the record lacks are ignored. A
-    // value stored in another class than its column's type is read through SQLite's conversion
-    // and logged once per table, row and column.
+    // value stored in another class than its column's type is read through SQLite's conversion,
+    // one that cannot be read at all as the zero value; either is logged once per table, row
+    // and column.
     template <class Record>
     std::vector<std::shared_ptr<Record>> Table() {
         std::vector<std::shared_ptr<Record>> rows;
@@ -62,6 +63,10 @@ public:
     void Commit();
     void Rollback();
     bool IsInTransaction() const;
+    // Grows with every rollback of a transaction, whatever took it back (Rollback, a failed
+    // action of RunInTransaction, SQLite after a failed write or commit): a user that counted
+    // on writes in the open transaction compares it with the count it saw last.
+    std::uint64_t RollbackCount() const { return database_.Rollbacks(); }
 
     // Runs the action inside a savepoint (nested in the open transaction, or a transaction of
     // its own when none is open). When the action fails, the WHOLE open transaction is rolled
@@ -74,8 +79,10 @@ private:
     enum class Operation { Insert, Update, Delete };
 
     void Query(const TableSchema& schema, const std::function<IDataAccessObject&()>& newRow);
-    void CheckStorageClass(const TableSchema& schema, const Sqlite::Statement& statement, int resultColumn,
-                           std::size_t column);
+    void ReadCell(const TableSchema& schema, const Sqlite::Statement& statement, int resultColumn, std::size_t column,
+                  IDataAccessObject& record);
+    void WarnOnce(const TableSchema& schema, const Sqlite::Statement& statement, std::size_t column,
+                  const std::string& problem);
     Sqlite::Statement& Cached(const TableSchema& schema, Operation operation);
     int Write(const TableSchema& schema, Operation operation, const std::function<void(Sqlite::Statement&)>& bind);
 
@@ -83,7 +90,7 @@ private:
     Sqlite::Database database_;
     std::map<std::pair<const TableSchema*, Operation>, Sqlite::Statement> statements_;
     int savepointDepth_ = 0;
-    std::set<std::tuple<const TableSchema*, std::int64_t, std::size_t>> mismatchesLogged_;
+    std::set<std::tuple<const TableSchema*, std::int64_t, std::size_t>> cellsWarned_;
 };
 
 }  // namespace Tavlek::Data

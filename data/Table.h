@@ -35,10 +35,11 @@ public:
         std::visit([&](auto member) { BindValue(statement, parameter, typed.*member); }, members_[column]);
     }
 
-    void ReadColumn(const Sqlite::Statement& statement, int resultColumn, IDataAccessObject& record,
+    bool ReadColumn(const Sqlite::Statement& statement, int resultColumn, IDataAccessObject& record,
                     std::size_t column) const override {
         auto& typed = static_cast<Record&>(record);
-        std::visit([&](auto member) { ReadValue(statement, resultColumn, typed.*member); }, members_[column]);
+        return std::visit([&](auto member) { return ReadValue(statement, resultColumn, typed.*member); },
+                          members_[column]);
     }
 
     void SetRowId(IDataAccessObject& record, std::int64_t rowId) const override {

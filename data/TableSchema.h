@@ -58,7 +58,8 @@ public:
 
     virtual void BindColumn(Sqlite::Statement& statement, int parameter, const IDataAccessObject& record,
                             std::size_t column) const = 0;
-    virtual void ReadColumn(const Sqlite::Statement& statement, int resultColumn, IDataAccessObject& record,
+    // False when the stored value cannot be read; the member then holds its zero value.
+    virtual bool ReadColumn(const Sqlite::Statement& statement, int resultColumn, IDataAccessObject& record,
                             std::size_t column) const = 0;
     virtual void SetRowId(IDataAccessObject& record, std::int64_t rowId) const = 0;
 

@@ -26,6 +26,19 @@ public:
         return dictionary;
     }
 
+    // The same, but of rows sharing a key the first is kept, and onRepeat gets the key of each
+    // later one as text.
+    template <class KeyOf, class OnRepeat>
+    static ContentDictionary FromRowsKeepingFirst(const ContentList<Entity>& rows, KeyOf keyOf, OnRepeat onRepeat) {
+        ContentDictionary dictionary;
+        for (const Row& row : rows) {
+            const Key key(std::invoke(keyOf, *row));
+            if (dictionary.Find(key)) onRepeat(KeyText(key));
+            else dictionary.Add(key, row);
+        }
+        return dictionary;
+    }
+
     void Add(const Key& key, Row row) {
         if (!index_.emplace(key, rows_.size()).second) {
             throw Tavlek::Data::DuplicateKeyException("An item with the same key has already been added. Key: " +

@@ -23,13 +23,9 @@ UserService::UserService() = default;
 
 const ContentDictionary<std::string, Business::UIText>& UserService::UITextDict() {
     return Cached(_UITextDict, [] {
-        ContentDictionary<std::string, Business::UIText> texts;
-        for (const auto& row : ReadList<Models::UITextDao>()) {
-            const std::string name(row->UITextName());
-            if (texts.Find(name)) Engine::Log::Warning("Duplicated UIText - " + name);
-            else texts.Add(name, row);
-        }
-        return texts;
+        return ContentDictionary<std::string, Business::UIText>::FromRowsKeepingFirst(
+            ReadList<Models::UITextDao>(), &Business::UIText::UITextName,
+            [](const std::string& name) { Engine::Log::Warning("Duplicated UIText - " + name); });
     });
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 #include <cstdint>
+#include <exception>
 #include <functional>
 #include <memory>
 #include <mutex>
@@ -53,7 +54,7 @@ public:
     std::shared_ptr<Tavlek::Data::IUnitOfWork> UnitOfWork();
     // The database service's connection; it must be registered.
     std::shared_ptr<Tavlek::Data::SQLiteConnection> Connection();
-    void ResetConnection() { connection_.reset(); }
+    void ResetConnection();
 
     const std::string& CurrentLanguage() const { return _CurrentLanguage; }
     bool CheatSkipVideo() const { return _CheatSkipVideo; }
@@ -412,6 +413,11 @@ private:
     std::shared_ptr<Business::UserData> NewUserData();
     void DeriveUserDataMembers(Business::UserData& data);
     void RewriteCachedRows(Tavlek::Data::SQLiteConnection& connection);
+    // A rollback anywhere on the connection (a failed commit or create) may have taken back rows
+    // that the caches still hold.
+    void NoteRollbacks(const Tavlek::Data::SQLiteConnection& connection);
+    // Logs "DB exception: " and rolls the open transaction back.
+    void OnCommitFailed(Tavlek::Data::SQLiteConnection* connection, const std::exception& error);
 
 #define ZUV_LIST_FIELD(Entity) std::optional<ContentList<Business::Entity>> _##Entity##List;
 #define ZUV_DICT_FIELD(Entity, Key, Column) std::optional<ContentDictionary<Key, Business::Entity>> _##Entity##Dict;
@@ -452,7 +458,9 @@ private:
     std::shared_ptr<ZUV::Services::TrackEventService> trackEventService_;
     std::shared_ptr<Tavlek::Data::IUnitOfWork> unitOfWork_;
     std::shared_ptr<Tavlek::Data::SQLiteConnection> connection_;
-    // Set by every rollback of the open transaction: the file may then lack rows the caches hold.
+    // The connection's rollback count when last looked at; a rollback since then means the file
+    // may lack rows the caches hold, and the next unit-of-work commit writes them all again.
+    std::uint64_t seenRollbacks_ = 0;
     bool rewriteCachedRows_ = false;
 };
 

@@ -161,8 +161,7 @@ void UserService::UpdateSignOutTime(Tavlek::Data::DateTime previousServerDateTim
 // `fromPause` only matters to the starter pack's time-out, which joins with the starter pack.
 void UserService::ResumeUpdateGameTime(Tavlek::Data::DateTime signOut, Tavlek::Data::DateTime now, bool /*fromPause*/) {
     _currentSessionDuration = 0;
-    const std::int64_t seconds = Tavlek::Data::SecondsBetween(signOut, now);
-    const float elapsed = seconds < 0 ? 0.0f : static_cast<float>(seconds);
+    const float elapsed = static_cast<float>(Tavlek::Data::SecondsAway(signOut, now));
     ResumePlayerTimers(elapsed);
     ResumeKitchenTimers(elapsed);
     ResumeHintTimers<Business::UserChefChallengeRecipe, Models::UserChefChallengeRecipeDao>(

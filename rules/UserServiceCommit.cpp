@@ -63,20 +63,45 @@ void UserService::RewriteCachedRows(Tavlek::Data::SQLiteConnection& connection) 
     if (_UserStarterPack && *_UserStarterPack) Rewrite<Models::UserStarterPackDao>(connection, **_UserStarterPack);
 }
 
+void UserService::NoteRollbacks(const Tavlek::Data::SQLiteConnection& connection) {
+    if (connection.RollbackCount() == seenRollbacks_) return;
+    seenRollbacks_ = connection.RollbackCount();
+    rewriteCachedRows_ = true;
+}
+
+void UserService::ResetConnection() {
+    // Rows that a rollback on the old connection took back still wait for their rewrite.
+    if (connection_) NoteRollbacks(*connection_);
+    connection_.reset();
+    seenRollbacks_ = 0;
+}
+
+void UserService::OnCommitFailed(Tavlek::Data::SQLiteConnection* connection, const std::exception& error) {
+    Engine::Log::Error(std::string("DB exception: ") + error.what());
+    if (!connection) return;
+    try {
+        connection->Rollback();
+    } catch (const std::exception& rollbackError) {
+        Engine::Log::Exception(rollbackError);
+    }
+}
+
 void UserService::CommitUnitOfWork() {
     std::lock_guard lock(_dbLock);
     const auto connection = Connection();
     try {
-        if (connection && !connection->IsInTransaction()) connection->BeginTransaction();
-        // A rollback took back rows the caches still hold; they are written whole once more.
-        if (connection && rewriteCachedRows_) {
-            connection->RunInTransaction([&] { RewriteCachedRows(*connection); });
-            rewriteCachedRows_ = false;
+        if (connection) {
+            NoteRollbacks(*connection);
+            if (!connection->IsInTransaction()) connection->BeginTransaction();
+            if (rewriteCachedRows_) {
+                connection->RunInTransaction([&] { RewriteCachedRows(*connection); });
+                rewriteCachedRows_ = false;
+            }
         }
         if (const auto unitOfWork = UnitOfWork()) unitOfWork->Commit();
-    } catch (...) {
-        rewriteCachedRows_ = true;
-        throw;
+    } catch (const std::exception& error) {
+        // The game goes on: the rollback is noted at the next commit, which writes the rows again.
+        OnCommitFailed(connection.get(), error);
     }
 }
 
@@ -88,13 +113,7 @@ void UserService::CommitDatabase() {
         if (!connection->IsInTransaction()) connection->BeginTransaction();
         connection->Commit();
     } catch (const std::exception& error) {
-        Engine::Log::Error(std::string("DB exception: ") + error.what());
-        rewriteCachedRows_ = true;
-        try {
-            connection->Rollback();
-        } catch (const std::exception& rollbackError) {
-            Engine::Log::Exception(rollbackError);
-        }
+        OnCommitFailed(connection.get(), error);
     }
 }
 

@@ -12,8 +12,7 @@ void GameTime::Calculate(float previousGameTime, Data::DateTime signOut, Data::D
 }
 
 float GameTime::GetElapsedOfflineGameTime(Data::DateTime signOut, Data::DateTime now) {
-    const auto seconds = Data::SecondsBetween(signOut, now);
-    return TimeScale * static_cast<float>(seconds);
+    return TimeScale * static_cast<float>(Data::SecondsAway(signOut, now));
 }
 
 }  // namespace Tavlek

@@ -16,6 +16,7 @@ Database::Database(const std::filesystem::path& path, int openFlags) {
         throw SQLiteException(result, message);
     }
     sqlite3_extended_result_codes(handle_, 1);
+    sqlite3_rollback_hook(handle_, [](void* rollbacks) { ++*static_cast<std::uint64_t*>(rollbacks); }, &rollbacks_);
 }
 
 Database::~Database() {

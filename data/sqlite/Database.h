@@ -24,6 +24,9 @@ public:
     int Changes() const;
     std::int64_t LastInsertRowId() const;
     bool InTransaction() const;
+    // How many transactions have been rolled back, by a ROLLBACK or by SQLite itself after an
+    // error (a full disk); a closed handle's final rollback is not counted.
+    std::uint64_t Rollbacks() const { return rollbacks_; }
     bool IsReadOnly(const char* schema) const;
     bool IsOpen() const { return handle_ != nullptr; }
 
@@ -36,6 +39,7 @@ public:
 
 private:
     sqlite3* handle_ = nullptr;
+    std::uint64_t rollbacks_ = 0;
 };
 
 }  // namespace Tavlek::Data::Sqlite

@@ -208,6 +208,27 @@ TEST_F(PlayerDaoTablesTest, PlayerDatesReadBackInWholeSeconds) {
               (Rows{{"2023-12-31 23:59:59", "2024-05-06 07:08:09"}}));
 }
 
+// Whether the unit of work refuses the second row (the first waits for its update) or the
+// insert fails on the key, the cached record keeps its values and so does the file.
+TEST_F(PlayerDaoTablesTest, RefusedCreateLeavesTheCachedValuesAsTheyWere) {
+    ZUV::Business::UserTool tool, duplicate;
+    tool.SetToolId(1);
+    tool.SetLevel(2);
+    UserToolDao::Create(tool);
+    duplicate.SetToolId(1);
+    duplicate.SetLevel(9);
+    for (const bool waitingForUpdate : {true, false}) {
+        SCOPED_TRACE(waitingForUpdate ? "refused by the unit of work" : "refused by the key");
+        tool.SetLevel(waitingForUpdate ? 3 : 4);
+        UserToolDao::Save(tool);
+        if (!waitingForUpdate) database.unitOfWork->Commit();
+        EXPECT_ANY_THROW(UserToolDao::Create(duplicate));
+        EXPECT_EQ(UserToolDao::Cache().Find(1)->Level, tool.Level());
+        database.unitOfWork->Commit();
+        EXPECT_EQ(ReadBack(database.file, "SELECT level FROM user_tool"), (Rows{{std::to_string(tool.Level())}}));
+    }
+}
+
 TEST_F(PlayerDaoTablesTest, FailedCreateLeavesNothingPendingForLaterCommits) {
     ZUV::Business::UserTool tool, duplicate, other;
     tool.SetToolId(1);

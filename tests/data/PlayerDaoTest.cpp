@@ -15,6 +15,7 @@ using ZUV::Testing::Gadget;
 using ZUV::Testing::GadgetByNameDao;
 using ZUV::Testing::GadgetDao;
 using ZUV::Testing::GadgetRecord;
+using ZUV::Testing::LogCapture;
 using ZUV::Testing::ReadBack;
 using ZUV::Testing::SingleGadgetDao;
 using Rows = std::vector<std::vector<std::string>>;
@@ -74,14 +75,16 @@ TEST_F(PlayerDaoTest, GetAllMapsNewEntitiesOnEveryWalk) {
     EXPECT_NE(firstWalk[0], secondWalk[0]);
 }
 
-TEST_F(PlayerDaoTest, DuplicateCacheKeyFailsAndKeepsTheOldCache) {
-    installed.connection->Execute("INSERT INTO test_gadget (name) VALUES ('same')");
-    ToList(GadgetByNameDao::GetAll());
-    const auto cached = GadgetByNameDao::Cache().Find("same");
-    ASSERT_NE(cached, nullptr);
-    installed.connection->Execute("INSERT INTO test_gadget (name) VALUES ('same')");
-    EXPECT_THROW(GadgetByNameDao::GetAll(), Tavlek::Data::DuplicateKeyException);
-    EXPECT_EQ(GadgetByNameDao::Cache().Find("same"), cached);
+TEST_F(PlayerDaoTest, RowsSharingACacheKeyKeepTheFirstWithOneWarningAndStayInTheFile) {
+    installed.connection->Execute("INSERT INTO test_gadget (name, count) VALUES ('same', 1), ('other', 2), ('same', 3)");
+    LogCapture log;
+    const auto rows = ToList(GadgetByNameDao::GetAll());
+    ASSERT_EQ(rows.size(), 2u);
+    EXPECT_EQ(rows[0]->Count(), 1);
+    EXPECT_EQ(rows[1]->Name(), "other");
+    EXPECT_EQ(GadgetByNameDao::Cache().Find("same")->Count, 1);
+    EXPECT_EQ(log.Count(Engine::LogType::Warning, "table test_gadget: a second row with the key same"), 1u);
+    EXPECT_EQ(ReadBack(file, "SELECT count(*) FROM test_gadget"), (Rows{{"3"}}));
 }
 
 TEST_F(PlayerDaoTest, SingleRowTableStartsWithoutRecordAndSavesThroughOne) {

@@ -1,11 +1,15 @@
 #include <gtest/gtest.h>
 
 #include <chrono>
+#include <cstdint>
 #include <stdexcept>
+#include <string>
 
 #include "data/DataExceptions.h"
+#include "data/DateTime.h"
 #include "data/SQLiteConnection.h"
 #include "data/sqlite/SQLiteException.h"
+#include "platform/WallClock.h"
 #include "tests/data/DataTestSupport.h"
 #include "tests/data/TestGadget.h"
 #include "tests/support/TempDir.h"
@@ -207,22 +211,71 @@ TEST_F(SQLiteConnectionTest, ExecuteRefusesASecondStatement) {
     EXPECT_NO_THROW(connection.Execute("INSERT INTO test_gadget (name) VALUES ('a');  "));
 }
 
-TEST(DateTimeTest, FormatsAndParses) {
+TEST(DateTimeTest, FormatsAndParsesTheFormsAStoredDateTimeMayTake) {
     using Tavlek::Data::FormatDateTime;
-    using Tavlek::Data::ParseDateTime;
+    using Tavlek::Data::TryParseDateTime;
     EXPECT_EQ(FormatDateTime(Tavlek::Data::ZeroDateTime), "0001-01-01 00:00:00");
+    // An instant in local time, whatever the zone the tests run in.
+    const auto localAt = [](std::int64_t unixSeconds) {
+        return FormatDateTime(Tavlek::Data::FromCivil(*Engine::WallClock::ToLocal(unixSeconds)));
+    };
+    const std::int64_t instant = Engine::WallClock::FromUtc({2026, 12, 27, 21, 34, 16});
     struct Case {
-        const char* text;
-        const char* formatted;
+        std::string text;
+        std::string formatted;
     };
     for (const Case& c : {Case{"2023-12-31 23:59:59", "2023-12-31 23:59:59"},
                           Case{"2023-01-02T03:04:05.678", "2023-01-02 03:04:05"},
-                          Case{"2023-1-2 3:04", "2023-01-02 03:04:00"}, Case{"2020-02-29", "2020-02-29 00:00:00"}}) {
-        EXPECT_EQ(FormatDateTime(ParseDateTime(c.text)), c.formatted) << c.text;
+                          Case{"2023-1-2 3:04", "2023-01-02 03:04:00"}, Case{"2020-02-29", "2020-02-29 00:00:00"},
+                          Case{"2026/12/27 21:34:16", "2026-12-27 21:34:16"},
+                          Case{" 9999-12-31 23:59:59 ", "9999-12-31 23:59:59"},
+                          Case{"2026-12-27T21:34:16Z", localAt(instant)},
+                          Case{"2026-12-27T21:34:16.250Z", localAt(instant)},
+                          Case{"2026-12-27T22:34:16+01:00", localAt(instant)},
+                          Case{"2026-12-27 16:04:16-0530", localAt(instant)},
+                          Case{"2026-12-27T23:34:16+02", localAt(instant)},
+                          Case{std::to_string(instant), localAt(instant)},
+                          Case{"1766871256.9", localAt(1766871256)}}) {
+        const auto parsed = TryParseDateTime(c.text);
+        ASSERT_TRUE(parsed) << c.text;
+        EXPECT_EQ(FormatDateTime(*parsed), c.formatted) << c.text;
     }
-    for (const char* bad : {"", "2023-02-30 00:00:00", "2023-01-01 24:00:00", "yesterday", "2023-01-01 10:00:00Z"}) {
-        EXPECT_THROW(ParseDateTime(bad), std::invalid_argument) << bad;
+    for (const char* bad : {"", "   ", "2023-02-30 00:00:00", "2023-01-01 24:00:00", "2026-13-45 25:61:61", "yesterday",
+                            "10000-01-01 00:00:03", "0000-12-31 23:59:59", "2023-01-01 10:00:00+25:00",
+                            "2026-12/27 21:34:16", "2023-01-01 10", "99999999999999999999"}) {
+        EXPECT_FALSE(TryParseDateTime(bad)) << bad;
     }
+    EXPECT_THROW(Tavlek::Data::ParseDateTime("yesterday"), std::invalid_argument);
+}
+
+TEST(DateTimeTest, ClampsToTheYearsThatReadBack) {
+    using Tavlek::Data::ClampDateTime;
+    using Tavlek::Data::ParseDateTime;
+    const auto latest = ParseDateTime("9999-12-31 23:59:59");
+    EXPECT_EQ(ClampDateTime(latest + std::chrono::seconds{4}), latest);
+    EXPECT_EQ(ClampDateTime(Tavlek::Data::ZeroDateTime - std::chrono::days{1}), Tavlek::Data::ZeroDateTime);
+    EXPECT_EQ(ClampDateTime(ParseDateTime("2026-12-27 21:34:16")), ParseDateTime("2026-12-27 21:34:16"));
+}
+
+TEST_F(SQLiteConnectionTest, UnreadableDateTimeReadsAsZeroWithOneWarning) {
+    connection.Execute("INSERT INTO test_gadget (name, stamp) VALUES ('good', '2024-03-05T06:07:08Z')");
+    connection.Execute("INSERT INTO test_gadget (name, stamp) VALUES ('bad', '2026-13-45 25:61:61')");
+    GadgetRecord late;
+    late.Stamp = Tavlek::Data::ParseDateTime("9999-12-31 23:59:59") + std::chrono::seconds{4};
+    connection.Insert(late);
+    ZUV::Testing::LogCapture log;
+
+    const auto rows = connection.Table<GadgetRecord>();
+    connection.Table<GadgetRecord>();
+    ASSERT_EQ(rows.size(), 3u);
+    EXPECT_NE(rows[0]->Stamp, Tavlek::Data::ZeroDateTime);
+    EXPECT_EQ(rows[1]->Name, "bad");
+    EXPECT_EQ(rows[1]->Stamp, Tavlek::Data::ZeroDateTime);
+    EXPECT_EQ(Tavlek::Data::FormatDateTime(rows[2]->Stamp), "9999-12-31 23:59:59");
+    EXPECT_EQ(log.Count(Engine::LogType::Warning, "table test_gadget, row 2, column stamp: \"2026-13-45 25:61:61\" "
+                                                  "cannot be read as datetime"),
+              1u);
+    EXPECT_EQ(log.Count(Engine::LogType::Warning), 1u);
 }
 
 }  // namespace

@@ -250,4 +250,22 @@ TEST_F(UserServiceClockTest, SignOutTimeIsTheServerTimePlusTheSecondsCountedSinc
     EXPECT_EQ(service->UserData()->SignOutTime(), server);
 }
 
+TEST_F(UserServiceClockTest, ASignOutTimePastTheLastStorableSecondIsStoredAsThatSecond) {
+    const DateTime server = ParseDateTime("9999-12-31 23:59:58");
+    service->ResumeUpdateGameTime(server, server, true);
+    Tick(5, 0.5f);
+    service->UpdateSignOutTime(server);
+    Commit();
+    EXPECT_EQ(Stored("SELECT sign_out_time FROM user_data"), "9999-12-31 23:59:59");
+}
+
+// As after an upgrade that has just added the column.
+TEST_F(UserServiceClockTest, AZeroSignOutTimeGrantsNoTimeAway) {
+    RestartWith(EveryCountdownAt(100) + "; UPDATE user_data SET sign_out_time = NULL");
+    StopTheTick();
+    EXPECT_EQ(service->UserCookSpotList().at(0)->ActionType(), "Cook");
+    for (const auto& [name, seconds] : Countdowns()) EXPECT_GE(seconds, 99) << name;
+    EXPECT_EQ(Tavlek::GameTime::ElapsedOfflineGameTime, 0.0f);
+}
+
 }  // namespace

@@ -3,8 +3,11 @@
 #include <optional>
 
 #include "data/ProjectSQLiteDatabaseService.h"
+#include "data/models/UserToolDao.h"
+#include "platform/Application.h"
 
 #include "tests/rules/UserServiceFixture.h"
+#include "tests/support/FileSizeLimit.h"
 
 namespace {
 
@@ -54,18 +57,55 @@ TEST_F(UserServiceCommitTest, RowsLostToAFailedDatabaseCommitReachTheFileWithThe
     EXPECT_EQ(Stored("SELECT COUNT(*) FROM user_data"), "1");
 }
 
-TEST_F(UserServiceCommitTest, FailedUnitOfWorkCommitPassesOnAndTheNextOneWritesWhatItTookBack) {
+TEST_F(UserServiceCommitTest, FailedUnitOfWorkCommitIsLoggedAndTheNextOneWritesWhatItTookBack) {
     const int refused = service->UserData()->UserCoin() + 3;
     WriteDatabase(UserFile(), "CREATE TRIGGER refuse BEFORE UPDATE ON user_data WHEN NEW.user_coin = " +
                                   std::to_string(refused) + " BEGIN SELECT RAISE(ABORT, 'no'); END");
     service->TrackFirstOpenStats("firstopen_shop");  // written into the open transaction
     service->EarnCoin(3);
-    EXPECT_ANY_THROW(service->CommitUnitOfWork());
+    EXPECT_NO_THROW(service->CommitUnitOfWork());
+    EXPECT_TRUE(log.Has(Engine::LogType::Error, "DB exception: "));
     WriteDatabase(UserFile(), "DROP TRIGGER refuse");
 
     service->CommitUnitOfWork();
     service->CommitDatabase();
     EXPECT_EQ(StoredCoins(), std::to_string(refused));
+    EXPECT_EQ(Stored("SELECT opened FROM user_first_open WHERE stats_type = 'firstopen_shop'"), "1");
+}
+
+TEST_F(UserServiceCommitTest, RowsTakenBackByAFailedCreateReachTheFileWithTheNextCommit) {
+    Commit();
+    service->EarnCoin(5);
+    service->CommitUnitOfWork();  // the coins wait in the open transaction
+    ZUV::Business::UserTool duplicate;
+    duplicate.SetToolId(service->UserToolDict().Values().front()->ToolId());
+    EXPECT_ANY_THROW(ZUV::Models::UserToolDao::Create(duplicate));
+
+    Commit();
+    EXPECT_EQ(StoredCoins(), Coins());
+}
+
+// The data folder fills up before a pause and frees again before the quit.
+TEST_F(UserServiceCommitTest, AFullDiskAtPauseIsLoggedAndTheGameGoesOn) {
+    auto& updates = WaitForServerTime();
+    Commit();
+    service->TrackFirstOpenStats("firstopen_shop");  // written into the open transaction
+    service->EarnCoin(11);
+    const std::string storedCoins = StoredCoins();
+    {
+        ZuvTest::FileSizeLimit full(0);
+        EXPECT_NO_THROW(Engine::Application::SetPaused(true));
+    }
+    EXPECT_TRUE(log.Has(Engine::LogType::Error, "DB exception: "));
+    EXPECT_EQ(StoredCoins(), storedCoins);
+
+    Engine::Application::SetPaused(false);
+    Frames(5);
+    EXPECT_TRUE(updates.IsTicking());
+    service->EarnCoin(1);
+    const std::string coins = Coins();
+    Engine::Application::Quit();
+    EXPECT_EQ(StoredCoins(), coins);
     EXPECT_EQ(Stored("SELECT opened FROM user_first_open WHERE stats_type = 'firstopen_shop'"), "1");
 }
 

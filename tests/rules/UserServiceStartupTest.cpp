@@ -1,15 +1,21 @@
 #include <gtest/gtest.h>
 
+#include <cstdint>
+#include <functional>
+#include <optional>
 #include <string>
 
 #include "core/services/SC.h"
+#include "data/DateTime.h"
 #include "platform/Preferences.h"
+#include "platform/WallClock.h"
 #include "rules/UserService.h"
 #include "tests/data/DataTestSupport.h"
 #include "tests/support/StartupFixture.h"
 
 namespace {
 
+using Tavlek::Data::FormatDateTime;
 using ZUV::Testing::ReadBack;
 using ZUV::Testing::WriteDatabase;
 
@@ -104,6 +110,78 @@ TEST_F(UserServiceStartupTest, PreloadReadsOneCachePerFrameInNameOrder) {
     EXPECT_FLOAT_EQ(progress[79], 79.0f / 80);
     EXPECT_FLOAT_EQ(progress[80], 1.0f);
     EXPECT_EQ(frames, 81);
+}
+
+TEST_F(UserServiceStartupTest, EveryStoredDateTimeFormLoadsThePlayer) {
+    StartGame();
+    Load();
+    const std::int64_t instant = Engine::WallClock::FromUtc({2026, 12, 27, 21, 34, 16});
+    const std::string local = FormatDateTime(Tavlek::Data::FromCivil(*Engine::WallClock::ToLocal(instant)));
+    struct Case {
+        std::string stored;
+        std::optional<std::string> read;  // nothing: unreadable
+    };
+    const Case cases[] = {
+        {"''", std::nullopt},
+        {"'2026-12-27T21:34:16Z'", local},
+        {"'2026/12/27 21:34:16'", "2026-12-27 21:34:16"},
+        {"'2026-12-27T22:34:16+01:00'", local},
+        {std::to_string(instant), local},
+        {"'2026-13-45 25:61:61'", std::nullopt},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.stored);
+        Engine::Application::Quit();
+        WriteDatabase(UserFile(), "UPDATE user_data SET sign_out_time = " + c.stored + ", launch_time = " + c.stored);
+        Restart();
+        log.Clear();
+        Load();
+        ASSERT_TRUE(log.Has(Engine::LogType::Log, "complete loading!"));
+        const auto& player = *Tavlek::SC::Resolve<ZUV::Services::UserService>()->UserData();
+        EXPECT_EQ(FormatDateTime(player.SignOutTime()), c.read.value_or("0001-01-01 00:00:00"));
+        EXPECT_EQ(FormatDateTime(player.LaunchTime()), c.read.value_or("0001-01-01 00:00:00"));
+        for (const char* column : {"sign_out_time", "launch_time"}) {
+            EXPECT_EQ(log.Count(Engine::LogType::Warning,
+                                std::string("table user_data, row 1, column ") + column + ": \"" +
+                                    c.stored.substr(1, c.stored.size() - 2) + "\" cannot be read"),
+                      c.read ? 0u : 1u)
+                << column;
+        }
+    }
+}
+
+TEST_F(UserServiceStartupTest, RepeatedKeyInAPlayerTableKeepsTheFirstRowAndStartsAnyway) {
+    StartGame();
+    Load();
+    struct Case {
+        const char* table;
+        const char* idColumn;
+        const char* keyColumn;
+        const char* key;
+        std::function<int(ZUV::Services::UserService&)> cachedId;
+    };
+    const Case cases[] = {
+        {"user_tutorial", "user_tutorial_id", "tutorial_name", "IntroDialog",
+         [](auto& service) { return service.GetUserTutorial("IntroDialog")->UserTutorialId(); }},
+        {"user_first_open", "user_first_open_id", "stats_type", "firstopen_shop",
+         [](auto& service) { return service.GetUserFirstOpen("firstopen_shop")->UserFirstOpenId(); }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.table);
+        const std::string where = std::string(" FROM ") + c.table + " WHERE " + c.keyColumn + " = '" + c.key + "'";
+        const std::string firstId = ReadBack(UserFile(), std::string("SELECT MIN(") + c.idColumn + ")" + where)[0][0];
+        Engine::Application::Quit();
+        WriteDatabase(UserFile(), std::string("INSERT INTO ") + c.table + " (" + c.keyColumn + ") VALUES ('" + c.key + "')");
+        Restart();
+        log.Clear();
+        Load();
+        ASSERT_TRUE(log.Has(Engine::LogType::Log, "complete loading!"));
+        EXPECT_EQ(std::to_string(c.cachedId(*Tavlek::SC::Resolve<ZUV::Services::UserService>())), firstId);
+        EXPECT_EQ(log.Count(Engine::LogType::Warning,
+                            std::string("table ") + c.table + ": a second row with the key " + c.key),
+                  1u);
+        EXPECT_EQ(ReadBack(UserFile(), "SELECT COUNT(*)" + where)[0][0], "2");
+    }
 }
 
 TEST_F(UserServiceStartupTest, FailingSeedingStepLeavesNoHalfSeededDatabase) {
