@@ -92,7 +92,7 @@ TEST_F(ProjectRootTest, AnUnreadableUserDatabaseStopsStartUpAndIsLeftAlone) {
     StartGame();
     EXPECT_TRUE(log.Has(Engine::LogType::Error, "Database Upgrade error: "));
     EXPECT_TRUE(log.Has(Engine::LogType::Error, UserFile().string()));
-    EXPECT_FALSE(log.Has(Engine::LogType::Log, "game-state service"));
+    EXPECT_EQ(Root()->UserService(), nullptr);
     EXPECT_EQ(ZUV::Testing::ReadBytes(UserFile()), garbage);
 }
 
