@@ -9,10 +9,12 @@
 #include "platform/ScriptDriver.h"
 #include "platform/Time.h"
 #include "tests/support/EngineFixture.h"
+#include "tests/support/NamedCase.h"
 
 namespace {
 
 using Engine::ScriptDriver;
+using ZuvTest::PrintTo;
 
 class ScriptDriverTest : public ZuvTest::EngineFixture {
 protected:
@@ -58,7 +60,7 @@ INSTANTIATE_TEST_SUITE_P(
         ScriptCase{"MissingObject", "frames 1\n\nexpect HUD/Nope active\n", 1, "s.txt:3: no object at HUD/Nope\n"},
         ScriptCase{"BadNumber", "wait soon\n", 1, "s.txt:1: not a number of seconds: soon\n"},
         ScriptCase{"StopsAtQuit", "quit\nfly away\n", 0, ""}),
-    [](const auto& info) { return std::string(info.param.name); });
+    ::testing::PrintToStringParamName());
 
 TEST_F(ScriptDriverTest, MissingScriptFileExitsWithTwo) {
     EXPECT_EQ(driver.RunFile("/nonexistent/zuv-script.txt", errors), 2);
