@@ -23,8 +23,9 @@
 
 namespace {
 
-constexpr int kCookSpots = 6;
-constexpr int kChallengeSlots = 9;
+constexpr int kChefChallengeSlots = 9;
+constexpr int kEventSeats = 4;
+constexpr int kEventSlotsPerSeat = 3;
 
 // A started game with running countdowns on every row that has one, its own tick stopped.
 class StartedGame {
@@ -86,19 +87,20 @@ private:
         updates->KillTimer();
     }
 
+    // Every seeded cook spot cooking; the challenge slots written whole, whether or not
+    // seeding made them.
     static std::string RowsWithCountdowns() {
-        std::string sql;
-        for (int spot = 1; spot <= kCookSpots; ++spot)
-            sql += "INSERT INTO user_cook_spot (spot, tool_id, ingredient_1_id, ingredient_2_id, action_type, "
-                   "remain_time, with_magic_powder) VALUES (" +
-                   std::to_string(spot) + ", 101, 101, 301, 'Cook', 1, 0);";
-        for (int slot = 1; slot <= kChallengeSlots; ++slot) {
+        std::string sql = "UPDATE user_cook_spot SET tool_id = 101, ingredient_1_id = 101, ingredient_2_id = 301, "
+                          "action_type = 'Cook', remain_time = 1, with_magic_powder = 0;"
+                          "DELETE FROM user_chef_challenge_recipe; DELETE FROM user_event_challenge_recipe;";
+        for (int slot = 1; slot <= kChefChallengeSlots; ++slot)
             sql += "INSERT INTO user_chef_challenge_recipe (slot, recipe_id, shiny, completed, show_hint_remain_time) "
                    "VALUES (" + std::to_string(slot) + ", " + std::to_string(slot) + ", 0, 0, 1);";
-            sql += "INSERT INTO user_event_challenge_recipe (seat, slot, event_quest_id, tool_type, tag_id, recipe_id, "
-                   "shiny, completed, show_hint_remain_time) VALUES (1, " + std::to_string(slot) + ", 0, 'Pan', 0, " +
-                   std::to_string(slot) + ", 0, 0, 1);";
-        }
+        for (int seat = 1; seat <= kEventSeats; ++seat)
+            for (int slot = 1; slot <= kEventSlotsPerSeat; ++slot)
+                sql += "INSERT INTO user_event_challenge_recipe (seat, slot, event_quest_id, tool_type, tag_id, "
+                       "recipe_id, shiny, completed, show_hint_remain_time) VALUES (" + std::to_string(seat) + ", " +
+                       std::to_string(slot) + ", 0, 'Pan', 0, " + std::to_string(slot) + ", 0, 0, 1);";
         return sql;
     }
 

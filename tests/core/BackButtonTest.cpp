@@ -15,11 +15,13 @@
 #include "platform/resources/Resources.h"
 #include "rules/UserService.h"
 #include "tests/platform/UIFixture.h"
+#include "tests/support/NamedCase.h"
 
 namespace {
 
 using ZUV::Managers::ViewManager;
 using ZUV::Views::BasePanelView;
+using ZuvTest::PrintTo;
 
 struct BackCase {
     const char* name;
@@ -84,7 +86,7 @@ INSTANTIATE_TEST_SUITE_P(
                       BackCase{"TopmostPanelCloses", false, false, false, 1, false, 0},
                       BackCase{"PanelShownTwiceStaysOnTop", false, false, false, 2, false, 1},
                       BackCase{"NothingDisplayedOpensQuitDialog", false, false, false, 0, true, 0}),
-    [](const auto& info) { return std::string(info.param.name); });
+    ::testing::PrintToStringParamName());
 
 TEST_F(BackButtonTest, SecondBackClosesTheQuitDialogItOpened) {
     // The loading screen removes itself at the end of start-up; gone, it holds nothing back.

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
+#include <ostream>
 #include <string>
 
 #include "core/views/Converters.h"
@@ -15,6 +16,11 @@ struct TimerCase {
     int unitCount;
     const char* text;
 };
+
+void PrintTo(const TimerCase& c, std::ostream* os) {
+    *os << c.seconds << " s in " << c.unitCount << (c.unitCount == 1 ? " unit" : " units")
+        << (c.showSecond ? "" : " without seconds");
+}
 
 class UnitTimerTextTest : public ::testing::TestWithParam<TimerCase> {};
 
@@ -36,6 +42,8 @@ struct NumberCase {
     std::int64_t value;
     const char* text;
 };
+
+void PrintTo(const NumberCase& c, std::ostream* os) { *os << c.value; }
 
 class ShortenNumberTextTest : public ::testing::TestWithParam<NumberCase> {};
 
@@ -70,6 +78,9 @@ struct EscapeCase {
     const char* text;
     const char* escaped;
 };
+
+// By the escaped form: the text itself may hold a line break.
+void PrintTo(const EscapeCase& c, std::ostream* os) { *os << "\"" << c.escaped << "\""; }
 
 class EscapeURLTest : public ::testing::TestWithParam<EscapeCase> {};
 

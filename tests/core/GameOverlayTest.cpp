@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -59,6 +60,8 @@ struct SequenceCase {
     double timeScale;
 };
 
+void PrintTo(const SequenceCase& c, std::ostream* os) { *os << c.name << (c.timeScale == 0 ? "Paused" : ""); }
+
 class OverlaySequenceTest : public GameOverlayTest, public ::testing::WithParamInterface<SequenceCase> {};
 
 TEST_P(OverlaySequenceTest, CallsBackWhenCoveredAndHidesAtItsEnd) {
@@ -108,9 +111,7 @@ std::vector<SequenceCase> SequenceCases() {
 }
 
 INSTANTIATE_TEST_SUITE_P(Sequences, OverlaySequenceTest, ::testing::ValuesIn(SequenceCases()),
-                         [](const auto& info) {
-                             return std::string(info.param.name) + (info.param.timeScale == 0 ? "Paused" : "");
-                         });
+                         ::testing::PrintToStringParamName());
 
 TEST_F(GameOverlayTest, FadesCoverTheScreenInTheirColourAtTheCallback) {
     struct Case {

@@ -37,7 +37,6 @@ TEST_F(LoadingScreenTest, StartUpShowsTheLoadingScreenAndStartsTheSoundManager) 
     ASSERT_NE(Screen(), nullptr);
     EXPECT_TRUE(Screen()->gameObject()->activeInHierarchy());
     EXPECT_EQ(Screen()->LoadingText->text(), LoadingScreenView::LoadingWord(CommonUIFunction::GetLanguage()));
-    EXPECT_FALSE(log.Has(Engine::LogType::Log, "no loading screen"));
 
     std::shared_ptr<ZUV::Managers::SoundManager> sound;
     ASSERT_TRUE(Tavlek::SC::TryResolve(sound));

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <ostream>
 #include <string>
 
 #include "core/pools/UIPoolManager.h"
@@ -80,6 +81,8 @@ struct RatingCase {
     int earnRating;
     int flyingStars;
 };
+
+void PrintTo(const RatingCase& c, std::ostream* os) { *os << "rating " << c.earnRating; }
 
 class RatingEffectTest : public PoolManagerTest, public ::testing::WithParamInterface<RatingCase> {};
 

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -82,6 +83,10 @@ struct AnimationSoundCase {
     int npcId;
     const char* sound;
 };
+
+void PrintTo(const AnimationSoundCase& c, std::ostream* os) {
+    *os << "\"" << c.animation << "\" of guest " << c.npcId;
+}
 
 class AnimationSoundTest : public ::testing::TestWithParam<AnimationSoundCase> {};
 

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -74,6 +75,8 @@ struct FitCase {
     int width, height;
     float orthographicSize, cameraY;
 };
+
+void PrintTo(const FitCase& c, std::ostream* os) { *os << c.width << "x" << c.height; }
 
 class CameraFitTest : public ::testing::TestWithParam<FitCase> {};
 

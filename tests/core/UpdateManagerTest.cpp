@@ -22,6 +22,7 @@
 #include "tests/platform/HttpTestSupport.h"
 #include "tests/platform/LocalHttpServer.h"
 #include "tests/platform/RawSocket.h"
+#include "tests/support/NamedCase.h"
 #include "tests/support/StartupFixture.h"
 
 namespace {
@@ -29,6 +30,7 @@ namespace {
 using Answer = Engine::FakeHttpTransport::Answer;
 using Tavlek::Data::DateTime;
 using ZUV::Managers::UpdateManager;
+using ZuvTest::PrintTo;
 
 constexpr std::int64_t kStart = 1785000000;  // where the device clock starts
 
@@ -115,7 +117,7 @@ INSTANTIATE_TEST_SUITE_P(
         OutcomeCase{"SilentServer", Answer::Silent(), std::nullopt, Engine::LogType::Warning, "aborted/timeout", 10},
         OutcomeCase{"UnreachableServer", Answer::Unreachable(), std::nullopt, Engine::LogType::Warning,
                     "aborted/timeout", 5}),
-    [](const auto& info) { return std::string(info.param.name); });
+    ::testing::PrintToStringParamName());
 
 TEST_F(ServerTimeTest, WithoutABackendTheDeviceClockAnswersAtOnce) {
     Engine::HttpClient::SetBaseUrl("");

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -164,6 +165,10 @@ struct RateUsCase {
     bool markAnswered;
     bool enablePanel;
 };
+
+void PrintTo(const RateUsCase& c, std::ostream* os) {
+    *os << "from " << c.previous << (c.answeredBefore ? ", answered before" : "");
+}
 
 class RateUsTest : public ::testing::TestWithParam<RateUsCase> {};
 

@@ -5,7 +5,6 @@
 #include <set>
 #include <string>
 #include <type_traits>
-#include <vector>
 
 #include "data/business/UserAchievement.h"
 #include "data/business/UserBuff.h"
@@ -52,18 +51,19 @@ T OtherValue() {
     else return T(1);
 }
 
-// How a setter behaved: "plain", "change:Name" or "every:Name".
+// How a setter behaved: "plain", "change:Name" or "every:Name", with every name raised by one
+// set, so that a setter raising two names shows both.
 template <class Entity, class Value>
 std::string Observe(void (Entity::*setter)(Value)) {
     Entity entity;
-    std::vector<std::string> raised;
-    entity.PropertyChanged.Subscribe([&](const std::string& name) { raised.push_back(name); });
+    std::string raised;
+    entity.PropertyChanged.Subscribe([&](const std::string& name) { raised += (raised.empty() ? "" : ",") + name; });
     (entity.*setter)(OtherValue<Value>());
     if (raised.empty()) return "plain";
-    const std::string name = raised.front();
+    const std::string onChange = raised;
     raised.clear();
     (entity.*setter)(OtherValue<Value>());
-    return (raised.empty() ? "change:" : "every:") + name;
+    return raised.empty() ? "change:" + onChange : "every:" + raised;
 }
 
 using Observed = std::map<std::string, std::string>;

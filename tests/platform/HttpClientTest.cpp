@@ -6,6 +6,7 @@
 #include "platform/http/FakeHttpTransport.h"
 #include "platform/http/HttpClient.h"
 #include "tests/platform/HttpTestSupport.h"
+#include "tests/support/NamedCase.h"
 
 namespace {
 
@@ -14,6 +15,7 @@ using Engine::HttpClient;
 using Engine::HttpOutcome;
 using Engine::HttpRequest;
 using Answer = Engine::FakeHttpTransport::Answer;
+using ZuvTest::PrintTo;
 
 constexpr double frame = 0.02;
 
@@ -83,7 +85,7 @@ INSTANTIATE_TEST_SUITE_P(
                     "12345", frame},
         OutcomeCase{"ReplyOverTheCapIsAnError", Answer::Respond(200, "12345"), 10, 30, 4, HttpOutcome::Error, 0,
                     "Reply larger than 4 bytes", frame}),
-    [](const auto& info) { return std::string(info.param.name); });
+    ::testing::PrintToStringParamName());
 
 TEST_F(HttpClientTest, AbortInTheSendingFrameGivesAbortedAndNotTheReply) {
     fake->Script("https://backend.test/", Answer::Respond(200, "late"));

@@ -13,6 +13,7 @@
 #include "tests/platform/HttpTestSupport.h"
 #include "tests/platform/LocalHttpServer.h"
 #include "tests/platform/RawSocket.h"
+#include "tests/support/NamedCase.h"
 
 namespace {
 
@@ -21,6 +22,7 @@ using Engine::HttpOutcome;
 using Engine::HttpRequest;
 using HttpTest::LocalHttpServer;
 using HttpTest::RawSocket;
+using ZuvTest::PrintTo;
 
 class HttpCurlTest : public HttpTest::HttpFixture {
 protected:
@@ -89,7 +91,7 @@ INSTANTIATE_TEST_SUITE_P(Replies, HttpCurlReplyTest,
                          ::testing::Values(ReplyCase{"DigitsWithServerError", "/digits", false, 500, "1700000000"},
                                            ReplyCase{"RedirectNotFollowed", "/moved", false, 302, ""},
                                            ReplyCase{"RedirectFollowedWhenAsked", "/moved", true, 500, "1700000000"}),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         ::testing::PrintToStringParamName());
 
 TEST_F(HttpCurlTest, PostFormReachesTheServerAsFieldsWithHeaders) {
     HttpRequest request = HttpRequest::PostForm(server.Url("http", "/echo"),

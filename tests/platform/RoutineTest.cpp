@@ -7,11 +7,13 @@
 #include "platform/Component.h"
 #include "platform/Routine.h"
 #include "tests/support/EngineFixture.h"
+#include "tests/support/NamedCase.h"
 
 namespace {
 
 using Engine::Routine;
 using ZuvTest::EngineFixture;
+using ZuvTest::PrintTo;
 
 class Host : public Engine::Component {};
 
@@ -67,7 +69,7 @@ INSTANTIATE_TEST_SUITE_P(
         WaitCase{"RealEndsAtTimeScaleZero", [] { return Engine::RealSeconds(0.1); }, 0, 5},
         WaitCase{"UntilTrueAtOnce", [] { return Engine::Until([] { return true; }); }, 1, 1},
         WaitCase{"UntilFrameCount", [] { return Engine::Until([] { return Engine::Time::frameCount >= 3; }); }, 1, 3}),
-    [](const auto& info) { return std::string(info.param.name); });
+    ::testing::PrintToStringParamName());
 
 TEST_F(RoutineTest, NoFixedStepRunsAtTimeScaleZero) {
     struct Physics : Engine::Component {
@@ -169,7 +171,7 @@ TEST_P(RoutineOwnerTest, OwnerLossStopsWhatItShould) {
 INSTANTIATE_TEST_SUITE_P(Owner, RoutineOwnerTest,
                          ::testing::Values(OwnerCase{"Deactivated", false, false, true},
                                            OwnerCase{"Destroyed", true, false, false}),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         ::testing::PrintToStringParamName());
 
 TEST_F(RoutineTest, StartingOnAnInactiveObjectIsRefused) {
     host->gameObject()->SetActive(false);

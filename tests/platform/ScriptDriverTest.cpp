@@ -12,10 +12,12 @@
 #include "platform/Time.h"
 #include "tests/support/EngineFixture.h"
 #include "tests/support/TempDir.h"
+#include "tests/support/NamedCase.h"
 
 namespace {
 
 using Engine::ScriptDriver;
+using ZuvTest::PrintTo;
 
 class ScriptDriverTest : public ZuvTest::EngineFixture {
 protected:
@@ -69,7 +71,7 @@ INSTANTIATE_TEST_SUITE_P(
         ScriptCase{"FramesNotWhole", "frames 1.5\n", 1, "s.txt:1: not a frame count from 0 to 4320000: 1.5\n"},
         ScriptCase{"FramesBeyondDoubles", "frames 1e300\n", 1, "s.txt:1: not a frame count from 0 to 4320000: 1e300\n"},
         ScriptCase{"StopsAtQuit", "quit\nfly away\n", 0, ""}),
-    [](const auto& info) { return std::string(info.param.name); });
+    ::testing::PrintToStringParamName());
 
 TEST_F(ScriptDriverTest, AScriptThatCannotBeReadWhollyExitsWithTwo) {
     const ZUV::Testing::TempDir dir;

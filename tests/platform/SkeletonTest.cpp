@@ -8,14 +8,16 @@
 #include "platform/anim/SkeletonGraphic.h"
 #include "platform/resources/Resources.h"
 #include "tests/platform/AssetsFolder.h"
-#include "tests/support/LogCapture.h"
 #include "tests/support/EngineFixture.h"
+#include "tests/support/LogCapture.h"
+#include "tests/support/NamedCase.h"
 
 namespace {
 
 using Engine::AnimationEvent;
 using Engine::TrackEntry;
 using ZuvTest::EngineFixture;
+using ZuvTest::PrintTo;
 
 constexpr const char* kChef = R"({
   "animations": [
@@ -176,6 +178,6 @@ INSTANTIATE_TEST_SUITE_P(
                       BadDataCase{"Missing", "Animations/SkeletonData/UI/none_SkeletonData", nullptr},
                       BadDataCase{"OutsideTheSkeletonFolder", "Animations/SkeletonData/../../sprites", nullptr},
                       BadDataCase{"OtherKindOfResource", "Views/UI/bad_SkeletonData", "{\"animations\": []}"}),
-    [](const auto& info) { return std::string(info.param.name); });
+    ::testing::PrintToStringParamName());
 
 }  // namespace

@@ -11,12 +11,14 @@
 #include "platform/anim/TargetTweens.h"
 #include "platform/anim/Tweens.h"
 #include "tests/support/EngineFixture.h"
+#include "tests/support/NamedCase.h"
 
 namespace {
 
 using Engine::Ease;
 using Engine::Tweens;
 using ZuvTest::EngineFixture;
+using ZuvTest::PrintTo;
 
 // A value to tween, owned by an engine object.
 class Gauge : public Engine::Component {
@@ -75,7 +77,7 @@ INSTANTIATE_TEST_SUITE_P(AllEases, EaseTest,
                                            EaseCase{"OutBackOvershoot1", Ease::OutBack, 1, 0, 1.0f, 1},
                                            EaseCase{"OutBackOvershoot5", Ease::OutBack, 5, 0, 1.5f, 1},
                                            EaseCase{"InOutBack", Ease::InOutBack, kS, 0, 0.5f, 1}),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         ::testing::PrintToStringParamName());
 
 TEST_F(TweenTest, WithoutANamedEaseATweenUsesOutQuad) {
     Fill(1, 0.2f).SetUnscaled();
@@ -163,7 +165,7 @@ TEST_P(TweenClockTest, AtTimeScaleZeroOnlyUnscaledTweensGoOn) {
 
 INSTANTIATE_TEST_SUITE_P(Clocks, TweenClockTest,
                          ::testing::Values(ClockCase{"Unscaled", true, true}, ClockCase{"Scaled", false, false}),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         ::testing::PrintToStringParamName());
 
 struct StopCase {
     const char* name;
@@ -197,7 +199,7 @@ INSTANTIATE_TEST_SUITE_P(
         StopCase{
             "TargetDestroyed", [](Engine::Tween&, Gauge* g) { Engine::Destroy(g->gameObject()); }, 0.1f, {"update@2"}},
         StopCase{"Complete", [](Engine::Tween& t, Gauge*) { t.Complete(); }, 1.0f, {"update@1", "complete@1"}}),
-    [](const auto& info) { return std::string(info.param.name); });
+    ::testing::PrintToStringParamName());
 
 TEST_F(TweenTest, LoopsRestartAndEndlessOnesIgnoreComplete) {
     int completes = 0;
@@ -285,7 +287,7 @@ INSTANTIATE_TEST_SUITE_P(
         PrefixCase{"Bold", "<b>x</b>y", 1, "<b>x"}, PrefixCase{"OtherAnglesAreCharacters", "1 < 2 <i>", 3, "1 <"},
         PrefixCase{"WholeUtf8Characters", "\xE6\x97\xA5\xE6\x9C\xAC<b>\xE8\xAA\x9E</b>", 2, "\xE6\x97\xA5\xE6\x9C\xAC"},
         PrefixCase{"UnclosedColorIsText", "<color=#fff", 2, "<c"}),
-    [](const auto& info) { return std::string(info.param.name); });
+    ::testing::PrintToStringParamName());
 
 TEST_F(TweenTest, TypewriterShowsWholeVisibleCharactersAndCompleteShowsAll) {
     const std::string text = "Hi <color=#FF8800>chef</color>, <b>cook</b>!";

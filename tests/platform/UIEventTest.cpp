@@ -7,12 +7,14 @@
 #include "platform/world/BoxCollider2D.h"
 #include "platform/world/Camera.h"
 #include "tests/platform/UIFixture.h"
+#include "tests/support/NamedCase.h"
 
 namespace {
 
 using namespace Engine;
 using namespace Engine::UI;
 using ZuvTest::UIFixture;
+using ZuvTest::PrintTo;
 
 class UIEventTest : public UIFixture {};
 
@@ -36,7 +38,7 @@ INSTANTIATE_TEST_SUITE_P(Orders, CanvasOrderTest,
                          ::testing::Values(StackCase{"HigherOrderWins", 5, 1, "First"},
                                            StackCase{"HigherOrderWinsAgain", 1, 5, "Second"},
                                            StackCase{"TieGoesToTheLaterCanvas", 2, 2, "Second"}),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         ::testing::PrintToStringParamName());
 
 TEST_F(UIEventTest, LaterSiblingIsOnTopAndAChildOverItsParent) {
     MakeButton("Back", canvas, 0, 0, 400, 400);

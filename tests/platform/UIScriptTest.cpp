@@ -11,11 +11,13 @@
 #include "platform/world/BoxCollider2D.h"
 #include "platform/world/Camera.h"
 #include "tests/platform/UIFixture.h"
+#include "tests/support/NamedCase.h"
 
 namespace {
 
 using namespace Engine;
 using namespace Engine::UI;
+using ZuvTest::PrintTo;
 
 class BackWatcher : public Component {
 public:
@@ -96,7 +98,7 @@ INSTANTIATE_TEST_SUITE_P(
                       TapCase{"WrongText", "expect Canvas/Name text \"Ann\"\n", "s.txt:1: Canvas/Name has text \"\"\n"},
                       TapCase{"TypeIntoAButton", "type Canvas/Button \"x\"\n", "s.txt:1: Canvas/Button is no input field\n"},
                       TapCase{"BadDrag", "drag 1 up 0.5\n", "s.txt:1: not a drag: 1 up 0.5\n"}),
-    [](const auto& info) { return std::string(info.param.name); });
+    ::testing::PrintToStringParamName());
 
 TEST_F(UIScriptTest, TapClicksThroughTheEventSystemAndTapAtNeverFailsForCover) {
     EXPECT_EQ(Run("tap MainScene/Canvas/Button\ntapat 840 1560\ntapat 240 1560\n"), 0) << errors.str();

@@ -81,19 +81,20 @@ TEST_F(UserServiceRewardsTest, CollectingADayGrantsItsGroupAndStartsTheCoolDown)
 
 TEST_F(UserServiceRewardsTest, ItemPrizesArriveUnlockedWithoutPayment) {
     auto& data = *service->UserData();
-    const int coin = data.UserCoin(), gem = data.UserGem();
+    // Enough to pay either price, so that a charge would show.
+    data.SetUserCoin(10000);
+    data.SetUserGem(1000);
     const int stock = service->GetUserIngredient(202)->Quantity();
-    service->EarnRewardGroup(5, false);  // five of ingredient 202
+    ASSERT_FALSE(service->GetUserCustomization(1002)->IsUnlocked());
+    ASSERT_FALSE(service->GetUserTool(103)->IsUnlocked());
+    service->EarnRewardGroup(5, false);   // 900 coins, five of ingredient 202
+    service->EarnRewardGroup(7, false);   // 1500 coins, customization 1002 (priced 3000 coins)
+    service->EarnRewardGroup(44, false);  // 100 gems, tool 103 (priced 60 gems), five of ingredient 102
     EXPECT_EQ(service->GetUserIngredient(202)->Quantity(), stock + 5);
-    service->EarnRewardGroup(7, false);  // customization 1002
     EXPECT_TRUE(service->GetUserCustomization(1002)->IsUnlocked());
-    const int coinAfterGroups = data.UserCoin(), gemAfterGroups = data.UserGem();
-    service->EarnRewardGroup(32, false);  // tool 403, among other prizes
-    EXPECT_TRUE(service->GetUserTool(403)->IsUnlocked());
-    EXPECT_GE(data.UserCoin(), coinAfterGroups);
-    EXPECT_GE(data.UserGem(), gemAfterGroups);
-    EXPECT_GE(data.UserCoin(), coin);
-    EXPECT_GE(data.UserGem(), gem);
+    EXPECT_TRUE(service->GetUserTool(103)->IsUnlocked());
+    EXPECT_EQ(data.UserCoin(), 10000 + 900 + 1500);
+    EXPECT_EQ(data.UserGem(), 1000 + 100);
 }
 
 }  // namespace
