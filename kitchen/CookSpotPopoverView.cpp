@@ -188,9 +188,8 @@ Engine::GameObject* CookSpotPopoverView::Build(Engine::GameObject* parent) {
     rect->SetPivot({0.5f, 0});
     rect->SetSizeDelta(kPopoverSize);
     auto* view = root->AddComponent<CookSpotPopoverView>();
-    const Engine::Vector2 middle{0, kPopoverSize.y / 2};
 
-    Engine::GameObject* unlocked = screen.Placed("UnlockedContainer", root, middle);
+    Engine::GameObject* unlocked = screen.Placed("UnlockedContainer", root, {0, 0});
     view->UnlockedContainer = unlocked;
     Engine::UI::Button* available = screen.Button("AvailableContainer", unlocked, "popover_available", {0, 0});
     available->onClick.Subscribe([view] { view->OnAvailableButtonClick(); });
@@ -217,7 +216,7 @@ Engine::GameObject* CookSpotPopoverView::Build(Engine::GameObject* parent) {
     view->RushGemContainer->SetAlpha(0);
     rushBox->SetActive(false);
 
-    Engine::GameObject* locked = Backdrop(screen, "LockedContainer", root, "popover_locked", middle)->gameObject();
+    Engine::GameObject* locked = Backdrop(screen, "LockedContainer", root, "popover_locked", {0, 0})->gameObject();
     view->LockedContainer = locked->AddComponent<Engine::UI::CanvasGroup>();
     view->UnlockDinerLevelText = screen.Label("UnlockDinerLevelText", locked, {0, 0}, 40);
     locked->SetActive(false);

@@ -111,6 +111,8 @@ struct Walk {
             item.corners[3] = corner(kSkeletonHalfWidth, 0);
             item.color = skeleton->tint();
             item.clip = camera.pixelRect();
+            // Screen pixels per sprite pixel, 100 of which make a world unit.
+            item.pixelScale = camera.worldUnitsPerPixel() > 0 ? 0.01f / camera.worldUnitsPerPixel() : 1;
             item.label = skeleton->animationState().animationName();
             out.push_back(std::move(item));
         }
