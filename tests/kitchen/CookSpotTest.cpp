@@ -202,6 +202,25 @@ TEST_F(CookSpotTest, EditModeHidesTheSpotsAndATapOnADecorationAsksForItsPanel) {
     EXPECT_FALSE(Active("MapView/KitchenContainer/EditPlayer"));
 }
 
+TEST_F(CookSpotTest, TheGemBoxWaitsForPassiveGemsAndItsTapCollectsThem) {
+    const std::string box = "MapView/KitchenContainer/CollectGemAnimator";
+    EXPECT_FALSE(Active(box)) << "no customization gives passive gems yet";
+    service->UnlockUserCustomization(*service->GetUserCustomization(402), true);
+    const int passive = service->UserData()->PassiveGem();
+    ASSERT_GT(passive, 0);
+    ASSERT_TRUE(Active(box));
+    EXPECT_EQ(Map()->KitchenBackground->sprite().name, "background_trattoria");
+
+    const int gems = Gems();
+    ASSERT_EQ(Run("tap " + box), "");
+    EXPECT_TRUE(Views()->GameOverlayView->UIBlockerOverlay->activeSelf());
+    Engine::Application::RunFor(2);
+    EXPECT_FALSE(Views()->GameOverlayView->UIBlockerOverlay->activeSelf());
+    EXPECT_EQ(Gems(), gems + passive);
+    EXPECT_GT(service->UserData()->PassiveGemRemainTime(), 0);
+    EXPECT_FALSE(Active(box));
+}
+
 TEST_F(CookSpotTest, TheBackKeyReachesTheBackAction) {
     ASSERT_EQ(Run("back"), "");
     EXPECT_TRUE(Views()->QuitGamePanelView->IsShowing());
