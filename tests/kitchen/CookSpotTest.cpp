@@ -221,6 +221,38 @@ TEST_F(CookSpotTest, TheGemBoxWaitsForPassiveGemsAndItsTapCollectsThem) {
     EXPECT_FALSE(Active(box));
 }
 
+TEST_F(CookSpotTest, APetHeldAndStrokedLongEnoughIsPleasedAndAReadyPetCheersAtATap) {
+    const std::string pet = "MapView/KitchenContainer/KitchenPet";
+    ReopenWith("UPDATE user_customization SET is_unlocked = 1 WHERE customization_id = 1701; UPDATE "
+               "user_customization_spot SET customization_id = 1701, remain_pet_wait_time = 600 WHERE "
+               "customization_type = 'KitchenPet';");
+    const auto animation = [this] { return Map()->KitchenPet->CurrentAnimation; };
+    ASSERT_TRUE(Active(pet));
+    Frame();
+    ASSERT_EQ(animation(), "Idle");
+
+    // Let go before 1500 pixels of stroking: back to idle.
+    ASSERT_EQ(Run("press " + pet + "\ndrag 100 0 0.2"), "");
+    EXPECT_EQ(animation(), "IdleHold");
+    ASSERT_EQ(Run("release\nframes 2"), "");
+    EXPECT_EQ(animation(), "Idle");
+    std::string strokes = "press " + pet + "\n";
+    for (int i = 0; i < 6; ++i) strokes += "drag 150 0 0.1\ndrag -150 0 0.1\n";
+    ASSERT_EQ(Run(strokes), "");
+    EXPECT_EQ(animation(), "HeartGood");
+    ASSERT_EQ(Run("release\nwait 1.2"), "");
+    EXPECT_EQ(animation(), "Idle");
+
+    ReopenWith("UPDATE user_customization_spot SET remain_pet_wait_time = 0 WHERE customization_type = 'KitchenPet';");
+    Frame();
+    ASSERT_EQ(animation(), "Ready");
+    ASSERT_EQ(Run("tap " + pet), "");
+    EXPECT_EQ(animation(), "HeartGreat");
+    EXPECT_TRUE(Views()->GameOverlayView->UIBlockerOverlay->activeSelf());
+    Engine::Application::RunFor(1.6);
+    EXPECT_FALSE(Views()->GameOverlayView->UIBlockerOverlay->activeSelf());
+}
+
 TEST_F(CookSpotTest, TheBackKeyReachesTheBackAction) {
     ASSERT_EQ(Run("back"), "");
     EXPECT_TRUE(Views()->QuitGamePanelView->IsShowing());
