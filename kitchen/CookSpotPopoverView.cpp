@@ -204,12 +204,13 @@ Engine::GameObject* CookSpotPopoverView::Build(Engine::GameObject* parent) {
     view->CollectButton->onClick.Subscribe([view] { view->OnCollectButtonClick(); });
     view->UITextList.emplace_back(screen.Label("CollectText", view->CollectButton->gameObject(), {0, 0}, 40));
 
-    Engine::GameObject* rushBox = Backdrop(screen, "RushGemContainer", unlocked, "popover_rush_box", {0, 170})->gameObject();
+    // Above the bubble, clear of the placeholder's own name at its top.
+    Engine::GameObject* rushBox = Backdrop(screen, "RushGemContainer", unlocked, "popover_rush_box", {0, 190})->gameObject();
     view->RushGemContainer = rushBox->AddComponent<Engine::UI::CanvasGroup>();
-    view->UITextList.emplace_back(screen.Label("RushCookText", rushBox, {0, 32}, 32));
-    Engine::UI::Button* rush = screen.Button("RushGemButton", rushBox, "button_rush", {0, -30});
+    view->UITextList.emplace_back(screen.Label("RushCookText", rushBox, {0, 36}, 30));
+    Engine::UI::Button* rush = screen.Button("RushGemButton", rushBox, "button_rush", {0, -45});
     rush->onClick.Subscribe([view] { view->OnRushGemButtonClick(); });
-    Backdrop(screen, "RushGemIcon", rush->gameObject(), "icon_gem", {-60, 0});
+    Backdrop(screen, "RushGemIcon", rush->gameObject(), "icon_gem", {-70, 0});
     view->RushGemText = screen.Label("RushGemText", rush->gameObject(), {20, 0}, 36);
     view->RushFreeText = screen.Label("RushFreeText", rush->gameObject(), {20, 0}, 36);
     view->UITextList.emplace_back(view->RushFreeText.Get());

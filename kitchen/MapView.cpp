@@ -1,7 +1,5 @@
 #include "kitchen/MapView.h"
 
-#include <cmath>
-
 #include "core/animation/Animators.h"
 #include "core/animation/PlayerAnimator.h"
 #include "core/services/SecureRandom.h"
@@ -19,8 +17,8 @@
 #include "kitchen/PlayerSpot.h"
 #include "kitchen/PlayerView.h"
 #include "kitchen/WorldBuilder.h"
-#include "platform/Transform.h"
 #include "platform/Log.h"
+#include "platform/Transform.h"
 #include "platform/input/Input.h"
 #include "platform/resources/Resources.h"
 #include "platform/resources/SpriteTable.h"

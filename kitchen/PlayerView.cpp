@@ -11,8 +11,8 @@
 #include "kitchen/MapView.h"
 #include "kitchen/PlayerSpot.h"
 #include "kitchen/WorldBuilder.h"
-#include "platform/Transform.h"
 #include "platform/Time.h"
+#include "platform/Transform.h"
 #include "rules/UserService.h"
 
 namespace ZUV::Views {
