@@ -253,6 +253,48 @@ TEST_F(CookSpotTest, APetHeldAndStrokedLongEnoughIsPleasedAndAReadyPetCheersAtAT
     EXPECT_FALSE(Views()->GameOverlayView->UIBlockerOverlay->activeSelf());
 }
 
+TEST_F(CookSpotTest, ReachingASpotsLevelUnlocksItOnTheMapAndInItsPopover) {
+    service->UserData()->SetDinerLevel(2);
+    EXPECT_FALSE(SpotView(2)->LockedSprite->gameObject()->activeSelf());
+    EXPECT_TRUE(SpotView(2)->ToolAnimator->gameObject()->activeSelf());
+    EXPECT_TRUE(Active(PopoverPath(2) + "/UnlockedContainer/AvailableContainer"));
+    EXPECT_TRUE(SpotView(3)->LockedSprite->gameObject()->activeSelf());
+}
+
+TEST_F(CookSpotTest, ATapOnAnIdleSpotEndsTheCookArrowAndBlacksOut) {
+    ReopenWith("UPDATE user_tutorial SET action_type = 'Finished' WHERE tutorial_name IN ('IntroDialog', "
+               "'IntroDialog2'); UPDATE user_tutorial SET action_type = 'Started' WHERE tutorial_name = "
+               "'BubbleCookArrow';");
+    ASSERT_EQ(Run("tap " + SpotPath(1)), "");
+    EXPECT_EQ(Tutorial("BubbleCookArrow"), "Finished");
+    EXPECT_TRUE(Views()->GameOverlayView->TransitionOverlay->activeSelf());
+}
+
+TEST_F(CookSpotTest, CutscenesHideTheKitchensActorsAndLeavingBringsThemBack) {
+    Map()->UpdateMap("Restaurant");
+    EXPECT_FALSE(Active("MapView/KitchenContainer"));
+    EXPECT_TRUE(Active("MapView/RestaurantContainer"));
+    Map()->EnterCutsceneAnimation("FoodQuiz");
+    EXPECT_TRUE(Active("MapView/RestaurantContainer/NpcChair"));
+    EXPECT_FALSE(Active("MapView/RestaurantContainer/GuestChair1"));
+    EXPECT_FALSE(Active("MapView/RestaurantContainer/RestaurantTable"));
+    for (const char* hidden : {"KitchenTable", "CookSpotContainer", "PlayerView", "KitchenPet", "CollectGemAnimator"})
+        EXPECT_FALSE(Engine::ScriptDriver::Resolve(std::string("MapView/KitchenContainer/") + hidden)->activeSelf())
+            << hidden;
+
+    Map()->LeaveCutsceneAnimation();
+    Map()->UpdateMap("Kitchen");
+    EXPECT_TRUE(Active(SpotPath(1)));
+    EXPECT_TRUE(Active("MapView/KitchenContainer/KitchenTable"));
+    EXPECT_TRUE(Map()->PlayerView()->gameObject()->activeSelf());
+    EXPECT_FALSE(Active("MapView/KitchenContainer/KitchenPet")) << "no pet yet";
+    EXPECT_FALSE(Engine::ScriptDriver::Resolve("MapView/RestaurantContainer/GuestChair1")->activeSelf())
+        << "the chairs keep what the last cutscene gave them";
+    Map()->UpdateMap("Garden");
+    EXPECT_FALSE(Active("MapView/KitchenContainer"));
+    EXPECT_FALSE(Active("MapView/RestaurantContainer"));
+}
+
 TEST_F(CookSpotTest, TheBackKeyReachesTheBackAction) {
     ASSERT_EQ(Run("back"), "");
     EXPECT_TRUE(Views()->QuitGamePanelView->IsShowing());
