@@ -16,12 +16,15 @@
 #include "core/views/ViewManager.h"
 #include "core/ViewPrefabs.h"
 #include "core/dialogs/YesNoAlertPanelView.h"
+#include "kitchen/HUDView.h"
+#include "kitchen/MapView.h"
 #include "platform/DataPaths.h"
 #include "platform/GameObject.h"
 #include "platform/SceneManager.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/EventSystem.h"
 #include "platform/ui/RectTransform.h"
+#include "platform/world/Camera.h"
 
 namespace ZUV {
 
@@ -33,6 +36,14 @@ Atlas* MakeAtlas(const char* name, const char* texture, Engine::GameObject* pare
     return atlas;
 }
 
+// The camera of the world: a portrait screen sees the map 19.2 units high around the origin.
+void BuildMainCamera() {
+    Engine::GameObject* object = Engine::GameObject::Create("Main Camera");
+    object->SetTag("MainCamera");
+    object->transform()->SetLocalPosition({0, 0, -10});
+    object->AddComponent<Engine::Camera>()->SetOrthographicSize(9.6f);
+}
+
 Managers::ViewManager* BuildViewManager(Engine::GameObject* canvas) {
     Engine::GameObject* object = Engine::GameObject::Create(Managers::ViewManager::kObjectName);
     auto* viewManager = object->AddComponent<Managers::ViewManager>();
@@ -40,6 +51,9 @@ Managers::ViewManager* BuildViewManager(Engine::GameObject* canvas) {
     viewManager->UIAtlas = MakeAtlas("UIAtlas", "UI", object);
     viewManager->DecorationAtlas = MakeAtlas("DecorationAtlas", "Decoration", object);
     viewManager->RecipeAtlas = MakeAtlas("RecipeAtlas", "Recipe", object);
+    viewManager->MapView = Engine::Resources::Instantiate(Views::MapView::kResourcePath)->GetComponent<Views::MapView>();
+    // Below every other screen.
+    viewManager->HUDView = PlaceScreen<Views::HUDView>(canvas);
     viewManager->AnimatedBackgroundView = PlaceScreen<Views::AnimatedBackgroundView>(canvas);
     viewManager->LoadingTextView = PlaceScreen<Views::LoadingTextView>(canvas);
     viewManager->AlertPanelView = PlaceScreen<Views::AlertPanelView>(canvas);
@@ -55,6 +69,7 @@ Managers::ViewManager* BuildViewManager(Engine::GameObject* canvas) {
 }
 
 void BuildMainScene() {
+    BuildMainCamera();
     Engine::GameObject* canvas = Engine::UI::CreateUIObject("Canvas");
     canvas->AddComponent<Engine::UI::Canvas>();
     Engine::GameObject::Create("EventSystem")->AddComponent<Engine::UI::EventSystem>();

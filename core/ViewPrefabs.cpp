@@ -11,6 +11,11 @@
 #include "core/views/OldServeTransitionOverlayView.h"
 #include "core/dialogs/QuitGamePanelView.h"
 #include "core/dialogs/YesNoAlertPanelView.h"
+#include "kitchen/CookSpotPopoverView.h"
+#include "kitchen/CookSpotView.h"
+#include "kitchen/HUDView.h"
+#include "kitchen/MapView.h"
+#include "kitchen/PlayerView.h"
 #include "platform/resources/Resources.h"
 
 namespace ZUV {
@@ -29,6 +34,11 @@ void RegisterViewPrefabs() {
     Resources::RegisterPrefab(Views::NotEnoughGemElementView::kResourcePath, Views::NotEnoughGemElementView::Build);
     Resources::RegisterPrefab(Views::OldServeTransitionOverlayView::kResourcePath,
                               Views::OldServeTransitionOverlayView::Build);
+    Resources::RegisterPrefab(Views::MapView::kResourcePath, Views::MapView::Build);
+    Resources::RegisterPrefab(Views::CookSpotView::kResourcePath, Views::CookSpotView::Build);
+    Resources::RegisterPrefab(Views::PlayerView::kResourcePath, Views::PlayerView::Build);
+    Resources::RegisterPrefab(Views::HUDView::kResourcePath, Views::HUDView::Build);
+    Resources::RegisterPrefab(Views::CookSpotPopoverView::kResourcePath, Views::CookSpotPopoverView::Build);
 }
 
 }  // namespace ZUV

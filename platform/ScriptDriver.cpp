@@ -99,6 +99,12 @@ std::optional<std::string> ReadScript(const std::string& path, std::string& text
     return std::nullopt;
 }
 
+// A program driving the game from a pipe decides its next command from what the last one printed.
+void FlushOutput(std::ostream& errors) {
+    std::cout.flush();
+    errors.flush();
+}
+
 void DumpObject(std::ostream& out, GameObject& object, int depth) {
     out << std::string(static_cast<std::size_t>(depth) * 2, ' ') << object.name() << " ["
         << (object.activeInHierarchy() ? "active" : "inactive") << "]";
@@ -186,6 +192,7 @@ void ScriptDriver::Dump(std::ostream& out, GameObject* root) {
 }
 
 int ScriptDriver::RunFile(const std::string& path, std::ostream& errors) {
+    if (path == kStandardInput) return RunStream(std::cin, "stdin", errors);
     std::string text;
     if (const std::optional<std::string> why = ReadScript(path, text)) {
         errors << path << ": " << *why << '\n';
@@ -196,6 +203,10 @@ int ScriptDriver::RunFile(const std::string& path, std::ostream& errors) {
 
 int ScriptDriver::RunText(const std::string& text, const std::string& name, std::ostream& errors) {
     std::istringstream lines(text);
+    return RunStream(lines, name, errors);
+}
+
+int ScriptDriver::RunStream(std::istream& lines, const std::string& name, std::ostream& errors) {
     std::string line;
     int number = 0;
     while (!Application::IsQuitting() && std::getline(lines, line)) {
@@ -207,10 +218,9 @@ int ScriptDriver::RunText(const std::string& text, const std::string& name, std:
         auto it = Commands().find(command);
         std::optional<std::string> error =
             it == Commands().end() ? std::optional<std::string>("unknown command: " + command) : it->second(tokens);
-        if (error) {
-            errors << name << ":" << number << ": " << *error << '\n';
-            return 1;
-        }
+        if (error) errors << name << ":" << number << ": " << *error << '\n';
+        FlushOutput(errors);
+        if (error) return 1;
     }
     return 0;
 }

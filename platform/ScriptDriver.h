@@ -2,6 +2,7 @@
 #include <functional>
 #include <map>
 #include <optional>
+#include <istream>
 #include <ostream>
 #include <string>
 #include <vector>
@@ -28,8 +29,12 @@ public:
     static void AddCondition(const std::string& name, Condition condition);
     static const Condition* FindCondition(const std::string& name);
 
+    // "-" reads the commands from standard input as they arrive.
+    static constexpr const char* kStandardInput = "-";
     int RunFile(const std::string& path, std::ostream& errors);
     int RunText(const std::string& text, const std::string& name, std::ostream& errors);
+    // Runs each command as soon as its line is read and flushes what it printed.
+    int RunStream(std::istream& lines, const std::string& name, std::ostream& errors);
 
     // "MainScene/HUD/Button": a path from a root; the active scene's name may lead it.
     static GameObject* Resolve(const std::string& path);

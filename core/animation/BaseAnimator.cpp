@@ -27,6 +27,11 @@ Engine::AnimationState* BaseAnimator::AnimationState() const {
     return skeleton ? &skeleton->animationState() : nullptr;
 }
 
+Engine::AnimationState* BaseAnimator::PlayableState() const {
+    Engine::SkeletonComponent* skeleton = Skeleton();
+    return skeleton && skeleton->skeletonData() ? &skeleton->animationState() : nullptr;
+}
+
 void BaseAnimator::Init(const std::string& skeletonDataPath) {
     WorldSkeleton = gameObject()->GetComponent<Engine::SkeletonAnimation>();
     UISkeleton = gameObject()->GetComponent<Engine::SkeletonGraphic>();
@@ -81,13 +86,13 @@ void BaseAnimator::PlayAnimation(const std::string& animation, bool loop, std::f
                                  std::function<void()> startCallback) {
     SetCallbacks(loop, std::move(completeCallback), std::move(startCallback));
     // A non-looping entry holds its last frame until something replaces it.
-    if (Engine::AnimationState* state = AnimationState()) state->SetAnimation(animation, loop);
+    if (Engine::AnimationState* state = PlayableState()) state->SetAnimation(animation, loop);
 }
 
 void BaseAnimator::PlayAnimation(const std::vector<std::string>& animations, bool loopInLastAnimation,
                                  std::function<void()> completeCallback, std::function<void()> startCallback) {
     SetCallbacks(loopInLastAnimation, std::move(completeCallback), std::move(startCallback));
-    Engine::AnimationState* state = AnimationState();
+    Engine::AnimationState* state = PlayableState();
     if (!state || animations.empty()) return;
     state->SetAnimation(animations.front(), false);
     for (std::size_t i = 1; i < animations.size(); ++i)
@@ -95,7 +100,7 @@ void BaseAnimator::PlayAnimation(const std::vector<std::string>& animations, boo
 }
 
 void BaseAnimator::AppendAnimation(const std::string& animation, bool loop) {
-    if (Engine::AnimationState* state = AnimationState()) state->AddAnimation(animation, loop, 0);
+    if (Engine::AnimationState* state = PlayableState()) state->AddAnimation(animation, loop, 0);
 }
 
 void BaseAnimator::FlipAnimation(bool flip) {
@@ -103,7 +108,7 @@ void BaseAnimator::FlipAnimation(bool flip) {
 }
 
 void BaseAnimator::StopAnimation() {
-    if (Engine::AnimationState* state = AnimationState()) state->SetEmptyAnimation();
+    if (Engine::AnimationState* state = PlayableState()) state->SetEmptyAnimation();
 }
 
 void BaseAnimator::SetEventCallback(std::function<void(const std::string&)> callback) {

@@ -46,6 +46,8 @@ public:
 protected:
     // The world skeleton when there is one, else the interface skeleton.
     Engine::SkeletonComponent* Skeleton() const;
+    // Nothing while the skeleton has no data: its placeholder stands still, asking for nothing.
+    Engine::AnimationState* PlayableState() const;
 
 private:
     void SetCallbacks(bool loop, std::function<void()> completeCallback, std::function<void()> startCallback);

@@ -72,3 +72,9 @@ Engine::Vector2 Converters::GetSpriteResize(const Engine::SpriteRef* sprite, flo
     if (size.x >= size.y) return {maxWidth, size.y * maxHeight / size.x};
     return {size.x * maxWidth / size.y, maxHeight};
 }
+
+std::string Converters::LowerText(std::string text) {
+    for (char& c : text)
+        if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
+    return text;
+}

@@ -19,6 +19,8 @@ public:
     static std::string TimerText(std::int64_t seconds);
     // One decimal place, halves to even; none when the value is whole.
     static std::string FloatText(float value);
+    // ASCII letters in lower case, as statistics names are written.
+    static std::string LowerText(std::string text);
     // The largest size within the bounds that keeps the sprite's proportions.
     static Engine::Vector2 GetSpriteResize(const Engine::SpriteRef* sprite, float maxWidth, float maxHeight);
 };

@@ -11,6 +11,8 @@
 #include "core/services/CommonUIFunction.h"
 #include "core/views/Converters.h"
 #include "core/views/GameOverlayView.h"
+#include "kitchen/HUDView.h"
+#include "kitchen/MapView.h"
 #include "core/views/LoadingScreenView.h"
 #include "core/views/LoadingTextView.h"
 #include "core/dialogs/NotEnoughGemPanelView.h"
@@ -87,13 +89,16 @@ void ViewManager::InitLoadingScreen() {
 }
 
 void ViewManager::ShowSpawnPoolParentViews() {
-    // The main screen and the tutorial list join here with their screens.
+    // The tutorial list joins here with its screens.
+    if (HUDView) HUDView->gameObject()->SetActive(true);
     if (GameOverlayView) GameOverlayView->gameObject()->SetActive(true);
 }
 
 void ViewManager::InitHUD() {
-    // The main screen, the tutorial list and the create-player panel join here with their screens.
+    if (HUDView) HUDView->Init();
     if (GameOverlayView) GameOverlayView->Init();
+    // The tutorial list and the player creation join here with their screens.
+    Engine::Log::Info("no player creation or tutorial views yet: straight to the kitchen");
 }
 
 ViewManager::RateUsDecision ViewManager::DecideRateUs(const std::string& previousVersionString,
@@ -113,9 +118,9 @@ void ViewManager::Init(const std::string& previousVersionString, const std::vect
         Engine::Log::Info("enable RateUsPanel");
         UserServiceCalls::UpdateShowRateUsPanel(true);
     }
-    // The map opens before the main screen, and the first panel the player's state calls for
-    // after the loading screen, once those screens exist.
+    if (MapView) MapView->Init();
     InitHUD();
+    // The first panel the player's state calls for joins here once those panels exist.
     if (LoadingScreenView) LoadingScreenView->PlayCloseAnimation();
     Engine::Preferences::Shared().SetString(CommonString::AppVersion, current);
     RefreshLanguage();

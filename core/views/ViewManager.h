@@ -28,9 +28,11 @@ class AlertPanelView;
 class AnimatedBackgroundView;
 class BasePanelView;
 class GameOverlayView;
+class HUDView;
 class InfoPanelView;
 class LoadingScreenView;
 class LoadingTextView;
+class MapView;
 class NotEnoughGemPanelView;
 class QuitGamePanelView;
 class YesNoAlertPanelView;
@@ -49,6 +51,8 @@ public:
     Engine::Ref<Atlas> RecipeAtlas;
     LinkSettings Links;
 
+    Engine::Ref<Views::MapView> MapView;
+    Engine::Ref<Views::HUDView> HUDView;
     Engine::Ref<Views::GameOverlayView> GameOverlayView;
     Engine::Ref<Views::AlertPanelView> AlertPanelView;
     Engine::Ref<Views::YesNoAlertPanelView> YesNoAlertPanelView;

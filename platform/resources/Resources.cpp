@@ -94,7 +94,8 @@ std::shared_ptr<const SkeletonData> Resources::LoadSkeletonData(const std::strin
     if (auto cached = S().skeletons.find(name); cached != S().skeletons.end()) return cached->second;
     std::ifstream file(S().assets / "skeletons" / (name + ".json"), std::ios::binary);
     if (!file) {
-        Log::Error("No skeleton data at resource path: " + path);
+        // Content that names a skeleton the files lack: the caller draws its placeholder.
+        Log::Warning("No skeleton data at resource path: " + path);
         return nullptr;
     }
     std::ostringstream text;

@@ -31,7 +31,7 @@ public:
     static GameObject* Instantiate(const std::string& path, Vector3 position, GameObject* parent);
 
     // "Animations/SkeletonData/<folders>/<name>" reads "skeletons/<name>.json" of the assets
-    // folder once. A missing or malformed file is a logged error and null.
+    // folder once. A missing file is a logged warning and null, a malformed one an error and null.
     static std::shared_ptr<const SkeletonData> LoadSkeletonData(const std::string& path);
 
     // Nothing is held that could be released.

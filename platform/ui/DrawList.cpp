@@ -93,21 +93,26 @@ struct Walk {
         out.push_back(std::move(item));
     }
 
-    // A world skeleton has no size of its own: a fixed placeholder box stands at its position.
+    // A world skeleton has no size of its own: a placeholder box of a fixed world size stands
+    // on its position, so it keeps its place among the world's sprites at any screen size.
     void WorldSkeletons(const Camera& camera) {
-        constexpr float kHalfWidth = 90, kHeight = 240;  // screen pixels
         for (const SkeletonAnimation* skeleton : GameObject::FindAllActive<SkeletonAnimation>()) {
             if (!skeleton->isActiveAndEnabled()) continue;
-            const Vector2 foot = camera.WorldToScreenPoint(skeleton->transform()->position()).XY();
+            const Vector3 at = skeleton->transform()->position();
+            auto corner = [&](float x, float y) {
+                return camera.WorldToScreenPoint({at.x + x, at.y + y, at.z}).XY();
+            };
             DrawItem item;
             item.kind = DrawItem::Kind::Skeleton;
             item.source = skeleton->gameObject();
-            item.corners[0] = {foot.x - kHalfWidth, foot.y};
-            item.corners[1] = {foot.x - kHalfWidth, foot.y + kHeight};
-            item.corners[2] = {foot.x + kHalfWidth, foot.y + kHeight};
-            item.corners[3] = {foot.x + kHalfWidth, foot.y};
+            item.corners[0] = corner(-kSkeletonHalfWidth, 0);
+            item.corners[1] = corner(-kSkeletonHalfWidth, kSkeletonHeight);
+            item.corners[2] = corner(kSkeletonHalfWidth, kSkeletonHeight);
+            item.corners[3] = corner(kSkeletonHalfWidth, 0);
             item.color = skeleton->tint();
             item.clip = camera.pixelRect();
+            // Screen pixels per sprite pixel, 100 of which make a world unit.
+            item.pixelScale = camera.worldUnitsPerPixel() > 0 ? 0.01f / camera.worldUnitsPerPixel() : 1;
             item.label = skeleton->animationState().animationName();
             out.push_back(std::move(item));
         }

@@ -15,6 +15,10 @@ class Shadow;
 class Text;
 }  // namespace UI
 
+// The placeholder box a world skeleton is drawn as, in world units, standing on its position.
+inline constexpr float kSkeletonHalfWidth = 0.9f;
+inline constexpr float kSkeletonHeight = 2.4f;
+
 // One thing to draw, in screen pixels (origin lower left).
 struct DrawItem {
     enum class Kind { Sprite, Image, Text, Skeleton };

@@ -7,6 +7,12 @@
 
 #include "core/views/LoadingScreenView.h"
 #include "core/views/ViewManager.h"
+#include "kitchen/CookSpotView.h"
+#include "kitchen/MapView.h"
+#include "kitchen/PlayerView.h"
+#include "platform/Transform.h"
+#include "platform/world/Camera.h"
+#include "platform/world/SpriteRenderer.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Text.h"
 #include "tests/desktop/TestWindow.h"
@@ -38,6 +44,12 @@ protected:
         return colours;
     }
 
+    // The colours drawn around a world point, a few screen pixels each way.
+    std::set<std::uint32_t> ColoursAt(Engine::Vector3 world) {
+        const Engine::Vector2 p = Engine::Camera::Main()->WorldToScreenPoint(world).XY();
+        return ColoursIn({p.x - 4, p.y - 4, 8, 8});
+    }
+
     ZuvTest::TestWindow window;
 };
 
@@ -48,6 +60,30 @@ TEST_F(WindowStartupTest, TheFirstStartShowsTheLoadingScreenInTheWindow) {
     ASSERT_NE(screen, nullptr);
     const Engine::Rect textRect = Engine::UI::RectTransform::Of(screen->LoadingText->gameObject())->ScreenRect();
     EXPECT_GT(ColoursIn(textRect).size(), 1u) << "the loading word drew nothing";
+}
+
+TEST_F(WindowStartupTest, TheLoadingScreenClosesOntoTheKitchen) {
+    StartGame();
+    for (int i = 0; i < 400 && (!Root() || Root()->ViewManager->LoadingScreenView); ++i) Frame();
+    ZUV::Views::MapView* map = Root()->ViewManager->MapView.Get();
+    ASSERT_FALSE(Root()->ViewManager->LoadingScreenView) << "the loading screen stays";
+    Frame();
+    constexpr std::uint32_t kLocked = 0x6B6B6B, kTable = 0xE57EAF, kFloor = 0xE5B77E;
+    // The locked spots' sprites, the counter beside them, and the chef and the free spot's tool over the floor.
+    for (int spot : {2, 3}) {
+        const auto* locked = map->CookSpotList[static_cast<std::size_t>(spot - 1)]->LockedSprite.Get();
+        EXPECT_EQ(ColoursAt(locked->transform()->position()), std::set<std::uint32_t>{kLocked}) << spot;
+    }
+    EXPECT_EQ(ColoursAt(map->KitchenTable->transform()->position() + Engine::Vector3{-4.5f, 0, 0}),
+              std::set<std::uint32_t>{kTable});
+    const Engine::Vector3 chef = map->PlayerView()->transform()->position() + Engine::Vector3{0.5f, 0.3f, 0};
+    const Engine::Vector3 tool = map->CookSpotList[0]->transform()->position() + Engine::Vector3{0.5f, 0.3f, 0};
+    for (const Engine::Vector3& where : {chef, tool}) {
+        const auto colours = ColoursAt(where);
+        EXPECT_EQ(colours.size(), 1u);
+        EXPECT_FALSE(colours.contains(kFloor)) << "nothing drawn over the floor";
+        EXPECT_FALSE(colours.contains(kTable));
+    }
 }
 
 }  // namespace

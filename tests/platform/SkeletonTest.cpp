@@ -152,16 +152,19 @@ struct BadDataCase {
     const char* name;
     const char* path;
     const char* file;  // written as skeletons/bad_SkeletonData.json when set
+    // A file that is not there is the content's problem, a warning; a broken one an error.
+    Engine::LogType logged = Engine::LogType::Error;
 };
 
 class SkeletonDataErrorTest : public EngineFixture, public ::testing::WithParamInterface<BadDataCase> {};
 
-TEST_P(SkeletonDataErrorTest, IsALoggedErrorAndNoData) {
+TEST_P(SkeletonDataErrorTest, IsOneLoggedLineAndNoData) {
     ZuvTest::AssetsFolder assets;
     if (GetParam().file) assets.Write("skeletons/bad_SkeletonData.json", GetParam().file);
-    ZuvTest::LogCapture errors;
+    ZuvTest::LogCapture lines;
     EXPECT_EQ(Engine::Resources::LoadSkeletonData(GetParam().path), nullptr);
-    EXPECT_EQ(errors.Count(Engine::LogType::Error), 1u);
+    EXPECT_EQ(lines.Count(GetParam().logged), 1u);
+    EXPECT_EQ(lines.Count(Engine::LogType::Error) + lines.Count(Engine::LogType::Warning), 1u);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -175,8 +178,10 @@ INSTANTIATE_TEST_SUITE_P(
                           R"({"animations": [{"name": "Idle", "duration": 1, "events": [{"name": "e", "time": 2}]}]})"},
                       BadDataCase{"SkinAttachmentNotText", "Animations/SkeletonData/UI/bad_SkeletonData",
                                   R"({"animations": [], "skins": [{"name": "s", "attachments": {"hat": 3}}]})"},
-                      BadDataCase{"Missing", "Animations/SkeletonData/UI/none_SkeletonData", nullptr},
-                      BadDataCase{"OutsideTheSkeletonFolder", "Animations/SkeletonData/../../sprites", nullptr},
+                      BadDataCase{"Missing", "Animations/SkeletonData/UI/none_SkeletonData", nullptr,
+                                  Engine::LogType::Warning},
+                      BadDataCase{"OutsideTheSkeletonFolder", "Animations/SkeletonData/../../sprites", nullptr,
+                                  Engine::LogType::Warning},
                       BadDataCase{"OtherKindOfResource", "Views/UI/bad_SkeletonData", "{\"animations\": []}"}),
     ::testing::PrintToStringParamName());
 

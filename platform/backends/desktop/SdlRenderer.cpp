@@ -122,7 +122,10 @@ void SdlRenderer::DrawSpriteLabel(const DrawItem& item) {
     const Vector2 b = ToTarget(item.corners[3]);
     const float width = std::abs(b.x - a.x), height = std::abs(b.y - a.y);
     if (width < 24 || height < 14) return;
-    const int size = static_cast<int>(std::clamp(height / 4, 10.0f, 22.0f));
+    // Narrow enough to stay inside the placeholder, taking a glyph as 0.6 of the size.
+    const float fitting = (width - 6) / (0.6f * static_cast<float>(std::max<std::size_t>(1, item.sprite->name.size())));
+    const int size = static_cast<int>(std::min(std::clamp(height / 4, 10.0f, 22.0f), fitting));
+    if (size < 8) return;
     const Color ink{0, 0, 0, 0.55f * item.color.a};
     DrawString(item.sprite->name, size, false, ink, {std::min(a.x, b.x) + 3, std::min(a.y, b.y) + 2});
 }
