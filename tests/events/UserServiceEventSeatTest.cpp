@@ -277,6 +277,35 @@ TEST_F(EventSeatTest, ACompletedQuestPaysAndReseatsAndPointsPayTheLevelsInOrder)
     EXPECT_EQ(tracked, (std::vector<std::string>{"event_level_start_1_001=", "event_level_finish_1_001=0"}));
     Commit();
     EXPECT_EQ(Stored("SELECT event_reward_level FROM user_event_record WHERE event_id = 1"), "3");
+    service->CheckUpdateUserEventRecord(1, 2);
+    EXPECT_TRUE(log.Has(Engine::LogType::Warning, "wrong event reward level updated: event = 1, event reward level = 2"));
+    EXPECT_EQ(service->GetUserEventRecord(1)->EventRewardLevel(), 3);
+}
+
+TEST_F(EventSeatTest, AFirstEntryStartsAtTheLastLevelWhosePrizeIsOwned) {
+    for (const auto& [sql, level] : {std::pair{"UPDATE user_customization SET is_unlocked = 1 WHERE customization_id = 303", 4},
+                                     std::pair{"UPDATE user_tool SET is_unlocked = 1 WHERE tool_id = 303", 5}}) {
+        Commit();
+        StartWith(std::string("DELETE FROM user_event_record; UPDATE user_data SET event_pack_event_id = 0; ") + sql);
+        log.Clear();
+        Announce(kServerTime + 100000);
+        EXPECT_EQ(service->UserData()->CurrentEventRewardLevel(), level);
+        EXPECT_TRUE(log.Has(Engine::LogType::Log, "update event reward level by customization/tool"));
+    }
+}
+
+// Without a running event no next guest comes to save the seat, so the completion saves it.
+TEST_F(EventSeatTest, AQuestCompletedWithoutARunningEventIsStoredAndNeverPaysTwice) {
+    Give(1, 2, {0, 9});
+    Commit();
+    service->UserData()->SetServerEvent(nullptr);
+    const int coins = service->UserData()->UserCoin();
+    service->CompleteEventQuest(Seat(1));
+    service->CompleteEventQuest(Seat(1));
+    EXPECT_EQ(service->UserData()->UserCoin(), coins + 40);
+    EXPECT_TRUE(log.Has(Engine::LogType::Warning, "event seat 1 holds no quest to complete"));
+    Commit();
+    EXPECT_EQ(Stored("SELECT action_type || ':' || event_quest_id FROM user_event_seat WHERE seat = 1"), "Cooldown:0");
 }
 
 TEST_F(EventSeatTest, ASkippedQuestRestsTheSeatAndTheNextGuestComesAfterTheCooldown) {
