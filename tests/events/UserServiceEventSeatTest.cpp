@@ -333,6 +333,8 @@ TEST_F(EventSeatTest, ASkippedQuestRestsTheSeatAndTheNextGuestComesAfterTheCoold
 
 TEST_F(EventSeatTest, TimeAwayEndsACooldownItCoversAndTheEventStaysCurrentPastItsEnd) {
     Announce(kServerTime + 300);
+    Tick(10);
+    EXPECT_NEAR(static_cast<double>(service->UserData()->EventRemainTime()), 300, 2);
     service->SkipEventQuest(Seat(1));
     const auto signOut = Tavlek::Data::NowLocal();
     service->ResumeUpdateGameTime(signOut, Tavlek::Data::AddSeconds(signOut, 599), true);
