@@ -86,7 +86,8 @@ std::optional<ServerEventInfo> ReadEvent(const json& element, std::string& fault
     info.StartBuyTime = *startBuy;
     info.EndTime = *end;
     std::int64_t iap = 0;
-    if (!Optional(element, "iap", Integer, iap, fault) || !Optional(element, "start_time", UnixTime, info.StartTime, fault) ||
+    if (!Optional(element, "iap", Integer, iap, fault) ||
+        !Optional(element, "start_time", UnixTime, info.StartTime, fault) ||
         !Optional(element, "version", Text, info.AvailVersion, fault))
         return std::nullopt;
     info.Iap = iap > 0;
@@ -135,8 +136,8 @@ std::string EventService::RequestBody() const {
 
 void EventService::GetActiveEventInfo(ListCallback cb, bool forceUpdate) {
     const float now = static_cast<float>(Engine::Time::time);
-    const bool fresh = !forceUpdate && _ActiveEventInfo && _lastGetEventTime > 0 &&
-                       now - _lastGetEventTime < _nextUpdateTime;
+    const bool fresh =
+        !forceUpdate && _ActiveEventInfo && _lastGetEventTime > 0 && now - _lastGetEventTime < _nextUpdateTime;
     if (fresh || _isCallBlocking) {
         if (cb) cb(_ActiveEventInfo);
         return;
@@ -199,7 +200,8 @@ void EventService::DecodeServerMessage(const std::string& dataStr) {
     if (!list || !list->is_array()) return LogBadMember("data.event_list");
     for (std::size_t i = 0; i < list->size(); ++i) {
         const auto info = ReadEvent((*list)[i], fault);
-        if (!info) return LogBadMember("data.event_list[" + std::to_string(i) + "]" + (fault.empty() ? "" : "." + fault));
+        if (!info)
+            return LogBadMember("data.event_list[" + std::to_string(i) + "]" + (fault.empty() ? "" : "." + fault));
         _ActiveEventInfo->push_back(*info);
         const std::int64_t d = info->EndTime - _serverTime;
         if (d >= 0 && static_cast<float>(d) < _nextUpdateTime) _nextUpdateTime = static_cast<float>(d);

@@ -22,9 +22,7 @@ constexpr int kSeatCount = 4;
 constexpr int kSlotCount = 3;
 constexpr std::int32_t kCheatSeatCooldown = 3;
 
-int FestivalType(const Business::UserData& data) {
-    return data.ServerEvent() ? data.ServerEvent()->FestivalType() : 0;
-}
+int FestivalType(const Business::UserData& data) { return data.ServerEvent() ? data.ServerEvent()->FestivalType() : 0; }
 
 // Seats 1 and 2 share a guest pool, as do 3 and 4.
 int PartnerSeat(int seat) { return seat % 2 == 1 ? seat + 1 : seat - 1; }
@@ -223,7 +221,7 @@ void UserService::FillEventChallengeRecipe(Business::UserEventChallengeRecipe& s
     if (!newQuest) return;
     const auto userRecipe = GetUserRecipe(slot.RecipeId());
     slot.SetShowHintRemainTime(userRecipe && !userRecipe->ShowHint() && slot.Recipe() ? slot.Recipe()->ShowHintTime()
-                                                                                     : 0);
+                                                                                      : 0);
     slot.SetShiny(false);
     slot.SetCompleted(false);
 }
@@ -236,7 +234,8 @@ void UserService::FillEventTagSlot(Business::UserEventChallengeRecipe& slot, con
     slot.SetTagId(pool ? pool->TagId() : 0);
     std::string toolType = slot.EventChallengeRecipe()->ToolType();
     if (toolType.empty()) {
-        if (tagType == Business::TagType::Region) Engine::Log::Warning("EventRegionDish should not implement random tool");
+        if (tagType == Business::TagType::Region)
+            Engine::Log::Warning("EventRegionDish should not implement random tool");
         toolType = GetRandomUnlockedToolType();
     }
     slot.SetToolType(toolType);
@@ -254,7 +253,7 @@ std::shared_ptr<Business::Recipe> UserService::GetRandomEventRecipe(int eventId,
 }
 
 std::shared_ptr<Business::EventRecipePool> UserService::GetRandomEventRecipePool(int eventId,
-                                                                                const std::string& toolType) {
+                                                                                 const std::string& toolType) {
     const std::int32_t dinerLevel = UserData()->DinerLevel();
     return ContentDraws::RandomChoice(AllWhere(EventRecipePoolList(), [&](const Business::EventRecipePool& row) {
         const auto recipe = GetRecipe(row.RecipeId());
@@ -326,8 +325,7 @@ bool UserService::IsOpenEventSlot(const Business::UserEventChallengeRecipe& slot
 void UserService::UpdateHasCompletedEventQuest() {
     const auto& slots = UserEventChallengeRecipeList();
     const bool completed = std::ranges::any_of(UserEventSeatList(), [&](const auto& seat) {
-        return seat->ActionType() == EventSeatActionType::Active &&
-               std::ranges::none_of(slots, [&](const auto& slot) {
+        return seat->ActionType() == EventSeatActionType::Active && std::ranges::none_of(slots, [&](const auto& slot) {
                    return slot->Seat() == seat->Seat() && IsOpenEventSlot(*slot);
                });
     });
@@ -358,8 +356,9 @@ bool UserService::SatisfiesEventSlot(const Business::UserEventChallengeRecipe& s
 std::shared_ptr<Business::UserEventChallengeRecipe> UserService::CheckAssignEventChallengeRecipe(
     const Business::UserRecipe& userRecipe, bool shiny, bool withMagicPowder) {
     if (!HasServerEvent() || !UserData()->NextEventReward()) return nullptr;
-    auto candidates = AllWhere(UserEventChallengeRecipeList(),
-                               [this](const Business::UserEventChallengeRecipe& slot) { return IsOpenEventSlot(slot); });
+    auto candidates = AllWhere(UserEventChallengeRecipeList(), [this](const Business::UserEventChallengeRecipe& slot) {
+        return IsOpenEventSlot(slot);
+    });
     std::ranges::stable_sort(candidates, [](const auto& a, const auto& b) {
         const int orderA = GetEventChallengeTypeCheckOrder(*a->EventChallengeRecipe());
         const int orderB = GetEventChallengeTypeCheckOrder(*b->EventChallengeRecipe());

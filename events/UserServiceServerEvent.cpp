@@ -33,7 +33,8 @@ std::shared_ptr<Business::EventReward> UserService::GetEventReward(int eventId, 
 }
 
 std::shared_ptr<Business::UserEventRecord> UserService::GetUserEventRecord(int eventId) {
-    return FirstWhere(UserEventRecordList(), [&](const Business::UserEventRecord& row) { return row.EventId() == eventId; });
+    return FirstWhere(UserEventRecordList(),
+                      [&](const Business::UserEventRecord& row) { return row.EventId() == eventId; });
 }
 
 void UserService::UpdateServerEvent() {
@@ -203,7 +204,8 @@ std::vector<int> UserService::CheckCollectEventReward() {
         levels.push_back(next->Level());
         EarnRewardGroup(next->RewardGroup(), true);
         CheckUpdateEventLevelFinish(next->EventId(), SaturatingAdd(data.CurrentEventRewardLevel(), 1));
-        data.SetUserEventPoint(SaturatingAdd(data.UserEventPoint(), -static_cast<std::int64_t>(next->RequireEventPoint())));
+        data.SetUserEventPoint(
+            SaturatingAdd(data.UserEventPoint(), -static_cast<std::int64_t>(next->RequireEventPoint())));
         data.SetNextEventReward(GetEventReward(data.ServerEventId(), SaturatingAdd(data.CurrentEventRewardLevel(), 2)));
         data.SetCurrentEventRewardLevel(SaturatingAdd(data.CurrentEventRewardLevel(), 1));
         SaveUserData();

@@ -214,7 +214,8 @@ std::optional<GachaRecipeData> UserService::CollectDish(const Business::UserCook
     if (HasEffect(dish, MagicPowderEffectType::RefundIngredient)) RefundDishIngredient(dish, ingredient1, ingredient2);
     CountShinyDish(dish, shinyByEffect);
     // The chef challenge's slots, which come first, join with the chef challenge.
-    dish.UserEventChallengeRecipe = CheckAssignEventChallengeRecipe(*recipe, dish.IsShiny, userCookSpot.WithMagicPowder());
+    dish.UserEventChallengeRecipe =
+        CheckAssignEventChallengeRecipe(*recipe, dish.IsShiny, userCookSpot.WithMagicPowder());
     dish.ChefChallengeRecipeProgress = static_cast<int>(std::ranges::count_if(
         UserChefChallengeRecipeList(), [](const auto& slot) { return slot->Completed(); }));
     Engine::Log::Info("Collect cook spot " + std::to_string(userCookSpot.Spot()) + ": recipe id " +

@@ -164,7 +164,7 @@ struct BadReplyCase {
     Engine::FakeHttpTransport::Answer answer;
     bool arrived;  // a reply came: the list is empty, else it stays as it was
     Engine::LogType type;
-    const char* logged;  // nothing: no line beyond the request's
+    const char* logged;       // nothing: no line beyond the request's
     std::size_t decoded = 0;  // events read before a faulty member
 };
 
@@ -247,12 +247,15 @@ INSTANTIATE_TEST_SUITE_P(
                          Engine::LogType::Error, "bad member: data.event_list"},
             BadReplyCase{"ElementAsNumber", Answer::Respond(200, Reply({kGood, "7"})), true, Engine::LogType::Error,
                          "bad member: data.event_list[1]", 1},
-            BadReplyCase{"EventIdAsText", Answer::Respond(200, Reply({kGood, R"({"event_id":"2","start_buy_time":0,"end_time":1})"})),
+            BadReplyCase{"EventIdAsText",
+                         Answer::Respond(200, Reply({kGood, R"({"event_id":"2","start_buy_time":0,"end_time":1})"})),
                          true, Engine::LogType::Error, "bad member: data.event_list[1].event_id", 1},
-            BadReplyCase{"EventIdBeyond32Bits", Answer::Respond(200, Reply({kGood, R"({"event_id":4294967297,"start_buy_time":0,"end_time":1})"})),
-                         true, Engine::LogType::Error, "bad member: data.event_list[1].event_id", 1},
-            BadReplyCase{"MissingEndTime", Answer::Respond(200, Reply({R"({"event_id":1,"start_buy_time":0})"})),
-                         true, Engine::LogType::Error, "bad member: data.event_list[0].end_time"},
+            BadReplyCase{
+                "EventIdBeyond32Bits",
+                Answer::Respond(200, Reply({kGood, R"({"event_id":4294967297,"start_buy_time":0,"end_time":1})"})),
+                true, Engine::LogType::Error, "bad member: data.event_list[1].event_id", 1},
+            BadReplyCase{"MissingEndTime", Answer::Respond(200, Reply({R"({"event_id":1,"start_buy_time":0})"})), true,
+                         Engine::LogType::Error, "bad member: data.event_list[0].end_time"},
             BadReplyCase{"AbsurdEndTime", Answer::Respond(200, Reply({Event(1, 0, 9223372036854775807LL)})), true,
                          Engine::LogType::Error, "bad member: data.event_list[0].end_time"},
             BadReplyCase{"NegativeStartBuyTime", Answer::Respond(200, Reply({kGood, Event(2, -1, 5)})), true,
@@ -284,8 +287,8 @@ TEST_F(EventServiceTest, ErrorCodesOfZeroOrBelowAreNoError) {
 TEST_F(EventServiceTest, ThousandsOfMutatedRepliesNeverCrashTheDecoder) {
     const std::string good = Reply({Event(1, 10, kServerTime + 600, R"(,"iap":1,"start_time":3,"version":"2.0.0")"),
                                     Event(2, 20, kServerTime + 100)});
-    const std::vector<std::string> members = {"error_code", "data", "server_time", "event_list", "event_id",
-                                              "start_buy_time", "end_time", "iap", "start_time", "version"};
+    const std::vector<std::string> members = {"error_code",     "data",     "server_time", "event_list", "event_id",
+                                              "start_buy_time", "end_time", "iap",         "start_time", "version"};
     std::mt19937 random(20261227);
     EventService& service = EventService::Instance();
     for (int i = 0; i < 4000; ++i) {
@@ -360,8 +363,8 @@ TEST_F(ServerEventServiceTest, BothEndsCanBePlayedAndTheRemainingTimeStopsAtZero
         bool playable;
         std::int64_t remain;
     };
-    for (const Moment& moment : {Moment{9.5, false, 11}, Moment{10.5, true, 10}, Moment{20.5, true, 0},
-                                 Moment{21.5, false, 0}}) {
+    for (const Moment& moment :
+         {Moment{9.5, false, 11}, Moment{10.5, true, 10}, Moment{20.5, true, 0}, Moment{21.5, false, 0}}) {
         RunUntil(start, moment.at);
         EXPECT_EQ(events_.CanPlayEvent(), moment.playable) << moment.at;
         EXPECT_EQ(events_.GetEventRemainTime(), moment.remain) << moment.at;

@@ -50,8 +50,9 @@ protected:
     // A second start at diner level 5 with an oven, so that two seats open and oven dishes can be asked.
     void RestartAtTheEventLevel() {
         Engine::Application::Quit();
-        ZUV::Testing::WriteDatabase(UserFile(), "UPDATE user_data SET diner_level = 5; "
-                                                "UPDATE user_tool SET is_unlocked = 1 WHERE tool_id = 301");
+        ZUV::Testing::WriteDatabase(UserFile(),
+                                    "UPDATE user_data SET diner_level = 5; "
+                                    "UPDATE user_tool SET is_unlocked = 1 WHERE tool_id = 301");
         Relaunch();
         StartAndWaitForEvent();
     }
@@ -105,13 +106,14 @@ TEST_F(ServerEventStartupTest, AnAnnouncedEventIsActivatedSeatedAndStoredOnce) {
     EXPECT_EQ(service->GetUserEventSeat(3)->ActionType(), "Cooldown");
 
     Pause();
-    const auto seats = StoredRows("SELECT action_type, event_id, event_quest_id, guest_id FROM user_event_seat "
-                                  "WHERE seat IN (1, 2) ORDER BY seat");
+    const auto seats = StoredRows(
+        "SELECT action_type, event_id, event_quest_id, guest_id FROM user_event_seat "
+        "WHERE seat IN (1, 2) ORDER BY seat");
     ASSERT_EQ(seats.size(), 2u);
     for (std::size_t i = 0; i < seats.size(); ++i) {
         const auto seat = service->GetUserEventSeat(static_cast<int>(i) + 1);
         EXPECT_EQ(seats[i], (std::vector<std::string>{"Active", "1", std::to_string(seat->EventQuestId()),
-                                                     std::to_string(seat->GuestId())}));
+                                                      std::to_string(seat->GuestId())}));
     }
     EXPECT_EQ(StoredRows("SELECT DISTINCT event_quest_id FROM user_event_challenge_recipe WHERE seat = 1")[0][0],
               std::to_string(service->GetUserEventSeat(1)->EventQuestId()));
@@ -133,9 +135,11 @@ TEST_F(ServerEventStartupTest, ANewerEventKeepsTheRecordAndResetsPointsAndSeats)
     StartAndWaitForEvent();
     RestartAtTheEventLevel();
     Engine::Application::Quit();
-    ZUV::Testing::WriteDatabase(UserFile(), "UPDATE user_data SET user_event_point = 25, current_event_reward_level = 2");
-    AddContent("INSERT INTO server_event (event_id, festival_type) VALUES (2, 1);"
-               "INSERT INTO event_reward (event_id, level, require_event_point, reward_group) VALUES (2, 1, 30, 50)");
+    ZUV::Testing::WriteDatabase(UserFile(),
+                                "UPDATE user_data SET user_event_point = 25, current_event_reward_level = 2");
+    AddContent(
+        "INSERT INTO server_event (event_id, festival_type) VALUES (2, 1);"
+        "INSERT INTO event_reward (event_id, level, require_event_point, reward_group) VALUES (2, 1, 30, 50)");
     backend.SetReply("event.json", EventReply(2));
     Relaunch();
     StartAndWaitForEvent();

@@ -42,10 +42,10 @@ protected:
     // The backend's list holds the festival, ending at `end`; the game asks for it as at start-up.
     void Announce(std::int64_t end) {
         auto fake = std::make_shared<Engine::FakeHttpTransport>();
-        fake->Script("https://backend.test/", Answer::Respond(200, R"({"data":{"server_time":)" +
-                                                                        std::to_string(kServerTime) +
-                                                                        R"(,"event_list":[{"event_id":1,"start_buy_time":0,"end_time":)" +
-                                                                        std::to_string(end) + "}]}}"));
+        fake->Script("https://backend.test/",
+                     Answer::Respond(200, R"({"data":{"server_time":)" + std::to_string(kServerTime) +
+                                              R"(,"event_list":[{"event_id":1,"start_buy_time":0,"end_time":)" +
+                                              std::to_string(end) + "}]}}"));
         Engine::HttpClient::SetTransport(fake);
         Engine::HttpClient::SetBaseUrl("https://backend.test");
         // The start-up's own request ends first.
@@ -81,11 +81,8 @@ struct GuestCase {
 
 TEST_F(EventSeatTest, AGuestIsNeitherTheSeatsOwnNorItsPartners) {
     const GuestCase cases[] = {
-        {1, 0, 0, {9, 8, 7, 6, 5, 4}, 106},
-        {1, 101, 102, {50, 10, 200, 30}, 104},
-        {2, 104, 103, {5, 5, 5, 5}, 101},
-        {3, 201, 206, {3, 0, 2, 1}, 203},
-        {4, 202, 203, {9, 9, 9, 0}, 206},
+        {1, 0, 0, {9, 8, 7, 6, 5, 4}, 106}, {1, 101, 102, {50, 10, 200, 30}, 104}, {2, 104, 103, {5, 5, 5, 5}, 101},
+        {3, 201, 206, {3, 0, 2, 1}, 203},   {4, 202, 203, {9, 9, 9, 0}, 206},
     };
     for (const GuestCase& c : cases) {
         Seat(c.seat).SetGuestId(c.own);
@@ -127,7 +124,8 @@ TEST_F(EventSeatTest, ASeatWhoseOnlyQuestIsItsOwnStaysFreeWithAWarning) {
     seat.SetSequence(0);
     seat.SetEventQuestId(2);
     service->CheckUpdateEventSeat(seat);
-    EXPECT_TRUE(log.Has(Engine::LogType::Warning, "one or less event quest for seat 1 at diner level 5 with difficulty 1"));
+    EXPECT_TRUE(
+        log.Has(Engine::LogType::Warning, "one or less event quest for seat 1 at diner level 5 with difficulty 1"));
     EXPECT_EQ(seat.ActionType(), "Cooldown");
     EXPECT_EQ(seat.Sequence(), 1);
 }
@@ -147,12 +145,16 @@ struct FillCase {
 
 TEST_F(EventSeatTest, ANewQuestFillsEachSlotByItsType) {
     const FillCase cases[] = {
-        {"IngredientPowderShiny", 5, {8, 4, 0, 1}, {{"EventIngredientDish", 0, 207, "Pan"}, {"MagicPowderDish", 0, 0, ""},
-                                                      {"ShinyDish", 0, 0, ""}}},
+        {"IngredientPowderShiny",
+         5,
+         {8, 4, 0, 1},
+         {{"EventIngredientDish", 0, 207, "Pan"}, {"MagicPowderDish", 0, 0, ""}, {"ShinyDish", 0, 0, ""}}},
         {"OvenDish", 2, {200, 100}, {{"EventDish", 42, 0, ""}, {"", 0, 0, ""}, {"", 0, 0, ""}}},
         {"AnyUnlockedToolDish", 1, {0, 9}, {{"EventDish", 41, 0, ""}, {"", 0, 0, ""}, {"", 0, 0, ""}}},
-        {"PoolAndRegion", 4, {5, 9, 1, 7, 3, 2}, {{"EventPoolDish", 11, 0, ""}, {"EventRegionDish", 0, 104, "Oven"},
-                                                   {"", 0, 0, ""}}},
+        {"PoolAndRegion",
+         4,
+         {5, 9, 1, 7, 3, 2},
+         {{"EventPoolDish", 11, 0, ""}, {"EventRegionDish", 0, 104, "Oven"}, {"", 0, 0, ""}}},
     };
     for (const FillCase& c : cases) {
         // Emptied first: a slot keeps the tag and tool type of an earlier quest's tag dish.
@@ -200,7 +202,7 @@ TEST_F(EventSeatTest, ARefreshKeepsDoneSlotsAndDrawnRecipesAndDrawsAMissingTag) 
 TEST_F(EventSeatTest, ADishGoesToTheHighestOrderThenTheLowestSlot) {
     auto& recipe41 = *service->GetUserRecipe(41);
     recipe41.SetRating(1);
-    Give(1, 2, {0, 9});     // asks for recipe 41
+    Give(1, 2, {0, 9});         // asks for recipe 41
     Give(2, 11, {0, 9, 9, 0});  // ingredient tag, magic powder, shiny
     const auto first = service->CheckAssignEventChallengeRecipe(recipe41, true, false);
     ASSERT_TRUE(first);
@@ -245,14 +247,17 @@ TEST_F(EventSeatTest, CollectingAnEventDishFillsItsSlotAndMarksTheQuestComplete)
     EXPECT_EQ(dishes[0].UserEventChallengeRecipe.get(), &Slot(1, 1));
     EXPECT_TRUE(service->UserData()->HasCompletedEventQuest());
     Commit();
-    EXPECT_EQ(Stored("SELECT completed || ':' || recipe_id FROM user_event_challenge_recipe WHERE seat = 1 AND slot = 1"),
-              "1:41");
+    EXPECT_EQ(
+        Stored("SELECT completed || ':' || recipe_id FROM user_event_challenge_recipe WHERE seat = 1 AND slot = 1"),
+        "1:41");
 }
 
 TEST_F(EventSeatTest, ACompletedQuestPaysAndReseatsAndPointsPayTheLevelsInOrder) {
     std::vector<std::string> tracked;
     Tavlek::SC::Resolve<ZUV::Services::TrackEventService>()->SetSink(
-        [&](const std::string& name, const std::string* value) { tracked.push_back(name + "=" + (value ? *value : "")); });
+        [&](const std::string& name, const std::string* value) {
+            tracked.push_back(name + "=" + (value ? *value : ""));
+        });
     Give(1, 2, {0, 9});
     auto& data = *service->UserData();
     data.SetUserEventPoint(20);
@@ -278,13 +283,15 @@ TEST_F(EventSeatTest, ACompletedQuestPaysAndReseatsAndPointsPayTheLevelsInOrder)
     Commit();
     EXPECT_EQ(Stored("SELECT event_reward_level FROM user_event_record WHERE event_id = 1"), "3");
     service->CheckUpdateUserEventRecord(1, 2);
-    EXPECT_TRUE(log.Has(Engine::LogType::Warning, "wrong event reward level updated: event = 1, event reward level = 2"));
+    EXPECT_TRUE(
+        log.Has(Engine::LogType::Warning, "wrong event reward level updated: event = 1, event reward level = 2"));
     EXPECT_EQ(service->GetUserEventRecord(1)->EventRewardLevel(), 3);
 }
 
 TEST_F(EventSeatTest, AFirstEntryStartsAtTheLastLevelWhosePrizeIsOwned) {
-    for (const auto& [sql, level] : {std::pair{"UPDATE user_customization SET is_unlocked = 1 WHERE customization_id = 303", 4},
-                                     std::pair{"UPDATE user_tool SET is_unlocked = 1 WHERE tool_id = 303", 5}}) {
+    for (const auto& [sql, level] :
+         {std::pair{"UPDATE user_customization SET is_unlocked = 1 WHERE customization_id = 303", 4},
+          std::pair{"UPDATE user_tool SET is_unlocked = 1 WHERE tool_id = 303", 5}}) {
         Commit();
         StartWith(std::string("DELETE FROM user_event_record; UPDATE user_data SET event_pack_event_id = 0; ") + sql);
         log.Clear();

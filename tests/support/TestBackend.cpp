@@ -42,8 +42,10 @@ std::string TestBackend::BaseUrl() const { return "http://127.0.0.1:" + std::to_
 void TestBackend::SetReply(const std::string& name, const std::string& body, int status) const {
     std::ofstream(replies_ / name, std::ios::binary) << body;
     const auto statusFile = replies_ / (name + ".status");
-    if (status == 200) std::filesystem::remove(statusFile);
-    else std::ofstream(statusFile) << status;
+    if (status == 200)
+        std::filesystem::remove(statusFile);
+    else
+        std::ofstream(statusFile) << status;
 }
 
 std::vector<TestBackend::Received> TestBackend::Requests() {
