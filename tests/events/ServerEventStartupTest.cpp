@@ -163,6 +163,21 @@ TEST_F(ServerEventStartupTest, ANewerEventKeepsTheRecordAndResetsPointsAndSeats)
               (std::vector<std::vector<std::string>>{{"1", "2"}, {"2", "0"}}));
 }
 
+// A headless start runs its frames far ahead of real time; a backend that takes 1.5 s to
+// answer is still within the 10 s it is given.
+TEST_F(ServerEventStartupTest, ASlowBackendIsWaitedForInRealTimeByAHeadlessStart) {
+    backend.SetDelay("server_time.txt", 1500);
+    backend.SetDelay("event.json", 1500);
+    StartGame();
+    for (int i = 0; i < 20000 && !log.Has(Engine::LogType::Log, "Request Finished"); ++i) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        Engine::Application::Step(0.25);
+    }
+    EXPECT_TRUE(log.Has(Engine::LogType::Log, "UpdateManager - request UTCTimeStamp finished successfully!"));
+    EXPECT_TRUE(log.Has(Engine::LogType::Log, "Request Finished Successfully!"));
+    EXPECT_EQ(Service()->UserData()->ServerEventId(), 1);
+}
+
 TEST_F(ServerEventStartupTest, WithTheBackendGoneTheGameStartsWithoutAnEvent) {
     backend.SetReply("event.json", "<html>maintenance</html>", 503);
     StartAndWaitForEvent();

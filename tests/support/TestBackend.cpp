@@ -48,6 +48,10 @@ void TestBackend::SetReply(const std::string& name, const std::string& body, int
         std::ofstream(statusFile) << status;
 }
 
+void TestBackend::SetDelay(const std::string& name, int milliseconds) const {
+    std::ofstream(replies_ / (name + ".delay")) << milliseconds;
+}
+
 std::vector<TestBackend::Received> TestBackend::Requests() {
     std::lock_guard lock(mutex_);
     return received_;
@@ -63,6 +67,9 @@ void TestBackend::Answer(const std::string& name, const httplib::Request& reques
         response.status = 404;
         return;
     }
+    const auto delayFile = replies_ / (name + ".delay");
+    if (std::filesystem::exists(delayFile))
+        std::this_thread::sleep_for(std::chrono::milliseconds(std::stoi(ReadAll(delayFile))));
     const auto statusFile = replies_ / (name + ".status");
     response.status = std::filesystem::exists(statusFile) ? std::stoi(ReadAll(statusFile)) : 200;
     response.set_content(ReadAll(file), "application/json");

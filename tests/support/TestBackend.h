@@ -14,7 +14,8 @@ namespace ZuvTest {
 // port that answers from a folder of canned replies, read at each request so a test can change
 // them between starts. The server time (GET /1_0_0/) answers "server_time.txt"; the server
 // events (POST /event/<version or dev>/) answer "event.json". A file "<name>.status" holds a
-// status other than 200; a missing reply file answers 404.
+// status other than 200, and "<name>.delay" the milliseconds to wait before answering; a
+// missing reply file answers 404.
 class TestBackend {
 public:
     struct Received {
@@ -33,6 +34,7 @@ public:
     const std::filesystem::path& Replies() const { return replies_; }
     // Writes one canned reply.
     void SetReply(const std::string& name, const std::string& body, int status = 200) const;
+    void SetDelay(const std::string& name, int milliseconds) const;
     std::vector<Received> Requests();
 
 private:
