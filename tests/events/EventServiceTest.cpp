@@ -8,6 +8,7 @@
 #include "core/services/ApplicationDetails.h"
 #include "events/EventService.h"
 #include "events/ServerEventService.h"
+#include "platform/Time.h"
 #include "platform/http/FakeHttpTransport.h"
 #include "platform/http/HttpClient.h"
 #include "tests/platform/HttpTestSupport.h"
@@ -112,7 +113,9 @@ TEST_P(EventCacheTest, AnUnforcedCallReusesTheListUntilTheSoonestEnd) {
     const CacheCase& c = GetParam();
     Answer(Answer::Respond(200, Reply(c.events)));
     AskAndWait();
-    Engine::Application::RunFor(c.wait);
+    // Long frames: the frame clock moves by at most a third of a second a frame.
+    const double start = Engine::Time::time;
+    while (Engine::Time::time - start < c.wait) Frame(0.3);
     AskAndWait(c.force);
     EXPECT_EQ(Sent(), c.requests);
     ASSERT_EQ(answers.size(), 2u);
