@@ -9,6 +9,7 @@
 #include "data/IDataAccessObjectExtensionMethods.h"
 #include "data/ProjectSQLiteDatabaseService.h"
 #include "data/UnitOfWork.h"
+#include "events/ServerEventService.h"
 #include "platform/Application.h"
 #include "platform/DataPaths.h"
 #include "platform/GameObject.h"
@@ -152,7 +153,7 @@ Engine::Routine ProjectRoot::Preload() {
     Engine::Log::Info("complete loading!");
     Engine::Tweens::SetCapacity(50, 10);
     Engine::Log::Info("start-up: server mail service skipped, not in this build yet");
-    Engine::Log::Info("start-up: server event service skipped, not in this build yet");
+    RegisterServerEventService();
     Engine::Log::Info("start-up: notification service skipped, not in this build yet");
     Engine::Log::Info("start-up: social service skipped, not in this build yet");
     Engine::Log::Info("start-up: refund and server mail flags skipped, not in this build yet");
@@ -161,8 +162,14 @@ Engine::Routine ProjectRoot::Preload() {
     UpdateManager->Init(_firstLaunch, [this] { StepF(); });
 }
 
+void ProjectRoot::RegisterServerEventService() {
+    _ServerEventService = std::make_shared<Services::ServerEventService>();
+    Tavlek::SC::RegisterSingleton<Services::ServerEventService>(_ServerEventService);
+    _ServerEventService->Init();
+}
+
 void ProjectRoot::StepF() {
-    Engine::Log::Info("start-up: server events skipped, not in this build yet");
+    userService_->UpdateServerEvent();
     if (!ViewManager) return;
     Tavlek::RegisterSceneService(ViewManager.Get());
     ViewManager->ShowSpawnPoolParentViews();
@@ -190,6 +197,8 @@ bool ProjectRoot::SeedPlayer() {
         {"InitUserToolSpot", [&] { service.InitUserToolSpot(); }},
         {"InitUserTriggerEvent", [&] { service.InitUserTriggerEvent(); }},
         {"InitUserTutorial", [&] { service.InitUserTutorial(); }},
+        {"InitUserEventChallengeRecipe", [&] { service.InitUserEventChallengeRecipe(); }},
+        {"InitUserEventSeat", [&] { service.InitUserEventSeat(); }},
         {"InitLanguage", [&] { service.InitLanguage(); }},
         {"Commit", [&] { connection->Commit(); }},
     };

@@ -18,6 +18,7 @@ class UnitOfWork;
 }  // namespace Tavlek::Data
 
 namespace ZUV::Services {
+class ServerEventService;
 class TrackEventService;
 class UserService;
 }  // namespace ZUV::Services
@@ -72,6 +73,7 @@ private:
     void ReportDatabaseFailure();
     Engine::Routine Preload();
     bool SeedPlayer();
+    void RegisterServerEventService();
     void StepF();
     // The registered update manager's quit step, when start-up got that far.
     void QuitUpdateManager();
@@ -81,6 +83,7 @@ private:
     std::shared_ptr<Tavlek::Data::UnitOfWork> unitOfWork_;
     std::shared_ptr<Services::UserService> userService_;
     std::shared_ptr<Services::TrackEventService> _TrackEventService;
+    std::shared_ptr<Services::ServerEventService> _ServerEventService;
     std::string _previousVersionString;
     std::vector<int> _previousVersion;
     bool _useNormalFlow = true;

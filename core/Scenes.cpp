@@ -1,5 +1,6 @@
 #include "core/Scenes.h"
 
+#include "core/BackendSettings.h"
 #include "core/dialogs/AlertPanelView.h"
 #include "core/views/AnimatedBackgroundView.h"
 #include "core/views/Atlas.h"
@@ -16,11 +17,13 @@
 #include "core/views/ViewManager.h"
 #include "core/ViewPrefabs.h"
 #include "core/dialogs/YesNoAlertPanelView.h"
+#include "events/EventService.h"
 #include "kitchen/HUDView.h"
 #include "kitchen/MapView.h"
 #include "platform/DataPaths.h"
 #include "platform/GameObject.h"
 #include "platform/SceneManager.h"
+#include "platform/http/HttpClient.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/EventSystem.h"
 #include "platform/ui/RectTransform.h"
@@ -68,7 +71,16 @@ Managers::ViewManager* BuildViewManager(Engine::GameObject* canvas) {
     return viewManager;
 }
 
+// The backend of the installed settings, and the event client placed with its settings.
+void ConnectBackend() {
+    const BackendSettings backend = BackendSettings::Load(Engine::DataPaths::AssetsFolder() / "settings.json");
+    Engine::HttpClient::SetBaseUrl(backend.BaseUrl);
+    auto* events = Engine::GameObject::Create("EventService")->AddComponent<Tavlek::EventService::EventService>();
+    events->IsDev = backend.EventIsDev;
+}
+
 void BuildMainScene() {
+    ConnectBackend();
     BuildMainCamera();
     Engine::GameObject* canvas = Engine::UI::CreateUIObject("Canvas");
     canvas->AddComponent<Engine::UI::Canvas>();

@@ -21,9 +21,14 @@ class IUnitOfWork;
 class SQLiteConnection;
 }  // namespace Tavlek::Data
 
+namespace Tavlek::EventService {
+class ServerEventInfo;
+}  // namespace Tavlek::EventService
+
 namespace ZUV::Services {
 
 class TrackEventService;
+class ServerEventService;
 
 // The one owner of the player's state and of every game rule. Operations of a domain live in
 // a file of their own; this header declares them all.
@@ -308,6 +313,63 @@ public:
     bool IsTutorialFinished(const std::string& tutorialName);
     bool HasTutorialActivated();
 
+    // Server events: activation, reward levels, seats, guests, quests and challenge slots.
+    std::shared_ptr<Services::ServerEventService> ServerEventService();
+    std::shared_ptr<Business::ServerEvent> GetServerEvent(int eventId);
+    std::shared_ptr<Business::EventReward> GetEventReward(int eventId, int level);
+    std::shared_ptr<Business::UserEventRecord> GetUserEventRecord(int eventId);
+    // Asks the backend; activates the announced event once its buy time is reached.
+    void UpdateServerEvent();
+    void UpdateHasServerEventInfo();
+    bool HasServerEventInfo() const { return _hasServerEventInfo; }
+    bool HasServerEvent();
+    void OnServerEventUpdated(const Tavlek::EventService::ServerEventInfo& serverEventInfo);
+    void DoResetEvent();
+    // Creates the event's record on first use, starting at the last level whose prize is owned.
+    int GetUserEventRewardLevel(int eventId);
+    // A record never goes down.
+    void CheckUpdateUserEventRecord(int eventId, int eventRewardLevel);
+    // The levels paid, in order.
+    std::vector<int> CheckCollectEventReward();
+    void CheckUpdateEventLevelStart(int eventId, int level);
+    void CheckUpdateEventLevelFinish(int eventId, int level);
+    std::shared_ptr<Business::EventSeat> GetEventSeat(int seat);
+    std::shared_ptr<Business::UserEventSeat> GetUserEventSeat(int seat);
+    std::shared_ptr<Business::EventQuest> GetEventQuest(int eventQuestId);
+    std::shared_ptr<Business::EventChallengeRecipe> GetEventChallengeRecipe(int eventQuestId, int slot);
+    std::shared_ptr<Business::UserEventChallengeRecipe> GetUserEventChallengeRecipe(int seat, int slot);
+    ContentList<Business::UserEventChallengeRecipe> GetUserEventChallengeRecipeList(int seat);
+    void InitUserEventSeat();
+    void InitUserEventChallengeRecipe();
+    std::shared_ptr<Business::EventSequence> GetEventSequence(const Business::UserEventSeat& userEventSeat);
+    // Advances the seat's rhythm (saved) and draws a quest of its difficulty.
+    std::shared_ptr<Business::EventQuest> GetNextEventQuest(Business::UserEventSeat& userEventSeat);
+    // Never the seat's guest nor its partner seat's; 0 when none is left.
+    int GetEventGuestId(const Business::UserEventSeat& userEventSeat);
+    void CheckUpdateAllEventSeat();
+    void CheckUpdateEventSeat(Business::UserEventSeat& userEventSeat);
+    // A new quest (> 0) fills every slot; 0 refreshes the open ones.
+    void UpdateEventChallengeRecipeList(int seat, int updateEventQuestId);
+    std::shared_ptr<Business::EventRecipePool> GetRandomEventRecipePool(int eventId, const std::string& toolType);
+    std::shared_ptr<Business::EventTagPool> GetRandomEventTagPool(int eventId, const std::string& tagType);
+    std::string GetRandomUnlockedToolType();
+    int GetEarnEventPoint(const Business::UserEventSeat& userEventSeat);
+    void CompleteEventQuest(Business::UserEventSeat& userEventSeat);
+    void SkipEventQuest(Business::UserEventSeat& userEventSeat);
+    void UpdateHasCompletedEventQuest();
+    static int GetEventChallengeTypeCheckOrder(const Business::EventChallengeRecipe& eventChallengRecipe);
+    // The open slot that took the dish, or none.
+    std::shared_ptr<Business::UserEventChallengeRecipe> CheckAssignEventChallengeRecipe(
+        const Business::UserRecipe& userRecipe, bool shiny, bool withMagicPowder);
+    void AssignEventChallengeRecipe(Business::UserEventChallengeRecipe& userEventChallengeRecipe,
+                                    const Business::UserRecipe& userRecipe, bool shiny);
+
+    // Developer switches and content checks.
+    void ToggleCheatSkipVideo() { _CheatSkipVideo = !_CheatSkipVideo; }
+    // Switched on, it cuts every resting seat to 3 s.
+    void ToggleCheatEventSeatCooldown();
+    void CheckShopMatchReward();
+
 private:
     // The rows of a cache as read, before the cache keeps them: joined to their content rows
     // where their domain asks for it.
@@ -347,8 +409,6 @@ private:
         std::vector<int> eventIds;
     };
     void OnLoaded(ContentList<Business::UserCookSpot>& rows);
-    // No server event runs until the event service joins.
-    bool HasServerEvent() const { return false; }
     RecipePool NonEventRecipePool(const std::string& toolType, int ingredientGroup);
     // Also asks that the diner level has reached the recipe.
     bool InRecipePool(const std::shared_ptr<Business::Recipe>& recipe, const RecipePool& pool);
@@ -402,6 +462,23 @@ private:
     void SetTutorialAction(const std::string& tutorialName, const std::string& actionType);
     void RepairTutorialChains();
     void EmptyIngredientStock();
+
+    // Server events.
+    void OnLoaded(ContentList<Business::UserEventSeat>& rows);
+    void OnLoaded(ContentList<Business::UserEventChallengeRecipe>& rows);
+    void OnActiveEventInfo();
+    bool HasSeatOfAnotherEvent();
+    void StartEventPacks();
+    int GetDerivedEventRewardLevel(int eventId);
+    void FillEventChallengeRecipe(Business::UserEventChallengeRecipe& slot, bool newQuest);
+    void FillEventTagSlot(Business::UserEventChallengeRecipe& slot, const std::string& tagType, bool newQuest);
+    std::shared_ptr<Business::Recipe> GetRandomEventRecipe(int eventId, const std::string& toolType);
+    bool IsOpenEventSlot(const Business::UserEventChallengeRecipe& slot) const;
+    bool SatisfiesEventSlot(const Business::UserEventChallengeRecipe& slot, const Business::UserRecipe& userRecipe,
+                            bool shiny, bool withMagicPowder);
+    void UpdateEventSeatTimers();
+    void ResumeEventSeatTimers(float elapsed);
+    std::shared_ptr<Services::ServerEventService> serverEventService_;
 
     using CurrencyGetter = std::int32_t (Business::UserData::*)() const;
     using CurrencySetter = void (Business::UserData::*)(std::int32_t);

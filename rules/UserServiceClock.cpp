@@ -10,6 +10,8 @@
 #include "data/models/UserCustomizationSpotDao.h"
 #include "data/models/UserDataDao.h"
 #include "data/models/UserEventChallengeRecipeDao.h"
+#include "data/models/UserEventSeatDao.h"
+#include "events/ServerEventService.h"
 #include "platform/Format.h"
 #include "platform/Log.h"
 #include "rules/UserService.h"
@@ -82,6 +84,7 @@ void UserService::UpdateGameProgress(float time) {
         UserChefChallengeRecipeList());
     UpdateHintTimers<Business::UserEventChallengeRecipe, Models::UserEventChallengeRecipeDao>(
         UserEventChallengeRecipeList());
+    UpdateEventSeatTimers();
 }
 
 void UserService::DrawVisitingNpc(Business::UserData& data) {
@@ -101,6 +104,7 @@ void UserService::UpdatePlayerTimers() {
     TakeSecond(data, &Data::ShopBuyRefreshRemainTime, &Data::SetShopBuyRefreshRemainTime);
     for (const auto& [get, set] : kPlainCountdowns) TakeSecond(data, get, set);
     if (TakeSecond(data, &Data::DailyBonusCooldownTime, &Data::SetDailyBonusCooldownTime)) data.SetHasDailyBonus(true);
+    if (data.ServerEventId() > 0) data.SetEventRemainTime(ServerEventService()->GetEventRemainTime());
     SaveUserData();
 }
 
@@ -147,6 +151,18 @@ void UserService::UpdateHintTimers(const ContentList<Slot>& slots) {
     }
 }
 
+// A resting seat takes its next guest when its rest ends.
+void UserService::UpdateEventSeatTimers() {
+    using Seat = Business::UserEventSeat;
+    for (const auto& seat : UserEventSeatList()) {
+        if (seat->ActionType() != Business::EventSeatActionType::Cooldown) continue;
+        if (seat->RemainTime() <= 0 || !CountsSecond(*seat, _currentGameTime)) continue;
+        const bool ended = TakeSecond(*seat, &Seat::RemainTime, &Seat::SetRemainTime);
+        if (IsSaveStep(seat->RemainTime())) Models::UserEventSeatDao::Save(*seat);
+        if (ended) CheckUpdateEventSeat(*seat);
+    }
+}
+
 void UserService::UpdateSignOutTime(Tavlek::Data::DateTime previousServerDateTime) {
     Business::UserData& data = *UserData();
     Engine::Log::Info("previousServerDateTime = " + Tavlek::Data::FormatDateTime(previousServerDateTime) +
@@ -168,6 +184,15 @@ void UserService::ResumeUpdateGameTime(Tavlek::Data::DateTime signOut, Tavlek::D
         UserChefChallengeRecipeList(), elapsed);
     ResumeHintTimers<Business::UserEventChallengeRecipe, Models::UserEventChallengeRecipeDao>(
         UserEventChallengeRecipeList(), elapsed);
+    ResumeEventSeatTimers(elapsed);
+}
+
+void UserService::ResumeEventSeatTimers(float elapsed) {
+    for (const auto& seat : UserEventSeatList()) {
+        seat->SetRemainTime(RemainingOrZero(seat->RemainTime(), elapsed));
+        Models::UserEventSeatDao::Save(*seat);
+        if (seat->RemainTime() == 0) CheckUpdateEventSeat(*seat);
+    }
 }
 
 void UserService::ResumePlayerTimers(float elapsed) {

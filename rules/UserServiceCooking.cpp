@@ -173,6 +173,8 @@ std::vector<GachaRecipeData> UserService::CollectUserCookSpot(Business::UserCook
     }
     ResetUserCookSpot(userCookSpot);
     CommitUnitOfWork();
+    if (std::ranges::any_of(dishes, [](const auto& dish) { return dish.UserEventChallengeRecipe != nullptr; }))
+        UpdateHasCompletedEventQuest();
     return dishes;
 }
 
@@ -211,6 +213,9 @@ std::optional<GachaRecipeData> UserService::CollectDish(const Business::UserCook
     EarnDishProgress(dish, ingredient1, ingredient2);
     if (HasEffect(dish, MagicPowderEffectType::RefundIngredient)) RefundDishIngredient(dish, ingredient1, ingredient2);
     CountShinyDish(dish, shinyByEffect);
+    // The chef challenge's slots, which come first, join with the chef challenge.
+    dish.UserEventChallengeRecipe =
+        CheckAssignEventChallengeRecipe(*recipe, dish.IsShiny, userCookSpot.WithMagicPowder());
     dish.ChefChallengeRecipeProgress = static_cast<int>(std::ranges::count_if(
         UserChefChallengeRecipeList(), [](const auto& slot) { return slot->Completed(); }));
     Engine::Log::Info("Collect cook spot " + std::to_string(userCookSpot.Spot()) + ": recipe id " +

@@ -1,5 +1,6 @@
 #include "platform/http/HttpClient.h"
 
+#include <chrono>
 #include <map>
 #include <vector>
 
@@ -28,6 +29,7 @@ struct Ended {
 
 struct State {
     std::shared_ptr<IHttpTransport> transport;
+    HttpClient::TimeoutClock timeoutClock;
     std::string baseUrl;
     std::size_t maxReplyBytes = HttpClient::defaultMaxReplyBytes;
     bool registered = false;
@@ -58,7 +60,7 @@ HttpRequestHandle HttpClient::Send(HttpRequest request, Callback callback) {
     EnsureInstalled();
     State& s = S();
     const RequestId id = ++s.lastId;
-    s.inFlight[id] = InFlight{std::move(callback), Time::frameCount, Application::Clock().NowMicros(),
+    s.inFlight[id] = InFlight{std::move(callback), Time::frameCount, TimeoutNow(),
                               SecondsToMicros(request.connectTimeout), SecondsToMicros(request.totalTimeout)};
     if (request.url.empty())
         Finish(id, Failure(HttpOutcome::Error, "No backend address is configured"));
@@ -81,6 +83,14 @@ void HttpClient::SetMaxReplyBytes(std::size_t bytes) { S().maxReplyBytes = bytes
 std::size_t HttpClient::MaxReplyBytes() { return S().maxReplyBytes; }
 
 void HttpClient::SetTransport(std::shared_ptr<IHttpTransport> transport) { S().transport = std::move(transport); }
+
+void HttpClient::SetTimeoutClock(TimeoutClock nowMicros) { S().timeoutClock = std::move(nowMicros); }
+
+std::int64_t HttpClient::TimeoutNow() {
+    if (S().timeoutClock) return S().timeoutClock();
+    return std::chrono::duration_cast<std::chrono::microseconds>(std::chrono::steady_clock::now().time_since_epoch())
+        .count();
+}
 
 IHttpTransport& HttpClient::Transport() {
     State& s = S();
@@ -121,7 +131,7 @@ void HttpClient::Poll() {
 }
 
 void HttpClient::CheckDeadlines() {
-    const std::int64_t now = Application::Clock().NowMicros();
+    const std::int64_t now = TimeoutNow();
     std::vector<std::pair<RequestId, HttpOutcome>> expired;
     for (const auto& [id, request] : S().inFlight) {
         const std::int64_t elapsed = now - request.startMicros;

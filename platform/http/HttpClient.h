@@ -48,6 +48,11 @@ public:
     // Null restores libcurl. Requests in flight on the old transport end by their time-outs.
     static void SetTransport(std::shared_ptr<IHttpTransport> transport);
 
+    // Time-outs run on a monotonic real clock, whatever clock the frames run on; a test of a
+    // simulated wire may hand in its own (microseconds), and an empty one restores the real clock.
+    using TimeoutClock = std::function<std::int64_t()>;
+    static void SetTimeoutClock(TimeoutClock nowMicros);
+
 private:
     friend class HttpRequestHandle;
     using RequestId = IHttpTransport::RequestId;
@@ -61,6 +66,7 @@ private:
     static void Finish(RequestId id, HttpResponse response);
     static void Stop(RequestId id, HttpResponse response);
     static HttpResponse FromReply(TransportReply reply);
+    static std::int64_t TimeoutNow();
 };
 
 }  // namespace Engine

@@ -9,7 +9,7 @@ enum class HttpMethod { Get, Post };
 
 using HttpFields = std::vector<std::pair<std::string, std::string>>;
 
-// What to send. Time-outs are seconds on the application clock, counted from the send.
+// What to send. Time-outs are seconds of real time, counted from the send.
 struct HttpRequest {
     HttpMethod method = HttpMethod::Get;
     std::string url;

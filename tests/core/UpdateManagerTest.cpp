@@ -74,6 +74,7 @@ TEST_P(ServerTimeOutcomeTest, EndsInOneReplyOfTheServerOrTheDeviceClock) {
     fake->Script("https://backend.test/", c.answer);
     Engine::HttpClient::SetTransport(fake);
     Engine::HttpClient::SetBaseUrl("https://backend.test");
+    HttpTest::TimeOutsOnTheVirtualClock();
     Frame();
     UpdateManager::GetServerDateTime(replies.Record());
     Engine::Application::RunFor(12);
@@ -184,6 +185,7 @@ protected:
         Engine::WallClock::UseSystemTime();
         Engine::HttpClient::SetTransport(nullptr);
         Engine::HttpClient::SetBaseUrl("");
+        Engine::HttpClient::SetTimeoutClock({});
     }
 
     static void Follow(std::int64_t unixStart) { Engine::WallClock::Follow(&Engine::Application::Clock(), unixStart); }
@@ -192,6 +194,9 @@ protected:
         auto fake = std::make_shared<Engine::FakeHttpTransport>();
         if (answer) fake->Script("https://backend.test/", *answer);
         Engine::HttpClient::SetTransport(fake);
+        HttpTest::TimeOutsOnTheVirtualClock();
+        // The running game too: the next start reads it from the settings.
+        UseBackend(answer ? "https://backend.test" : "");
         Engine::HttpClient::SetBaseUrl(answer ? "https://backend.test" : "");
     }
     void StartAndWait() {
@@ -234,8 +239,8 @@ protected:
         "UPDATE user_customization_spot SET remain_pet_wait_time = 20000 WHERE customization_type = 'KitchenPet';"
         "INSERT INTO user_chef_challenge_recipe (slot, recipe_id, shiny, completed, show_hint_remain_time) "
         "VALUES (1, 2, 0, 0, 20000);"
-        "INSERT INTO user_event_challenge_recipe (seat, slot, event_quest_id, tool_type, tag_id, recipe_id, shiny, "
-        "completed, show_hint_remain_time) VALUES (1, 1, 0, 'Pan', 0, 3, 0, 0, 20000);"
+        "UPDATE user_event_challenge_recipe SET tool_type = 'Pan', recipe_id = 3, show_hint_remain_time = 20000 "
+        "WHERE seat = 1 AND slot = 1;"
         "UPDATE user_data SET video_retry_recover_time = 20000";
 };
 

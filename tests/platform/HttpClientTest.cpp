@@ -21,7 +21,10 @@ constexpr double frame = 0.02;
 
 class HttpClientTest : public HttpTest::HttpFixture {
 protected:
-    HttpClientTest() { HttpClient::SetTransport(fake); }
+    HttpClientTest() {
+        HttpClient::SetTransport(fake);
+        HttpTest::TimeOutsOnTheVirtualClock();
+    }
     std::shared_ptr<FakeHttpTransport> fake = std::make_shared<FakeHttpTransport>();
 };
 

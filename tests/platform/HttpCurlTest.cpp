@@ -43,6 +43,10 @@ protected:
                                  "text/plain");
         });
         routes.Get("/hold", [this](const httplib::Request&, httplib::Response&) { server.Hold(); });
+        routes.Get("/slow", [](const httplib::Request&, httplib::Response& response) {
+            std::this_thread::sleep_for(std::chrono::milliseconds(1500));
+            response.set_content("late", "text/plain");
+        });
         server.Start();
     }
 
@@ -55,6 +59,9 @@ protected:
     }
     void RunUntilDelivered() {
         RunUntil([this] { return !deliveries.empty(); });
+    }
+    static double RealSecondsSince(std::chrono::steady_clock::time_point start) {
+        return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
     }
     const Engine::HttpResponse& OnlyResponse() {
         EXPECT_EQ(deliveries.size(), 1u);
@@ -135,25 +142,45 @@ TEST_F(HttpCurlTest, OnlyHttpAndHttpsAreSpoken) {
     EXPECT_EQ(OnlyResponse().outcome, HttpOutcome::Error);
 }
 
-TEST_F(HttpCurlTest, ServerThatNeverAnswersHitsTheTotalTimeOutOnTheClock) {
+TEST_F(HttpCurlTest, ServerThatNeverAnswersHitsTheTotalTimeOutInRealTime) {
     HttpRequest request = HttpRequest::Get(server.Url("http", "/hold"));
     request.connectTimeout = 0.5;  // the connection is made, so only the total time-out can end it
     request.totalTimeout = 1;
+    const auto start = std::chrono::steady_clock::now();
     Send(request);
-    RunUntilDelivered();
+    RunUntil([this] { return !deliveries.empty(); }, 5000);
     EXPECT_EQ(OnlyResponse().outcome, HttpOutcome::TimedOut);
-    EXPECT_DOUBLE_EQ(SecondsUntilDelivery(), 1.0);
+    EXPECT_GE(RealSecondsSince(start), 1.0);
+    EXPECT_LT(RealSecondsSince(start), 4.0);
 }
 
-TEST_F(HttpCurlTest, StalledTlsHandshakeHitsTheConnectTimeOut) {
+TEST_F(HttpCurlTest, StalledTlsHandshakeHitsTheConnectTimeOutInRealTime) {
     const RawSocket silent(true);
     HttpRequest request = HttpRequest::Get(silent.Url("https", "/"));
     request.connectTimeout = 0.5;
     request.totalTimeout = 5;
+    const auto start = std::chrono::steady_clock::now();
     Send(request);
-    RunUntilDelivered();
+    RunUntil([this] { return !deliveries.empty(); }, 5000);
     EXPECT_EQ(OnlyResponse().outcome, HttpOutcome::ConnectTimedOut);
-    EXPECT_DOUBLE_EQ(SecondsUntilDelivery(), 0.5);
+    EXPECT_GE(RealSecondsSince(start), 0.5);
+    EXPECT_LT(RealSecondsSince(start), 4.0);
+}
+
+// Headless frames may run far ahead of real time: a 10 s time-out must not pass in the 1.5 s
+// that the server takes.
+TEST_F(HttpCurlTest, ASlowServerIsWaitedForWhileTheFrameClockRacesAhead) {
+    HttpRequest request = HttpRequest::Get(server.Url("http", "/slow"));
+    request.connectTimeout = 5;
+    request.totalTimeout = 10;
+    Send(request);
+    for (int i = 0; i < 10000 && deliveries.empty(); ++i) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        Frame(1.0);
+    }
+    EXPECT_EQ(OnlyResponse().outcome, HttpOutcome::Finished);
+    EXPECT_EQ(OnlyResponse().body, "late");
+    EXPECT_GT(SecondsUntilDelivery(), 10.0);
 }
 
 TEST_F(HttpCurlTest, AbortInFlightGivesAbortedOnceAndNothingAfter) {

@@ -10,6 +10,11 @@
 
 namespace HttpTest {
 
+// For a simulated wire: its silences end on the virtual clock the test steps.
+inline void TimeOutsOnTheVirtualClock() {
+    Engine::HttpClient::SetTimeoutClock([] { return Engine::Application::Clock().NowMicros(); });
+}
+
 // Sends through HttpClient (on the transport the test sets) and records every callback with its frame and time.
 class HttpFixture : public ZuvTest::EngineFixture {
 protected:
@@ -23,6 +28,7 @@ protected:
         Engine::HttpClient::SetTransport(nullptr);
         Engine::HttpClient::SetBaseUrl("");
         Engine::HttpClient::SetMaxReplyBytes(Engine::HttpClient::defaultMaxReplyBytes);
+        Engine::HttpClient::SetTimeoutClock({});
     }
 
     Engine::HttpRequestHandle Send(Engine::HttpRequest request) {

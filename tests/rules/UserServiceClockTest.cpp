@@ -26,8 +26,8 @@ std::string EveryCountdownAt(int seconds) {
            " WHERE customization_type = 'KitchenPet';"
            "INSERT INTO user_chef_challenge_recipe (slot, recipe_id, shiny, completed, show_hint_remain_time) "
            "VALUES (1, 2, 0, 0, " + s + ");"
-           "INSERT INTO user_event_challenge_recipe (seat, slot, event_quest_id, tool_type, tag_id, recipe_id, shiny, "
-           "completed, show_hint_remain_time) VALUES (1, 1, 0, 'Pan', 0, 3, 0, 0, " + s + ");"
+           "UPDATE user_event_challenge_recipe SET tool_type = 'Pan', recipe_id = 3, show_hint_remain_time = " + s +
+           " WHERE seat = 1 AND slot = 1;"
            "UPDATE user_recipe SET show_hint = 0 WHERE recipe_id IN (2, 3);"
            "UPDATE user_data SET video_retry_recover_time = " + s + ", video_event_recover_time = " + s +
            ", event_pack_remain_time = " + s + ", weekend_pack_remain_time = " + s + ", passive_gem_remain_time = " +

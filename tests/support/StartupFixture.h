@@ -2,6 +2,9 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <fstream>
+#include <nlohmann/json.hpp>
+#include <optional>
 #include <string>
 
 #include "core/ProjectRoot.h"
@@ -57,6 +60,22 @@ protected:
     void Frames(int n) {
         for (int i = 0; i < n; ++i) Frame();
     }
+    // From the next start on, the game's installed settings name `baseUrl` as the backend: the
+    // built assets, seen through a folder of the test's own whose "settings.json" differs.
+    void UseBackend(const std::string& baseUrl) {
+        if (!assets) {
+            assets.emplace();
+            for (const auto& entry : std::filesystem::directory_iterator(ZUV_ASSETS_DIR))
+                if (entry.path().filename() != "settings.json")
+                    std::filesystem::create_symlink(entry.path(), assets->Path() / entry.path().filename());
+            Engine::DataPaths::SetAssetsFolder(assets->Path());
+            Engine::Resources::SetAssetsDirectory(assets->Path());
+        }
+        std::ifstream in(std::filesystem::path(ZUV_ASSETS_DIR) / "settings.json");
+        nlohmann::json settings = nlohmann::json::parse(in);
+        settings["backend"]["baseUrl"] = baseUrl;
+        std::ofstream(assets->Path() / "settings.json") << settings.dump(2);
+    }
     std::filesystem::path UserFile() const { return data.Path() / "user.gamedata"; }
     // The first value that `sql` reads from the user database, and from the content database.
     std::string Stored(const std::string& sql) { return ZUV::Testing::ReadBack(UserFile(), sql).at(0).at(0); }
@@ -65,6 +84,7 @@ protected:
     }
 
     ZUV::Testing::TempDir data;
+    std::optional<ZUV::Testing::TempDir> assets;
     LogCapture log;
 };
 
