@@ -130,7 +130,8 @@ Engine::Routine ProjectRoot::Preload() {
     Engine::Log::Info("start-up: server event service skipped, not in this build yet");
     Engine::Log::Info("start-up: notification service skipped, not in this build yet");
     Engine::Log::Info("start-up: social service skipped, not in this build yet");
-    Engine::Log::Info("start-up: refund and server mail flags skipped, not in this build yet");
+    userService_->UpdateHasUserRefund();
+    Engine::Log::Info("start-up: server mail flag skipped, not in this build yet");
     if (!UpdateManager) co_return;
     Tavlek::RegisterSceneService(UpdateManager.Get());
     UpdateManager->Init(_firstLaunch, [this] { StepF(); });
@@ -160,11 +161,15 @@ bool ProjectRoot::SeedPlayer() {
         {"InitUserIngredient", [&] { service.InitUserIngredient(); }},
         {"InitUserRecipe", [&] { service.InitUserRecipe(); }},
         {"InitUserTag", [&] { service.InitUserTag(); }},
+        {"InitUserShopSlot", [&] { service.InitUserShopSlot(); }},
+        {"InitUserShopGacha", [&] { service.InitUserShopGacha(); }},
         {"InitUserFirstOpen", [&] { service.InitUserFirstOpen(); }},
         {"InitUserTool", [&] { service.InitUserTool(); }},
         {"InitUserToolSpot", [&] { service.InitUserToolSpot(); }},
         {"InitUserTriggerEvent", [&] { service.InitUserTriggerEvent(); }},
         {"InitUserTutorial", [&] { service.InitUserTutorial(); }},
+        {"InitUserStoreProduct", [&] { service.InitUserStoreProduct(); }},
+        {"InitUserStarterPack", [&] { service.InitUserStarterPack(); }},
         {"InitLanguage", [&] { service.InitLanguage(); }},
         {"Commit", [&] { connection->Commit(); }},
     };
