@@ -19,7 +19,9 @@
 #include "platform/Transform.h"
 #include "platform/anim/Tweens.h"
 #include "rules/TrackEventService.h"
+#include "online/AttributionService.h"
 #include "rules/UserService.h"
+#include "shop/MediationAdsService.h"
 
 namespace ZUV {
 
@@ -112,9 +114,11 @@ void ProjectRoot::StepE() {
 }
 
 Engine::Routine ProjectRoot::Preload() {
-    Engine::Log::Info("start-up: ads service skipped, no ads service in this build yet");
+    RegisterAdService();
     Engine::Log::Info("start-up: social-network service skipped, no social-network service in this build yet");
-    Engine::Log::Info("start-up: attribution service skipped, no attribution service in this build yet");
+    _AttributionService = std::make_shared<Services::AttributionService>();
+    Tavlek::SC::RegisterSingleton<Services::AttributionService>(_AttributionService);
+    _AttributionService->Init();
     _TrackEventService = std::make_shared<Services::TrackEventService>();
     _TrackEventService->Init();
     Tavlek::SC::RegisterSingleton<Services::TrackEventService>(_TrackEventService);
@@ -135,6 +139,22 @@ Engine::Routine ProjectRoot::Preload() {
     if (!UpdateManager) co_return;
     Tavlek::RegisterSceneService(UpdateManager.Get());
     UpdateManager->Init(_firstLaunch, [this] { StepF(); });
+}
+
+void ProjectRoot::RegisterAdService() {
+    if (!AdsService) return;
+    Tavlek::AdsService::MediationAdsConfig config;
+    const auto details = CurrentApplicationDetails();
+    if (details) {
+        config.sdkKey = details->MediationAdsSettings().SdkKey;
+        config.rewardedAdUnitId = details->MediationAdsSettings().AdUnitId;
+        config.isDebug = details->EnableCheat;
+    }
+    config.isAgeRestrictedUser = false;
+    Tavlek::RegisterSceneService<Tavlek::AdsService::IAdsService>(AdsService.Get());
+    AdsService->Init(config, _useNormalFlow);
+    Engine::Log::Info("init adsservice");
+    AdsService->RequestAds();
 }
 
 void ProjectRoot::StepF() {

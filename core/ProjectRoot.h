@@ -17,6 +17,7 @@ class UnitOfWork;
 }  // namespace Tavlek::Data
 
 namespace ZUV::Services {
+class AttributionService;
 class TrackEventService;
 class UserService;
 }  // namespace ZUV::Services
@@ -26,6 +27,10 @@ class SoundManager;
 class UpdateManager;
 class ViewManager;
 }  // namespace ZUV::Managers
+
+namespace Tavlek::AdsService {
+class MediationAdsService;
+}
 
 namespace ZUV {
 
@@ -40,6 +45,7 @@ public:
     Engine::Ref<Managers::ViewManager> ViewManager;
     Engine::Ref<Managers::UpdateManager> UpdateManager;
     Engine::Ref<Managers::SoundManager> SoundManager;
+    Engine::Ref<Tavlek::AdsService::MediationAdsService> AdsService;
 
     std::shared_ptr<ProjectApplicationDetails> CurrentApplicationDetails() const;
     const std::shared_ptr<Tavlek::Data::ProjectSQLiteDatabaseService>& Database() const { return database_; }
@@ -65,6 +71,7 @@ private:
     void StepE();
     void OnConnected();
     Engine::Routine Preload();
+    void RegisterAdService();
     bool SeedPlayer();
     void StepF();
     // The registered update manager's quit step, when start-up got that far.
@@ -75,6 +82,7 @@ private:
     std::shared_ptr<Tavlek::Data::UnitOfWork> unitOfWork_;
     std::shared_ptr<Services::UserService> userService_;
     std::shared_ptr<Services::TrackEventService> _TrackEventService;
+    std::shared_ptr<Services::AttributionService> _AttributionService;
     std::string _previousVersionString;
     std::vector<int> _previousVersion;
     bool _useNormalFlow = true;

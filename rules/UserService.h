@@ -58,6 +58,7 @@ public:
 
     const std::string& CurrentLanguage() const { return _CurrentLanguage; }
     bool CheatSkipVideo() const { return _CheatSkipVideo; }
+    void SetCheatSkipVideo(bool skip) { _CheatSkipVideo = skip; }
     bool CheatForceShiny() const { return _CheatForceShiny; }
     bool CheatShowHint() const { return _CheatShowHint; }
     bool CheatEventSeatCooldown() const { return _CheatEventSeatCooldown; }

@@ -33,6 +33,7 @@ class LoadingScreenView;
 class LoadingTextView;
 class NotEnoughGemPanelView;
 class QuitGamePanelView;
+class NoAdsPanelView;
 class YesNoAlertPanelView;
 }  // namespace ZUV::Views
 
@@ -55,6 +56,7 @@ public:
     Engine::Ref<Views::InfoPanelView> InfoPanelView;
     Engine::Ref<Views::QuitGamePanelView> QuitGamePanelView;
     Engine::Ref<Views::NotEnoughGemPanelView> NotEnoughGemPanelView;
+    Engine::Ref<Views::NoAdsPanelView> NoAdsPanelView;
     Engine::Ref<Views::LoadingScreenView> LoadingScreenView;
     Engine::Ref<Views::LoadingTextView> LoadingTextView;
     Engine::Ref<Views::AnimatedBackgroundView> AnimatedBackgroundView;

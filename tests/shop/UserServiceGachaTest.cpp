@@ -212,4 +212,10 @@ TEST_F(UserServiceGachaTest, TheMaximumAndTheStepsFollowSkillsAndCustomizations)
     EXPECT_EQ(normal.Energy(), 5) << "a higher maximum refills nothing";
 }
 
+TEST_F(UserServiceGachaTest, AStartReadsTheMaximumWithTheSkillAndCustomizationBonuses) {
+    StartWith("UPDATE user_player_skill SET level = 1 WHERE player_skill_id = 16;"
+              "UPDATE user_customization SET is_unlocked = 1 WHERE customization_id = 1003");
+    EXPECT_EQ(Normal().MaxEnergy(), 5 + 1 + 2);
+}
+
 }  // namespace
