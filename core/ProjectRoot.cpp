@@ -17,6 +17,7 @@
 #include "platform/SceneManager.h"
 #include "platform/Time.h"
 #include "platform/Transform.h"
+#include "platform/services/InAppStore.h"
 #include "platform/anim/Tweens.h"
 #include "rules/TrackEventService.h"
 #include "online/AttributionService.h"
@@ -115,6 +116,7 @@ void ProjectRoot::StepE() {
 
 Engine::Routine ProjectRoot::Preload() {
     RegisterAdService();
+    RegisterInAppStore();
     Engine::Log::Info("start-up: social-network service skipped, no social-network service in this build yet");
     _AttributionService = std::make_shared<Services::AttributionService>();
     Tavlek::SC::RegisterSingleton<Services::AttributionService>(_AttributionService);
@@ -155,6 +157,13 @@ void ProjectRoot::RegisterAdService() {
     AdsService->Init(config, _useNormalFlow);
     Engine::Log::Info("init adsservice");
     AdsService->RequestAds();
+}
+
+// Products priced in real money are bought only with the build's developer switch on.
+void ProjectRoot::RegisterInAppStore() {
+    const auto details = CurrentApplicationDetails();
+    Tavlek::SC::RegisterSingleton<Engine::IInAppStore>(
+        std::make_shared<Engine::LocalInAppStore>(details && details->EnableCheat));
 }
 
 void ProjectRoot::StepF() {

@@ -72,6 +72,7 @@ private:
     void OnConnected();
     Engine::Routine Preload();
     void RegisterAdService();
+    void RegisterInAppStore();
     bool SeedPlayer();
     void StepF();
     // The registered update manager's quit step, when start-up got that far.
