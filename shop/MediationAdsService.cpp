@@ -25,18 +25,16 @@ std::function<void()> Hook(Engine::Event<Args...>& event, Handler handler) {
 
 void MediationAdsService::Init(const IAdsConfig& config, bool /*normalFlow*/) {
     if (init || !library_) return;
-    if (const auto* mediation = dynamic_cast<const MediationAdsConfig*>(&config)) config_ = *mediation;
+    const auto* mediation = dynamic_cast<const MediationAdsConfig*>(&config);
+    const MediationAdsConfig settings = mediation ? *mediation : MediationAdsConfig{};
     sdkSubscription_ = library_->SdkInitialized.Subscribe([this] { OnSdkInitializedEvent(); });
-    rewardedAdUnitId = config_.rewardedAdUnitId;
-    interstitialAdUnitId = config_.interstitialAdUnitId;
-    bannerAdUnitId = config_.bannerAdUnitId;
-    mRecAdUnitId = config_.mRecAdUnitId;
-    isDebug = config_.isDebug;
+    rewardedAdUnitId = settings.rewardedAdUnitId;
+    // Consent, age restriction and do-not-sell are fixed, whatever the record says.
     library_->SetHasUserConsent(false);
     library_->SetIsAgeRestrictedUser(false);
     library_->SetDoNotSell(true);
-    library_->SetVerboseLogging(isDebug);
-    library_->SetSdkKey(config_.sdkKey);
+    library_->SetVerboseLogging(settings.isDebug);
+    library_->SetSdkKey(settings.sdkKey);
     library_->Initialize();
     init = true;
 }
@@ -71,7 +69,6 @@ bool MediationAdsService::HasAds(const std::string& /*param*/) {
 
 void MediationAdsService::PlayAd(const std::string& /*param*/, PlayCallback cb) {
     playCB = std::move(cb);
-    isRewardUser = false;
     ShowRewardedAd();
 }
 
@@ -112,7 +109,6 @@ void MediationAdsService::OnRewardedAdDismissedEvent(const std::string& /*adUnit
 }
 
 void MediationAdsService::OnRewardedAdReceivedRewardEvent(const std::string& /*adUnitId*/) {
-    isRewardUser = true;
     Answer(true);
 }
 

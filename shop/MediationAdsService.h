@@ -61,12 +61,9 @@ private:
     void Answer(bool rewarded);
 
     std::shared_ptr<Engine::IRewardedAds> library_;
-    MediationAdsConfig config_;
     bool init = false;
-    std::string rewardedAdUnitId, interstitialAdUnitId, bannerAdUnitId, mRecAdUnitId;
-    bool isDebug = false;
+    std::string rewardedAdUnitId;
     int rewardedRetryAttempt = 0;
-    bool isRewardUser = false;
     PlayCallback playCB;
     Engine::Event<>::Id sdkSubscription_ = 0;
     std::vector<std::function<void()>> unsubscribers_;

@@ -1,5 +1,4 @@
 // The shop's gacha machines: their energy, the flips of a play and the pattern and match draws.
-#include <cmath>
 #include <map>
 #include <mutex>
 #include <optional>
@@ -108,8 +107,7 @@ int UserService::GetShopGachaEnergyRefreshTime(int shopGachaId) {
     if (!gacha) return 0;
     if (IsEventGacha(*gacha)) return gacha->RefillEnergyTime();
     const float reduction = GetCustomizationBonus(BonusType::ReduceEnergyRecoverTime, 0);
-    // The default rounding mode sends halves to the even neighbour.
-    return WholeSetting(std::nearbyint((1.0f - reduction) * static_cast<float>(gacha->RefillEnergyTime())));
+    return RoundedSetting((1.0f - reduction) * static_cast<float>(gacha->RefillEnergyTime()));
 }
 
 void UserService::UseShopGachaEnergy(Business::UserShopGacha& userShopGacha) {

@@ -1,5 +1,4 @@
 // The shop's ingredient slots, their offers and the shop's refresh countdown.
-#include <cmath>
 #include <mutex>
 
 #include "data/models/UserShopSlotDao.h"
@@ -99,9 +98,7 @@ void UserService::RefreshShop() {
 }
 
 int UserService::GetShopBuyRefreshTime() {
-    const float period = GetGeneralConfig("ShopBuyRefreshTime") * (1.0f - _RefreshTimeBuff);
-    // The default rounding mode sends halves to the even neighbour.
-    return WholeSetting(std::nearbyint(period));
+    return RoundedSetting(GetGeneralConfig("ShopBuyRefreshTime") * (1.0f - _RefreshTimeBuff));
 }
 
 void UserService::ResetShowShopRefreshed() {
