@@ -3,6 +3,7 @@
 #include <mutex>
 #include <optional>
 #include <set>
+#include <string>
 
 #include "data/business/Vocabularies.h"
 #include "data/models/UserShopGachaDao.h"
@@ -44,11 +45,46 @@ std::optional<std::size_t> BoardPosition(const std::string& matchRewardType) {
     return std::nullopt;
 }
 
+// How many kinds of ingredient prize of that rarity the board's rewards name.
+std::size_t IngredientKinds(const ContentList<Business::ShopMatchReward>& rewards, int rarity) {
+    std::set<std::string> kinds;
+    for (const auto& reward : rewards)
+        if (reward->MatchRewardType().find("Ingredient") != std::string::npos && reward->Rarity() == rarity)
+            kinds.insert(reward->MatchRewardType());
+    return kinds.size();
+}
+
 GachaItemInfo IngredientItem(std::shared_ptr<Business::Ingredient> ingredient, std::int32_t quantity) {
     GachaItemInfo item;
     item.Ingredient = std::move(ingredient);
     item.IngredientQuantity = quantity;
     return item;
+}
+
+// The board's ingredients, rarity by rarity, as many of each as its rewards name kinds: the
+// common group starts with the target type's common ingredient, then takes other types.
+ContentList<Business::Ingredient> MatchBoard(const ContentList<Business::Ingredient>& ingredients,
+                                             const ContentList<Business::ShopMatchReward>& rewards,
+                                             const std::string& target,
+                                             const std::shared_ptr<Business::Ingredient>& targetCommon,
+                                             const std::function<bool(const Business::Ingredient&)>& opens) {
+    ContentList<Business::Ingredient> board;
+    for (int rarity = Business::Rarity::Common; rarity <= Business::Rarity::Epic; ++rarity) {
+        std::size_t wanted = IngredientKinds(rewards, rarity);
+        const bool common = rarity == Business::Rarity::Common;
+        if (common && wanted > 0) {
+            board.push_back(targetCommon);
+            --wanted;
+        }
+        for (const auto& ingredient : ingredients) {
+            if (wanted == 0) break;
+            if (ingredient->Rarity() != rarity || !opens(*ingredient)) continue;
+            if (common && ingredient->IngredientType() == target) continue;
+            board.push_back(ingredient);
+            --wanted;
+        }
+    }
+    return board;
 }
 
 }  // namespace
@@ -214,28 +250,7 @@ std::vector<GachaItemInfo> UserService::GetShopMatchItemList(int shopGachaId, in
     const auto rewards = GetShopMatchRewardList(shopMatchId);
     Engine::Log::Info("shop match id = " + std::to_string(shopMatchId));
 
-    // The board's ingredients, rarity by rarity; the common group starts with the target type.
-    ContentList<Business::Ingredient> board;
-    for (int rarity = Business::Rarity::Common; rarity <= Business::Rarity::Epic; ++rarity) {
-        std::set<std::string> kinds;
-        for (const auto& reward : rewards)
-            if (reward->MatchRewardType().find("Ingredient") != std::string::npos && reward->Rarity() == rarity)
-                kinds.insert(reward->MatchRewardType());
-        auto wanted = static_cast<std::ptrdiff_t>(kinds.size());
-        if (wanted == 0) continue;
-        if (rarity == Business::Rarity::Common) {
-            board.push_back(GetIngredient(target, rarity));
-            --wanted;
-        }
-        for (const auto& ingredient : IngredientList()) {
-            if (wanted == 0) break;
-            if (ingredient->Rarity() != rarity || !opens(*ingredient)) continue;
-            if (rarity == Business::Rarity::Common && ingredient->IngredientType() == target) continue;
-            board.push_back(ingredient);
-            --wanted;
-        }
-    }
-
+    const auto board = MatchBoard(IngredientList(), rewards, target, GetIngredient(target, Business::Rarity::Common), opens);
     std::vector<GachaItemInfo> items;
     for (const auto& reward : rewards) {
         const std::string& type = reward->MatchRewardType();
