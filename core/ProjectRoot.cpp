@@ -19,9 +19,12 @@
 #include "platform/SceneManager.h"
 #include "platform/Time.h"
 #include "platform/Transform.h"
+#include "platform/services/InAppStore.h"
 #include "platform/anim/Tweens.h"
 #include "rules/TrackEventService.h"
+#include "online/AttributionService.h"
 #include "rules/UserService.h"
+#include "shop/MediationAdsService.h"
 
 namespace ZUV {
 
@@ -138,9 +141,12 @@ void ProjectRoot::StepE() {
 }
 
 Engine::Routine ProjectRoot::Preload() {
-    Engine::Log::Info("start-up: ads service skipped, no ads service in this build yet");
+    RegisterAdService();
+    RegisterInAppStore();
     Engine::Log::Info("start-up: social-network service skipped, no social-network service in this build yet");
-    Engine::Log::Info("start-up: attribution service skipped, no attribution service in this build yet");
+    _AttributionService = std::make_shared<Services::AttributionService>();
+    Tavlek::SC::RegisterSingleton<Services::AttributionService>(_AttributionService);
+    _AttributionService->Init();
     _TrackEventService = std::make_shared<Services::TrackEventService>();
     _TrackEventService->Init();
     Tavlek::SC::RegisterSingleton<Services::TrackEventService>(_TrackEventService);
@@ -156,7 +162,8 @@ Engine::Routine ProjectRoot::Preload() {
     RegisterServerEventService();
     Engine::Log::Info("start-up: notification service skipped, not in this build yet");
     Engine::Log::Info("start-up: social service skipped, not in this build yet");
-    Engine::Log::Info("start-up: refund and server mail flags skipped, not in this build yet");
+    userService_->UpdateHasUserRefund();
+    Engine::Log::Info("start-up: server mail flag skipped, not in this build yet");
     if (!UpdateManager) co_return;
     Tavlek::RegisterSceneService(UpdateManager.Get());
     UpdateManager->Init(_firstLaunch, [this] { StepF(); });
@@ -166,6 +173,29 @@ void ProjectRoot::RegisterServerEventService() {
     _ServerEventService = std::make_shared<Services::ServerEventService>();
     Tavlek::SC::RegisterSingleton<Services::ServerEventService>(_ServerEventService);
     _ServerEventService->Init();
+}
+
+void ProjectRoot::RegisterAdService() {
+    if (!AdsService) return;
+    Tavlek::AdsService::MediationAdsConfig config;
+    const auto details = CurrentApplicationDetails();
+    if (details) {
+        config.sdkKey = details->MediationAdsSettings().SdkKey;
+        config.rewardedAdUnitId = details->MediationAdsSettings().AdUnitId;
+        config.isDebug = details->EnableCheat;
+    }
+    config.isAgeRestrictedUser = false;
+    Tavlek::RegisterSceneService<Tavlek::AdsService::IAdsService>(AdsService.Get());
+    AdsService->Init(config, _useNormalFlow);
+    Engine::Log::Info("init adsservice");
+    AdsService->RequestAds();
+}
+
+// Products priced in real money are bought only with the build's developer switch on.
+void ProjectRoot::RegisterInAppStore() {
+    const auto details = CurrentApplicationDetails();
+    Tavlek::SC::RegisterSingleton<Engine::IInAppStore>(
+        std::make_shared<Engine::LocalInAppStore>(details && details->EnableCheat));
 }
 
 void ProjectRoot::StepF() {
@@ -192,6 +222,8 @@ bool ProjectRoot::SeedPlayer() {
         {"InitUserIngredient", [&] { service.InitUserIngredient(); }},
         {"InitUserRecipe", [&] { service.InitUserRecipe(); }},
         {"InitUserTag", [&] { service.InitUserTag(); }},
+        {"InitUserShopSlot", [&] { service.InitUserShopSlot(); }},
+        {"InitUserShopGacha", [&] { service.InitUserShopGacha(); }},
         {"InitUserFirstOpen", [&] { service.InitUserFirstOpen(); }},
         {"InitUserTool", [&] { service.InitUserTool(); }},
         {"InitUserToolSpot", [&] { service.InitUserToolSpot(); }},
@@ -199,6 +231,8 @@ bool ProjectRoot::SeedPlayer() {
         {"InitUserTutorial", [&] { service.InitUserTutorial(); }},
         {"InitUserEventChallengeRecipe", [&] { service.InitUserEventChallengeRecipe(); }},
         {"InitUserEventSeat", [&] { service.InitUserEventSeat(); }},
+        {"InitUserStoreProduct", [&] { service.InitUserStoreProduct(); }},
+        {"InitUserStarterPack", [&] { service.InitUserStarterPack(); }},
         {"InitLanguage", [&] { service.InitLanguage(); }},
         {"Commit", [&] { connection->Commit(); }},
     };

@@ -19,6 +19,7 @@ class UnitOfWork;
 
 namespace ZUV::Services {
 class ServerEventService;
+class AttributionService;
 class TrackEventService;
 class UserService;
 }  // namespace ZUV::Services
@@ -28,6 +29,10 @@ class SoundManager;
 class UpdateManager;
 class ViewManager;
 }  // namespace ZUV::Managers
+
+namespace Tavlek::AdsService {
+class MediationAdsService;
+}
 
 namespace ZUV {
 
@@ -46,6 +51,7 @@ public:
     Engine::Ref<Managers::ViewManager> ViewManager;
     Engine::Ref<Managers::UpdateManager> UpdateManager;
     Engine::Ref<Managers::SoundManager> SoundManager;
+    Engine::Ref<Tavlek::AdsService::MediationAdsService> AdsService;
 
     std::shared_ptr<ProjectApplicationDetails> CurrentApplicationDetails() const;
     const std::shared_ptr<Tavlek::Data::ProjectSQLiteDatabaseService>& Database() const { return database_; }
@@ -72,6 +78,8 @@ private:
     void OnConnected();
     void ReportDatabaseFailure();
     Engine::Routine Preload();
+    void RegisterAdService();
+    void RegisterInAppStore();
     bool SeedPlayer();
     void RegisterServerEventService();
     void StepF();
@@ -84,6 +92,7 @@ private:
     std::shared_ptr<Services::UserService> userService_;
     std::shared_ptr<Services::TrackEventService> _TrackEventService;
     std::shared_ptr<Services::ServerEventService> _ServerEventService;
+    std::shared_ptr<Services::AttributionService> _AttributionService;
     std::string _previousVersionString;
     std::vector<int> _previousVersion;
     bool _useNormalFlow = true;

@@ -1,5 +1,9 @@
 #include "core/Scenes.h"
 
+#include <filesystem>
+#include <fstream>
+#include <nlohmann/json.hpp>
+
 #include "core/BackendSettings.h"
 #include "core/dialogs/AlertPanelView.h"
 #include "core/views/AnimatedBackgroundView.h"
@@ -21,6 +25,9 @@
 #include "kitchen/HUDView.h"
 #include "kitchen/MapView.h"
 #include "platform/DataPaths.h"
+#include "platform/services/LocalRewardedAds.h"
+#include "shop/MediationAdsService.h"
+#include "shop/NoAdsPanelView.h"
 #include "platform/GameObject.h"
 #include "platform/SceneManager.h"
 #include "platform/http/HttpClient.h"
@@ -47,6 +54,18 @@ void BuildMainCamera() {
     object->AddComponent<Engine::Camera>()->SetOrthographicSize(9.6f);
 }
 
+// The local stand-in for rewarded videos, as "settings.json" switches it; on by default.
+Engine::LocalRewardedAds::Settings LocalAdsSettings(const std::filesystem::path& file) {
+    Engine::LocalRewardedAds::Settings settings;
+    std::ifstream in(file);
+    const auto json = nlohmann::json::parse(in, nullptr, false);
+    const auto ads = json.is_object() ? json.value("localAds", nlohmann::json::object()) : nlohmann::json::object();
+    if (!ads.is_object()) return settings;
+    settings.enabled = ads.value("enabled", settings.enabled);
+    settings.videoSeconds = ads.value("videoSeconds", settings.videoSeconds);
+    return settings;
+}
+
 Managers::ViewManager* BuildViewManager(Engine::GameObject* canvas) {
     Engine::GameObject* object = Engine::GameObject::Create(Managers::ViewManager::kObjectName);
     auto* viewManager = object->AddComponent<Managers::ViewManager>();
@@ -64,6 +83,7 @@ Managers::ViewManager* BuildViewManager(Engine::GameObject* canvas) {
     viewManager->InfoPanelView = PlaceScreen<Views::InfoPanelView>(canvas);
     viewManager->NotEnoughGemPanelView = PlaceScreen<Views::NotEnoughGemPanelView>(canvas);
     viewManager->QuitGamePanelView = PlaceScreen<Views::QuitGamePanelView>(canvas);
+    viewManager->NoAdsPanelView = PlaceScreen<Views::NoAdsPanelView>(canvas);
     // Above every screen but the loading screen.
     viewManager->GameOverlayView = PlaceScreen<Views::GameOverlayView>(canvas);
     // Last, so that it covers every other screen.
@@ -87,6 +107,9 @@ void BuildMainScene() {
     Engine::GameObject::Create("EventSystem")->AddComponent<Engine::UI::EventSystem>();
     Managers::ViewManager* viewManager = BuildViewManager(canvas);
     auto* soundManager = Engine::GameObject::Create("SoundManager")->AddComponent<Managers::SoundManager>();
+    auto* adsService = Engine::GameObject::Create("AdsService")->AddComponent<Tavlek::AdsService::MediationAdsService>();
+    adsService->SetLibrary(
+        std::make_shared<Engine::LocalRewardedAds>(LocalAdsSettings(Engine::DataPaths::AssetsFolder() / "settings.json")));
     auto* updateManager =
         Engine::GameObject::Create(Managers::UpdateManager::kObjectName)->AddComponent<Managers::UpdateManager>();
 
@@ -98,6 +121,7 @@ void BuildMainScene() {
     projectRoot->ViewManager = viewManager;
     projectRoot->SoundManager = soundManager;
     projectRoot->UpdateManager = updateManager;
+    projectRoot->AdsService = adsService;
 }
 
 }  // namespace

@@ -8,6 +8,7 @@
 #include "core/views/LoadingTextView.h"
 #include "core/dialogs/NotEnoughGemElementView.h"
 #include "core/dialogs/NotEnoughGemPanelView.h"
+#include "shop/NoAdsPanelView.h"
 #include "core/views/OldServeTransitionOverlayView.h"
 #include "core/dialogs/QuitGamePanelView.h"
 #include "core/dialogs/YesNoAlertPanelView.h"
@@ -32,6 +33,7 @@ void RegisterViewPrefabs() {
     Resources::RegisterPrefab(Views::QuitGamePanelView::kResourcePath, Views::QuitGamePanelView::Build);
     Resources::RegisterPrefab(Views::NotEnoughGemPanelView::kResourcePath, Views::NotEnoughGemPanelView::Build);
     Resources::RegisterPrefab(Views::NotEnoughGemElementView::kResourcePath, Views::NotEnoughGemElementView::Build);
+    Resources::RegisterPrefab(Views::NoAdsPanelView::kResourcePath, Views::NoAdsPanelView::Build);
     Resources::RegisterPrefab(Views::OldServeTransitionOverlayView::kResourcePath,
                               Views::OldServeTransitionOverlayView::Build);
     Resources::RegisterPrefab(Views::MapView::kResourcePath, Views::MapView::Build);

@@ -32,6 +32,8 @@ public:
 
     void Init(const std::string& gameCode, InitCallback cb) override;
     std::int64_t GetNowServerTime() override;
+    // A reply has set the server clock.
+    bool HasServerTime() const { return _serverTime > 0; }
     void GetActiveEventInfo(ListCallback cb, bool forceUpdate) override;
     // Decodes one reply into the list and the server clock. A reply that is no JSON object, or
     // names an error, leaves the list as it is; decoding stops at a member that is missing or

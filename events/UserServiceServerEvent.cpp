@@ -42,14 +42,14 @@ void UserService::UpdateServerEvent() {
     ServerEventService()->GetActiveEventInfo([this](const auto&) { OnActiveEventInfo(); }, true);
 }
 
-// The weekend packs' check that follows joins with the store's packs.
 void UserService::OnActiveEventInfo() {
-    const auto& info = ServerEventService()->ActiveEventInfo();
-    if (!info) return;
-    UserData()->SetWhatsNewEventId(info->EventId);
-    UpdateHasServerEventInfo();
-    if (Tavlek::EventService::EventService::Instance().GetNowServerTime() >= info->StartBuyTime)
-        OnServerEventUpdated(*info);
+    if (const auto& info = ServerEventService()->ActiveEventInfo()) {
+        UserData()->SetWhatsNewEventId(info->EventId);
+        UpdateHasServerEventInfo();
+        if (Tavlek::EventService::EventService::Instance().GetNowServerTime() >= info->StartBuyTime)
+            OnServerEventUpdated(*info);
+    }
+    CheckInitWeekendPack();
 }
 
 void UserService::UpdateHasServerEventInfo() {

@@ -21,4 +21,10 @@ inline std::int32_t WholeSetting(float value) {
                                                         std::numeric_limits<std::int32_t>::max()));
 }
 
+// A computed setting to the nearest whole number, an exact half to the even neighbour.
+inline std::int32_t RoundedSetting(float value) {
+    // The default rounding mode sends halves to the even neighbour.
+    return WholeSetting(std::nearbyint(value));
+}
+
 }  // namespace ZUV::Services

@@ -13,6 +13,7 @@
 #include "platform/Routine.h"
 #include "rules/ContentDictionary.h"
 #include "rules/ContentRows.h"
+#include "rules/GachaItemInfo.h"
 #include "rules/GachaRecipeData.h"
 #include "rules/UserServiceTables.h"
 
@@ -63,6 +64,7 @@ public:
 
     const std::string& CurrentLanguage() const { return _CurrentLanguage; }
     bool CheatSkipVideo() const { return _CheatSkipVideo; }
+    void SetCheatSkipVideo(bool skip) { _CheatSkipVideo = skip; }
     bool CheatForceShiny() const { return _CheatForceShiny; }
     bool CheatShowHint() const { return _CheatShowHint; }
     bool CheatEventSeatCooldown() const { return _CheatEventSeatCooldown; }
@@ -271,7 +273,6 @@ public:
 
     // Rewards, buffs, boosters and the daily bonus.
     ContentList<Business::Reward> GetRewardList(int rewardGroup);
-    // The refund booking of items already owned joins with the shop's refunds.
     void EarnRewardGroup(int rewardGroup, bool addToRefund);
     std::shared_ptr<Business::Buff> GetBuff(int buffId);
     std::shared_ptr<Business::UserBuff> GetUserBuff(int buffId);
@@ -369,6 +370,75 @@ public:
     // Switched on, it cuts every resting seat to 3 s.
     void ToggleCheatEventSeatCooldown();
     void CheckShopMatchReward();
+
+    // Shop, gacha and offers: the shop's slots and its refresh.
+    std::shared_ptr<Business::ShopSlot> GetShopSlot(int slot);
+    std::shared_ptr<Business::ShopBuyConfig> GetShopBuyConfig(int shopBuyConfigId);
+    std::shared_ptr<Business::UserShopSlot> GetUserShopSlot(int slot);
+    void InitUserShopSlot();
+    void UnlockUserShopSlot(Business::UserShopSlot& userShopSlot);
+    // Open slots without an offer get one; with `forceUpdate` every open slot is drawn anew. A
+    // slot whose draw picks nothing keeps what it had.
+    void UpdateAllUserShopSlot(bool forceUpdate);
+    // The shop screen checks the price, the storage and the sold state first.
+    void BuyIngredient(Business::UserShopSlot& userShopSlot);
+    void RefreshShop();
+    int GetShopBuyRefreshTime();
+    void ResetShowShopRefreshed();
+
+    // Shop, gacha and offers: the gacha machines, their energy and their draws.
+    std::shared_ptr<Business::ShopGacha> GetShopGacha(int shopGachaId);
+    std::shared_ptr<Business::UserShopGacha> GetUserShopGacha(int shopGachaId);
+    // 0 asks for the normal machine.
+    std::shared_ptr<Business::UserShopGacha> GetUserShopGachaByEventId(int eventId);
+    void InitUserShopGacha();
+    int GetShopGachaMaxEnergy(const Business::UserShopGacha& userShopGacha);
+    int GetShopGachaEnergyRefreshTime(int shopGachaId);
+    void UseShopGachaEnergy(Business::UserShopGacha& userShopGacha);
+    void ResetShopGachaEnergy(Business::UserShopGacha& userShopGacha);
+    int GetShopGachaStep(const Business::UserShopGacha& userShopGacha);
+    // The two ingredients of a pattern play, the larger pattern first; `shopGachaConfigId` is
+    // set only when a row is drawn.
+    std::vector<GachaItemInfo> GetGachaIngredientList(int shopGachaId, int& shopGachaConfigId);
+    std::shared_ptr<Business::ShopGachaBonus> GetShopGachaBonus(int shopGachaId);
+    ContentList<Business::ShopMatchReward> GetShopMatchRewardList(int shopMatchId);
+    // The prizes of a match play, one per reward row of the drawn board; `shopMatchId` is set
+    // only when a board is drawn.
+    std::vector<GachaItemInfo> GetShopMatchItemList(int shopGachaId, int& shopMatchId);
+    void ResetVideoRetryRecoverTime();
+
+    // Shop, gacha and offers: store products, the starter-pack chain, event and weekend packs,
+    // and refunds.
+    std::shared_ptr<Business::StoreProduct> GetStoreProduct(int storeProductId);
+    std::shared_ptr<Business::StoreProduct> GetStoreProductBySku(const std::string& sku);
+    std::shared_ptr<Business::UserStoreProduct> GetUserStoreProduct(int storeProductId);
+    std::shared_ptr<Business::StarterPackConfig> GetStarterPackConfig(int starterPackConfigId);
+    void InitUserStoreProduct();
+    void UpdatePurchaseCount(int storeProductId);
+    // At most two: the smallest product that covers the shortfall and the largest.
+    ContentList<Business::StoreProduct> GetNotEnoughGemStoreProductList(const std::string& currencyType,
+                                                                        std::int32_t requireAmount);
+    void InitUserStarterPack();
+    void UpdateNextStarterPack();
+    void TimeoutUserStarterPack(bool updateNextPack);
+    // Grants happen once per product: a product bought before grants nothing.
+    void PurchaseUserStarterPack(const Business::StoreProduct& storeProduct);
+    void ReadUserStarterPack();
+    ContentList<Business::EventPackConfig> GetEventPackConfigList(int eventId);
+    bool CanShowEventPack();
+    void UpdateEventPackShown();
+    void PurchaseStoreProductPack(const Business::StoreProduct& storeProduct);
+    bool IsEventPackCustomization(const Business::Customization& customization);
+    bool IsEventPackTool(const Business::Tool& tool);
+    // Offers the weekend packs from the first check on a local Saturday or Sunday until the
+    // local Monday begins.
+    void CheckInitWeekendPack();
+    bool HasAvailableWeekendPack();
+    void AddToUserRefund(const std::string& refundType, int refundReferenceId);
+    ContentList<Business::UserRefund> GetUserRefundList();
+    void UpdateHasUserRefund();
+    // Pays a pending refund once; a paid-out row pays nothing.
+    void ApplyUserRefund(Business::UserRefund& userRefund);
 
 private:
     // The rows of a cache as read, before the cache keeps them: joined to their content rows
@@ -495,6 +565,31 @@ private:
     void NoteRollbacks(const Tavlek::Data::SQLiteConnection& connection);
     // Logs "DB exception: " and rolls the open transaction back.
     void OnCommitFailed(Tavlek::Data::SQLiteConnection* connection, const std::exception& error);
+
+    // Shop, gacha and offers.
+    void OnLoaded(ContentList<Business::UserShopSlot>& rows);
+    void OnLoaded(ContentList<Business::UserShopGacha>& rows);
+    void DrawShopSlot(Business::UserShopSlot& userShopSlot);
+    void ResumeShopRefresh(float elapsed);
+    void UpdateShopGachaTimers();
+    void ResumeShopGachaTimers(float elapsed);
+    void RefillNormalShopGacha();
+    // The ingredient type the player holds least of, among the types `counts` lets in; "Meat"
+    // when every type holds 10 000 or more.
+    std::string GachaTargetIngredientType(const std::function<bool(const Business::Ingredient&)>& counts);
+    std::shared_ptr<Business::UserStoreProduct> StoreProductRow(int storeProductId);
+    bool IsPurchased(int storeProductId);
+    void OfferStarterPack(Business::UserStarterPack& pack, const Business::StarterPackConfig& config);
+    void EndStarterPackOffer(Business::UserStarterPack& pack, bool purchased);
+    void UpdateStarterPackTimer();
+    void ResumeStarterPackTimer(float elapsed, bool fromPause);
+    // With refunds on, a reward item the player already owns and paid a price for is booked for
+    // a refund before it is granted again.
+    void BookRefundOfOwnedItem(const Business::Reward& reward);
+    void GrantStoreProduct(const Business::StoreProduct& storeProduct, bool addToRefund);
+    // The server's time until the server event service joins: the device's clock.
+    static std::int64_t ServerUnixTime();
+    int _NormalGachaBonusEnergy = 0;
 
 #define ZUV_LIST_FIELD(Entity) std::optional<ContentList<Business::Entity>> _##Entity##List;
 #define ZUV_DICT_FIELD(Entity, Key, Column) std::optional<ContentDictionary<Key, Business::Entity>> _##Entity##Dict;

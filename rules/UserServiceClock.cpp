@@ -14,6 +14,7 @@
 #include "events/ServerEventService.h"
 #include "platform/Format.h"
 #include "platform/Log.h"
+#include "rules/CountdownSteps.h"
 #include "rules/UserService.h"
 
 namespace ZUV::Services {
@@ -21,18 +22,12 @@ namespace ZUV::Services {
 namespace {
 
 using Business::CookSpotActionType;
+using CountdownSteps::CountsSecond;
+using CountdownSteps::IsSaveStep;
+using CountdownSteps::Remaining;
+using CountdownSteps::RemainingOrZero;
 
 constexpr std::int32_t kNpcRetrySeconds = 10;
-
-// Whether the row counts a second on this tick: at most one a tick, and after a gap of more
-// than 2 s the rest of the gap is dropped.
-template <class Row>
-bool CountsSecond(Row& row, float gameTime) {
-    const float gap = gameTime - row.LastUpdateTime();
-    if (!(gap > 1.0f)) return false;
-    row.SetLastUpdateTime(gap > 2.0f ? gameTime : row.LastUpdateTime() + 1.0f);
-    return true;
-}
 
 template <class Row>
 using Countdown = std::int32_t (Row::*)() const;
@@ -46,19 +41,6 @@ bool TakeSecond(Row& row, Countdown<Row> get, SetCountdown<Row> set) {
     (row.*set)((row.*get)() - 1);
     return (row.*get)() == 0;
 }
-
-// What is left of a countdown after `elapsed` seconds away, truncated toward zero; below 1
-// means it ended while the player was away.
-std::int64_t Remaining(std::int32_t countdown, float elapsed) {
-    return static_cast<std::int64_t>(static_cast<float>(countdown) - elapsed);
-}
-
-std::int32_t RemainingOrZero(std::int32_t countdown, float elapsed) {
-    const std::int64_t left = Remaining(countdown, elapsed);
-    return left < 1 ? 0 : static_cast<std::int32_t>(left);
-}
-
-bool IsSaveStep(std::int32_t remainTime) { return remainTime % 5 == 0; }
 
 // The player-row countdowns that only run down: nothing happens when they end.
 const std::pair<Countdown<Business::UserData>, SetCountdown<Business::UserData>> kPlainCountdowns[] = {
@@ -78,6 +60,7 @@ void UserService::UpdateGameProgress(float time) {
     _currentGameTime += time;
     UpdatePlayerTimers();
     UpdateCookSpotTimers();
+    UpdateShopGachaTimers();
     UpdateBuffTimers();
     UpdatePetTimer();
     UpdateHintTimers<Business::UserChefChallengeRecipe, Models::UserChefChallengeRecipeDao>(
@@ -85,6 +68,7 @@ void UserService::UpdateGameProgress(float time) {
     UpdateHintTimers<Business::UserEventChallengeRecipe, Models::UserEventChallengeRecipeDao>(
         UserEventChallengeRecipeList());
     UpdateEventSeatTimers();
+    UpdateStarterPackTimer();
 }
 
 void UserService::DrawVisitingNpc(Business::UserData& data) {
@@ -101,7 +85,7 @@ void UserService::UpdatePlayerTimers() {
     if (data.DinerLevel() >= _NpcAppearDinerLevel && !data.CurrentNpc() &&
         TakeSecond(data, &Data::NpcAppearRemainTime, &Data::SetNpcAppearRemainTime))
         DrawVisitingNpc(data);
-    TakeSecond(data, &Data::ShopBuyRefreshRemainTime, &Data::SetShopBuyRefreshRemainTime);
+    if (TakeSecond(data, &Data::ShopBuyRefreshRemainTime, &Data::SetShopBuyRefreshRemainTime)) RefreshShop();
     for (const auto& [get, set] : kPlainCountdowns) TakeSecond(data, get, set);
     if (TakeSecond(data, &Data::DailyBonusCooldownTime, &Data::SetDailyBonusCooldownTime)) data.SetHasDailyBonus(true);
     if (data.ServerEventId() > 0) data.SetEventRemainTime(ServerEventService()->GetEventRemainTime());
@@ -174,17 +158,18 @@ void UserService::UpdateSignOutTime(Tavlek::Data::DateTime previousServerDateTim
     SaveUserData();
 }
 
-// `fromPause` only matters to the starter pack's time-out, which joins with the starter pack.
-void UserService::ResumeUpdateGameTime(Tavlek::Data::DateTime signOut, Tavlek::Data::DateTime now, bool /*fromPause*/) {
+void UserService::ResumeUpdateGameTime(Tavlek::Data::DateTime signOut, Tavlek::Data::DateTime now, bool fromPause) {
     _currentSessionDuration = 0;
     const float elapsed = static_cast<float>(Tavlek::Data::SecondsAway(signOut, now));
     ResumePlayerTimers(elapsed);
     ResumeKitchenTimers(elapsed);
+    ResumeShopGachaTimers(elapsed);
     ResumeHintTimers<Business::UserChefChallengeRecipe, Models::UserChefChallengeRecipeDao>(
         UserChefChallengeRecipeList(), elapsed);
     ResumeHintTimers<Business::UserEventChallengeRecipe, Models::UserEventChallengeRecipeDao>(
         UserEventChallengeRecipeList(), elapsed);
     ResumeEventSeatTimers(elapsed);
+    ResumeStarterPackTimer(elapsed, fromPause);
 }
 
 void UserService::ResumeEventSeatTimers(float elapsed) {
@@ -207,8 +192,7 @@ void UserService::ResumePlayerTimers(float elapsed) {
             data.SetNpcAppearRemainTime(data.CurrentNpc() ? 0 : kNpcRetrySeconds);
         }
     }
-    // Until the shop can refresh itself, an ended refresh waits at 0.
-    data.SetShopBuyRefreshRemainTime(RemainingOrZero(data.ShopBuyRefreshRemainTime(), elapsed));
+    ResumeShopRefresh(elapsed);
     for (const auto& [get, set] : kPlainCountdowns)
         if ((data.*get)() > 0) (data.*set)(RemainingOrZero((data.*get)(), elapsed));
     if (data.DailyBonusCooldownTime() > 0) {

@@ -6,6 +6,7 @@
 #include "data/business/Vocabularies.h"
 #include "data/models/UserCustomizationDao.h"
 #include "data/models/UserCustomizationSpotDao.h"
+#include "data/models/UserShopGachaDao.h"
 #include "rules/ProgressionContent.h"
 #include "rules/Saturating.h"
 #include "rules/UserService.h"
@@ -100,6 +101,16 @@ void UserService::UnlockUserCustomization(Business::UserCustomization& userCusto
     Models::UserCustomizationDao::Save(userCustomization);
     AssignUserCustomization(userCustomization);
     if (customization->BonusType() == BonusType::PassiveGem) UserData()->SetPassiveGem(GetTotalPassiveGem());
+    const bool energyBonus = customization->BonusType() == BonusType::BonusEnergy;
+    if (!energyBonus && customization->BonusType() != BonusType::ReduceEnergyRecoverTime) return;
+    const auto gacha = GetUserShopGachaByEventId(0);
+    if (!gacha) return;
+    if (energyBonus) {
+        gacha->SetMaxEnergy(GetShopGachaMaxEnergy(*gacha));
+        return;
+    }
+    gacha->SetEnergyRefreshRemainTime(GetShopGachaEnergyRefreshTime(gacha->ShopGachaId()));
+    Models::UserShopGachaDao::Save(*gacha);
 }
 
 void UserService::AssignUserCustomization(Business::UserCustomization& userCustomization) {

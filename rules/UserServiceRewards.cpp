@@ -15,8 +15,9 @@ ContentList<Business::Reward> UserService::GetRewardList(int rewardGroup) {
     return ProgressionContent::GetRewardList(RewardList(), rewardGroup);
 }
 
-void UserService::EarnRewardGroup(int rewardGroup, bool /*addToRefund*/) {
+void UserService::EarnRewardGroup(int rewardGroup, bool addToRefund) {
     for (const auto& reward : GetRewardList(rewardGroup)) {
+        if (addToRefund) BookRefundOfOwnedItem(*reward);
         const std::string& type = reward->RewardType();
         if (type == RewardType::Ingredient)
             EarnIngredient(reward->RewardReferenceId(), reward->RewardAmount());

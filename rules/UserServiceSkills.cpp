@@ -80,6 +80,12 @@ void UserService::UpdateUserPlayerSkill(Business::UserPlayerSkill& userPlayerSki
     const float amount = current ? current->Amount() : 0.0f;
     if (id == PlayerSkillId::ShopBuyRefreshTimeBuff) _RefreshTimeBuff = amount;
     if (id == PlayerSkillId::BonusShopGachaStep) _BonusShopGachaStep = WholeSetting(amount);
+    if (id == PlayerSkillId::NormalGachaBonusEnergy) {
+        _NormalGachaBonusEnergy = WholeSetting(amount);
+        // Machines not read yet take the bonus when they are.
+        if (_UserShopGachaList)
+            for (const auto& gacha : *_UserShopGachaList) gacha->SetMaxEnergy(GetShopGachaMaxEnergy(*gacha));
+    }
 }
 
 void UserService::OnLoaded(ContentList<Business::UserPlayerSkill>& rows) {

@@ -102,6 +102,7 @@ void UserService::RepairTutorialChains() {
         reset({Step::ShopButtonArrow, Step::ShopKeeperDialog, Step::NormalGachaArrow, Step::PatternHintDialog,
                Step::PatternHintArrow, Step::AddStepDialog, Step::FinishShopDialog});
         EmptyIngredientStock();
+        RefillNormalShopGacha();
     }
     if (IsTutorialFinished(Step::PreChallengeDialog) && !IsTutorialFinished(Step::FinishDialog)) {
         SetTutorialAction(Step::PreChallengeDialog, Action::Started);

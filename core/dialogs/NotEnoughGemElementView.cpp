@@ -45,6 +45,7 @@ void NotEnoughGemElementView::OnBuyButtonClick() {
     // Called back only once the service has said the player can pay.
     ViewManager()->CheckCanSpendCurrency(currency, cost, [this, product, currency, cost] {
         UserService()->SpendCurrency(currency, cost);
+        UserService()->UpdatePurchaseCount(product->StoreProductId());
         UserService()->EarnRewardGroup(product->RewardGroup(), false);
     });
 }

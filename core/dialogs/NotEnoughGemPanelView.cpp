@@ -5,6 +5,8 @@
 #include "core/views/ScreenBuilder.h"
 #include "core/views/UserServiceCalls.h"
 #include "platform/Format.h"
+#include "rules/Saturating.h"
+#include "rules/UserService.h"
 #include "platform/GameObject.h"
 #include "platform/resources/Resources.h"
 #include "platform/ui/GridLayoutGroup.h"
@@ -19,10 +21,12 @@ std::string UIText(const std::string& key) { return UserServiceCalls::GetUIText(
 
 }  // namespace
 
-void NotEnoughGemPanelView::Init(int /*gemCost*/) {
+void NotEnoughGemPanelView::Init(int gemCost) {
     if (TitleText) TitleText->SetText(Engine::Format(UIText("NotEnoughText"), UIText("GemsText")));
-    // The offers that cover the shortfall come with the store's rules; until then none shows.
-    ShowOffers({});
+    const auto& service = UserService();
+    if (!service) return ShowOffers({});
+    const std::int32_t shortfall = Services::SaturatingAdd(gemCost, -std::int64_t{service->UserData()->UserGem()});
+    ShowOffers(service->GetNotEnoughGemStoreProductList("Gem", shortfall));
 }
 
 void NotEnoughGemPanelView::ShowOffers(const std::vector<std::shared_ptr<Business::StoreProduct>>& offers) {

@@ -35,6 +35,7 @@ class LoadingTextView;
 class MapView;
 class NotEnoughGemPanelView;
 class QuitGamePanelView;
+class NoAdsPanelView;
 class YesNoAlertPanelView;
 }  // namespace ZUV::Views
 
@@ -59,6 +60,7 @@ public:
     Engine::Ref<Views::InfoPanelView> InfoPanelView;
     Engine::Ref<Views::QuitGamePanelView> QuitGamePanelView;
     Engine::Ref<Views::NotEnoughGemPanelView> NotEnoughGemPanelView;
+    Engine::Ref<Views::NoAdsPanelView> NoAdsPanelView;
     Engine::Ref<Views::LoadingScreenView> LoadingScreenView;
     Engine::Ref<Views::LoadingTextView> LoadingTextView;
     Engine::Ref<Views::AnimatedBackgroundView> AnimatedBackgroundView;

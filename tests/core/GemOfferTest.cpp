@@ -80,4 +80,27 @@ TEST_F(GemOfferTest, AnOfferInGemsSpendsTheWholePartOfItsPriceAndGrantsItsReward
     EXPECT_TRUE(manager->NotEnoughGemPanelView->IsShowing());
 }
 
+TEST_F(GemOfferTest, TheOffersCoverTheShortfallAndABoughtOfferIsCounted) {
+    const struct Case {
+        int cost;
+        std::size_t offers;
+    } cases[] = {{60, 1}, {310, 1}, {400, 0}};  // 10 gems held; the store's gem products give 60 and 350
+    auto& panel = *manager->NotEnoughGemPanelView;
+    for (const Case& c : cases) {
+        manager->CheckCanSpendCurrency("Gem", c.cost, [] {});
+        std::size_t shown = 0;
+        for (const auto& cell : panel.ElementList()) shown += cell->gameObject()->activeSelf() ? 1 : 0;
+        EXPECT_EQ(shown, c.offers) << c.cost;
+        panel.Close();
+    }
+    Data().SetUserGem(100);
+    Engine::GameObject* canvas = Engine::GameObject::Find("Canvas");
+    auto* cell = Engine::Resources::Instantiate(ZUV::Views::NotEnoughGemElementView::kResourcePath, canvas)
+                     ->GetComponent<ZUV::Views::NotEnoughGemElementView>();
+    cell->Init(service->GetStoreProduct(3));
+    cell->OnBuyButtonClick();
+    EXPECT_EQ(service->GetUserStoreProduct(3)->PurchaseCount(), 1);
+    EXPECT_EQ(Data().UserGem(), 50);
+}
+
 }  // namespace

@@ -3,6 +3,7 @@
 #include <functional>
 #include <initializer_list>
 #include <memory>
+#include <vector>
 
 #include "platform/Random.h"
 
@@ -14,6 +15,9 @@ public:
     ScriptedRandom(std::initializer_list<std::uint8_t> bytes)
         : source_(std::make_shared<Engine::ScriptedRandomSource>(bytes)) {
         Engine::Random::SetSource(source_);
+    }
+    explicit ScriptedRandom(const std::vector<std::uint8_t>& bytes) : ScriptedRandom({}) {
+        for (const std::uint8_t byte : bytes) source_->Push(byte);
     }
     ~ScriptedRandom() { Engine::Random::ResetSource(); }
     ScriptedRandom(const ScriptedRandom&) = delete;

@@ -15,8 +15,8 @@ namespace {
 using Tavlek::Data::DateTime;
 using Tavlek::Data::ParseDateTime;
 
-// One countdown of every timer group that has rows, each at `seconds`; recipes 2 and 3 wait
-// for their hints.
+// One countdown of every timer group that has rows and only runs down, each at `seconds`;
+// recipes 2 and 3 wait for their hints. The countdowns that start again are the shop's.
 std::string EveryCountdownAt(int seconds) {
     const std::string s = std::to_string(seconds);
     return "INSERT OR REPLACE INTO user_cook_spot (spot, tool_id, ingredient_1_id, ingredient_2_id, action_type, remain_time, "
@@ -31,8 +31,7 @@ std::string EveryCountdownAt(int seconds) {
            "UPDATE user_recipe SET show_hint = 0 WHERE recipe_id IN (2, 3);"
            "UPDATE user_data SET video_retry_recover_time = " + s + ", video_event_recover_time = " + s +
            ", event_pack_remain_time = " + s + ", weekend_pack_remain_time = " + s + ", passive_gem_remain_time = " +
-           s + ", daily_bonus_cooldown_time = " + s + ", shop_buy_refresh_remain_time = " + s +
-           ", npc_appear_remain_time = 1000, current_npc_id = 0";
+           s + ", daily_bonus_cooldown_time = " + s + ", npc_appear_remain_time = 1000, current_npc_id = 0";
 }
 
 class UserServiceClockTest : public ZuvTest::ClockFixture {
@@ -50,13 +49,12 @@ protected:
                 {"event pack", data.EventPackRemainTime()},
                 {"weekend pack", data.WeekendPackRemainTime()},
                 {"passive gem", data.PassiveGemRemainTime()},
-                {"daily bonus", data.DailyBonusCooldownTime()},
-                {"shop refresh", data.ShopBuyRefreshRemainTime()}};
+                {"daily bonus", data.DailyBonusCooldownTime()}};
     }
     static std::map<std::string, int> All(int seconds) {
         std::map<std::string, int> all;
         for (const char* name : {"cook", "buff", "pet", "chef hint", "event hint", "video retry", "video event",
-                                 "event pack", "weekend pack", "passive gem", "daily bonus", "shop refresh"})
+                                 "event pack", "weekend pack", "passive gem", "daily bonus"})
             all[name] = seconds;
         return all;
     }
@@ -180,7 +178,7 @@ TEST_F(UserServiceClockTest, TimeAwayEndsEveryCountdownItCovers) {
         Data& data = *service->UserData();
         for (auto set : {&Data::SetVideoRetryRecoverTime, &Data::SetVideoEventRecoverTime, &Data::SetEventPackRemainTime,
                          &Data::SetWeekendPackRemainTime, &Data::SetPassiveGemRemainTime,
-                         &Data::SetDailyBonusCooldownTime, &Data::SetShopBuyRefreshRemainTime})
+                         &Data::SetDailyBonusCooldownTime})
             (data.*set)(c.before);
         data.SetHasDailyBonus(false);
 

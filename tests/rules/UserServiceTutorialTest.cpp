@@ -76,9 +76,10 @@ TEST_F(UserServiceTutorialTest, AnInterruptedCookingRestartsFromItsFirstArrow) {
     EXPECT_EQ(Stored("SELECT action_type FROM user_tutorial WHERE tutorial_name = 'StartCookArrow'"), "None");
 }
 
-TEST_F(UserServiceTutorialTest, ALeftShopPartStartsAgainWithAnEmptyStock) {
+TEST_F(UserServiceTutorialTest, ALeftShopPartStartsAgainWithAnEmptyStockAndAFullGacha) {
     RestartCommitted("UPDATE user_tutorial SET action_type = 'Finished' WHERE user_tutorial_id <= 9;"
                 "UPDATE user_ingredient SET quantity = 7 WHERE ingredient_id IN (101, 102);"
+                "UPDATE user_shop_gacha SET energy = 1, energy_refresh_remain_time = 17 WHERE shop_gacha_id = 1;"
                 "UPDATE user_tutorial SET action_type = 'Finished' WHERE tutorial_name IN ('PreChallengeDialog', "
                 "'ChallengeButtonArrow', 'ToolIntroDialog', 'GachaRecipeInfoDialog');");
     EXPECT_EQ(Action("BubbleCollectArrow"), "Finished");
@@ -90,6 +91,9 @@ TEST_F(UserServiceTutorialTest, ALeftShopPartStartsAgainWithAnEmptyStock) {
     ASSERT_FALSE(service->UserIngredientList().empty());
     for (const auto& ingredient : service->UserIngredientList()) EXPECT_EQ(ingredient->Quantity(), 0);
     EXPECT_EQ(Stored("SELECT COUNT(*) FROM user_ingredient WHERE quantity <> 0"), "0");
+    const auto& gacha = *service->GetUserShopGachaByEventId(0);
+    EXPECT_EQ(gacha.Energy(), gacha.MaxEnergy());
+    EXPECT_EQ(gacha.EnergyRefreshRemainTime(), 600);
 }
 
 }  // namespace

@@ -1,0 +1,64 @@
+#include "shop/VideoOffer.h"
+
+#include <utility>
+
+#include "core/SoundManager.h"
+#include "core/services/ProjectApplicationDetails.h"
+#include "core/services/SC.h"
+#include "core/services/SceneService.h"
+#include "core/views/BaseView.h"
+#include "core/views/ViewManager.h"
+#include "online/AttributionService.h"
+#include "rules/UserService.h"
+#include "shop/IAdsService.h"
+#include "shop/NoAdsPanelView.h"
+
+namespace ZUV::Views {
+
+namespace {
+
+std::string DefaultAdZoneKey() {
+    const auto details = ProjectApplicationDetails::CurrentDetails();
+    return details ? details->DefaultAdZoneKey() : std::string();
+}
+
+}  // namespace
+
+// The ads service is looked up at each tap: it is a scene component, gone with its scene. A tap
+// while this offer's video runs (or after it paid) is ignored before anything else: no ads
+// library has a second video ready then, and the no-video notice would open over the video.
+void VideoOffer::OnVideoButtonClick(BaseView& view, const std::string& statistic, std::function<void()> grant) {
+    if (adsWatched) return;
+    Managers::SoundManager* sound = view.SoundManager();
+    if (sound) sound->PlayButtonGeneral();
+    const auto& service = view.UserService();
+    if (service && service->CheatSkipVideo()) return Grant(grant);
+    auto* ads = Tavlek::SceneService<Tavlek::AdsService::IAdsService>();
+    const std::string zone = DefaultAdZoneKey();
+    if (ads && ads->HasAds(zone)) {
+        if (service && !statistic.empty()) service->TrackStats(statistic, "1", "", "");
+        adsWatched = true;
+        if (sound) sound->Pause();
+        ads->PlayAd(zone, [this, alive = std::weak_ptr<bool>(alive_), sound = Engine::Ref(sound),
+                           grant = std::move(grant)](bool rewarded) {
+            if (sound) sound->Resume();
+            if (!alive.lock()) return;
+            if (rewarded) Grant(grant);
+            else adsWatched = false;
+        });
+        return;
+    }
+    if (auto* viewManager = view.ViewManager(); viewManager && viewManager->NoAdsPanelView) {
+        viewManager->NoAdsPanelView->Show(true);
+        viewManager->NoAdsPanelView->Init();
+    }
+}
+
+// The "WatchVideo" achievement step joins with the achievements.
+void VideoOffer::Grant(const std::function<void()>& grant) {
+    if (const auto& attribution = Tavlek::SC::TryResolveKept(attributionService_))
+        attribution->TrackEvent(kVideoWatched, {});
+    if (grant) grant();
+}
+
+}  // namespace ZUV::Views
