@@ -11,6 +11,12 @@
 #include "core/views/OldServeTransitionOverlayView.h"
 #include "core/dialogs/QuitGamePanelView.h"
 #include "core/dialogs/YesNoAlertPanelView.h"
+#include "kitchen/GachaRecipeIngredientElementView.h"
+#include "kitchen/GachaRecipeIngredientRowView.h"
+#include "kitchen/GachaRecipePanelView.h"
+#include "kitchen/GachaRecipeToolElementView.h"
+#include "kitchen/SelectToolElementView.h"
+#include "kitchen/SelectToolPanelView.h"
 #include "platform/resources/Resources.h"
 
 namespace ZUV {
@@ -29,6 +35,12 @@ void RegisterViewPrefabs() {
     Resources::RegisterPrefab(Views::NotEnoughGemElementView::kResourcePath, Views::NotEnoughGemElementView::Build);
     Resources::RegisterPrefab(Views::OldServeTransitionOverlayView::kResourcePath,
                               Views::OldServeTransitionOverlayView::Build);
+    Resources::RegisterPrefab(Views::GachaRecipePanelView::kResourcePath, Views::GachaRecipePanelView::Build);
+    Resources::RegisterPrefab(Views::GachaRecipeIngredientRowView::kResourcePath, Views::GachaRecipeIngredientRowView::Build);
+    Resources::RegisterPrefab(Views::GachaRecipeIngredientElementView::kResourcePath, Views::GachaRecipeIngredientElementView::Build);
+    Resources::RegisterPrefab(Views::GachaRecipeToolElementView::kResourcePath, Views::GachaRecipeToolElementView::Build);
+    Resources::RegisterPrefab(Views::SelectToolPanelView::kResourcePath, Views::SelectToolPanelView::Build);
+    Resources::RegisterPrefab(Views::SelectToolElementView::kResourcePath, Views::SelectToolElementView::Build);
 }
 
 }  // namespace ZUV

@@ -27,12 +27,14 @@ namespace ZUV::Views {
 class AlertPanelView;
 class AnimatedBackgroundView;
 class BasePanelView;
+class GachaRecipePanelView;
 class GameOverlayView;
 class InfoPanelView;
 class LoadingScreenView;
 class LoadingTextView;
 class NotEnoughGemPanelView;
 class QuitGamePanelView;
+class SelectToolPanelView;
 class YesNoAlertPanelView;
 }  // namespace ZUV::Views
 
@@ -58,6 +60,8 @@ public:
     Engine::Ref<Views::LoadingScreenView> LoadingScreenView;
     Engine::Ref<Views::LoadingTextView> LoadingTextView;
     Engine::Ref<Views::AnimatedBackgroundView> AnimatedBackgroundView;
+    Engine::Ref<Views::GachaRecipePanelView> GachaRecipePanelView;
+    Engine::Ref<Views::SelectToolPanelView> SelectToolPanelView;
 
     void OnDestroy() override;
 
