@@ -76,12 +76,12 @@ Engine::GameObject* GachaRecipeIngredientElementView::Build(Engine::GameObject* 
     button->onClick.Subscribe([view] { view->OnSelectIngredientButtonClick(); });
     view->IngredientButton = button;
     view->ButtonBackground = button->gameObject()->GetComponent<Engine::UI::Image>();
-    view->IngredientIcon = screen.Picture("IngredientIcon", button->gameObject(), "ingredient_beef", {0, 18});
+    view->IngredientIcon = screen.Picture("IngredientIcon", button->gameObject(), "ingredient_beef", {-10, 12});
     view->IngredientIcon->SetRaycastTarget(false);
     view->RarityText = GachaRecipeLayout::SizedLabel(screen, "RarityText", button->gameObject(), {0, -58}, 26, 160);
-    Engine::GameObject* quantity = screen.Placed("QuantityContainer", button->gameObject(), {48, 62});
+    Engine::GameObject* quantity = screen.Placed("QuantityContainer", button->gameObject(), {62, 0});
     view->QuantityContainer = quantity;
-    view->QuantityText = GachaRecipeLayout::SizedLabel(screen, "QuantityText", quantity, {0, 0}, 28, 80);
+    view->QuantityText = GachaRecipeLayout::SizedLabel(screen, "QuantityText", quantity, {0, 0}, 24, 44);
     // Lets taps through: a blocked ingredient still answers with its sound.
     view->IngredientBlock = GachaRecipeLayout::Cover(screen, "IngredientBlock", button->gameObject(), {0, 0}, {170, 170},
                                                      {0.2f, 0.2f, 0.2f, 0.6f}, false);

@@ -45,17 +45,13 @@ void GachaRecipeToolElementView::UpdateToolSpot(std::shared_ptr<Business::UserTo
     NotAvailableBlock->SetActive(!_hasAvailableTool);
     if (auto* skeleton = ToolAnimator->gameObject()->GetComponent<Engine::SkeletonGraphic>())
         skeleton->SetColor(_hasAvailableTool ? kFree : kBusy);
-    ToolIcon->SetColor(_hasAvailableTool ? kFree : kBusy);
     ToolTypeText->SetText(service->GetUIText(_userToolSpot->ToolType() + "Text"));
     RefreshLanguage();
 }
 
 void GachaRecipeToolElementView::OnToolChanged(bool updateSelected) {
     const auto& service = UserService();
-    if (const auto& tool = _userToolSpot->Tool()) {
-        ToolAnimator->Init(*tool, "UIIdle", true);
-        GachaRecipeLayout::SetUISprite(ViewManager(), ToolIcon.Get(), tool->Icon());
-    }
+    if (const auto& tool = _userToolSpot->Tool()) ToolAnimator->Init(*tool, "UIIdle", true);
     ToolText->SetText(service->GetOtherText("ToolName", _userToolSpot->ToolId()));
     const auto userTool = service->GetUserTool(_userToolSpot->ToolId());
     TimeText->SetText(userTool ? Converters::UnitTimerText(service->GetUserToolGachaTime(*userTool), true, 2)
@@ -95,8 +91,6 @@ Engine::GameObject* GachaRecipeToolElementView::Build(Engine::GameObject* parent
     Engine::GameObject* face = select->gameObject();
     view->SelectButtonBackground = face->GetComponent<Engine::UI::Image>();
     view->ToolTypeText = GachaRecipeLayout::SizedLabel(screen, "ToolTypeText", face, {0, 160}, 36, 290);
-    view->ToolIcon = screen.Picture("ToolIcon", face, "tool_pan_1", {0, 50});
-    view->ToolIcon->SetRaycastTarget(false);
     Engine::GameObject* skeleton = screen.Placed("ToolAnimator", face, {0, 50});
     skeleton->AddComponent<Engine::SkeletonGraphic>();
     view->ToolAnimator = skeleton->AddComponent<::ToolAnimator>();

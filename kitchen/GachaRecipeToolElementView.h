@@ -30,7 +30,6 @@ public:
     Engine::Ref<Engine::GameObject> NotAvailableBlock;
     Engine::Ref<Engine::UI::Text> ToolTypeText;
     Engine::Ref<::ToolAnimator> ToolAnimator;
-    Engine::Ref<Engine::UI::Image> ToolIcon;
     Engine::Ref<Engine::GameObject> NewIcon;
     Engine::Ref<Engine::UI::Text> ToolText;
     Engine::Ref<Engine::UI::Text> TimeText;

@@ -22,6 +22,7 @@
 #include "platform/GameObject.h"
 #include "platform/ScriptDriver.h"
 #include "platform/Time.h"
+#include "platform/ui/Image.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/ScrollRect.h"
 #include "platform/ui/Text.h"
@@ -36,16 +37,15 @@ const std::string kRows = kPanel + "IngredientContainer/IngredientScrollRect/Ing
 const std::string kMagicPowder = kPanel + "IngredientContainer/MagicPowderArea/MagicPowderRect/";
 const std::string kTools = kPanel + "ToolContainer/ToolArea/ToolElementGrid/";
 
-// The cook panel on the real start-up, opened as the cook spot's popover opens it and driven by taps.
-class GachaRecipePanelTest : public ZuvTest::UserServiceFixture {
+// The cook panel on the real start-up of a new player, opened as the cook spot's popover opens
+// it and driven by taps.
+class CookPanelFixture : public ZuvTest::UserServiceFixture {
 protected:
     void SetUp() override {
         UserServiceFixture::SetUp();
         ASSERT_TRUE(WaitForServerTime().IsTicking());
         manager = Root()->ViewManager.Get();
         panel = manager->GachaRecipePanelView.Get();
-        // Past the first tutorial cooking and the magic-powder dialog: the tool step and the box are open.
-        for (const char* step : {"StartCookArrow", "MagicPowderDialog"}) service->CheckFinishTutorial(step);
     }
 
     void Open(int spot = 1) {
@@ -80,10 +80,30 @@ protected:
         service->GetUserIngredient(ingredientId)->SetQuantity(quantity);
     }
 
+    // Beef and tomato, the new player's stock, through the tool step on its first spot.
+    int CookBeefAndTomato(const std::string& beforeTools = "") {
+        return Run("tap " + Ingredient(101) + "\ntap " + Ingredient(301) + "\nframes 15\n" + beforeTools + "tap " + kPanel +
+                   "IngredientContainer/OpenToolContainerButton\ntap " + kTools + "ToolElement0/SelectButton\ntap " +
+                   kPanel + "ToolContainer/CookButton\n");
+    }
+    std::string CookSpotRow(int spot) {
+        return Stored("SELECT action_type || ':' || tool_id || ':' || with_magic_powder FROM user_cook_spot WHERE spot = " +
+                      std::to_string(spot));
+    }
+
     ZUV::Managers::ViewManager* manager = nullptr;
     GachaRecipePanelView* panel = nullptr;
     Engine::ScriptDriver driver;
     std::ostringstream errors;
+};
+
+// Past the first tutorial cooking and the magic-powder dialog: the tool step and the box are open.
+class GachaRecipePanelTest : public CookPanelFixture {
+protected:
+    void SetUp() override {
+        CookPanelFixture::SetUp();
+        for (const char* step : {"StartCookArrow", "MagicPowderDialog"}) service->CheckFinishTutorial(step);
+    }
 };
 
 TEST_F(GachaRecipePanelTest, TapsCookAPairWithPaidMagicPowderAndTheFileShowsTheCooking) {
@@ -92,6 +112,7 @@ TEST_F(GachaRecipePanelTest, TapsCookAPairWithPaidMagicPowderAndTheFileShowsTheC
     Open();
     ASSERT_EQ(Tap(101), 0) << errors.str();
     ASSERT_EQ(Tap(301), 0) << errors.str();
+    EXPECT_EQ(Element(301)->ButtonBackground->sprite().name, "button_brown_select");
     Frames(15);  // the magic-powder box slides up
     ASSERT_EQ(Run("tap " + kMagicPowder + "SpendMagicPowderContainer/MagicPowderButton\n"
                   "tap " + kPanel + "IngredientContainer/OpenToolContainerButton\n"
@@ -186,6 +207,176 @@ TEST_F(GachaRecipePanelTest, RowsStandInSortOrderWithEventRowsLastAndHiddenWhile
     Hold(901, 1);
     Open();
     EXPECT_TRUE(panel->RowList().back()->gameObject()->activeSelf());
+}
+
+TEST_F(CookPanelFixture, TheFirstCookingSkipsTheToolStepAndCooksOnThePan) {
+    Open();
+    EXPECT_FALSE(panel->CloseButton->activeSelf());
+    EXPECT_FALSE(panel->IngredientScrollRect->enabled());
+    ASSERT_EQ(Run("tap " + Ingredient(101) + "\ntap " + Ingredient(301) + "\nexpect " + kPanel +
+                  "IngredientContainer/OpenToolContainerButton inactive\ntap " + kPanel +
+                  "IngredientContainer/DirectCookButton\n"),
+              0)
+        << errors.str();
+    EXPECT_FALSE(panel->IsShowing());
+    Commit();
+    EXPECT_EQ(CookSpotRow(1), "Cook:" + std::to_string(service->GetUserToolSpot("Pan")->ToolId()) + ":0");
+}
+
+TEST_F(GachaRecipePanelTest, OffersTheSpotsThatCookThePairGreysTheBusyOnesAndReEquipsFromTheToolSelection) {
+    service->UnlockUserTool(*service->GetUserTool(102), true);
+    const auto pan = service->GetUserToolSpot("Pan");
+    Open();
+    ASSERT_EQ(Run("tap " + Ingredient(101) + "\ntap " + Ingredient(301) + "\ntap " + kPanel +
+                  "IngredientContainer/OpenToolContainerButton\n"),
+              0)
+        << errors.str();
+    std::vector<std::string> offered;
+    for (const auto& spot : panel->UserToolSpotList()) offered.push_back(spot->ToolType());
+    EXPECT_EQ(offered, (std::vector<std::string>{"Pan", "Pot"}));
+    EXPECT_EQ(Engine::UI::RectTransform::Of(panel->ToolElementGrid.Get())->anchoredPosition().y, 130);
+    EXPECT_EQ(pan->ToolId(), 102);  // the free tool of the highest order, equipped before it is shown
+    const auto* pot = panel->ToolList()[1].Get();
+    EXPECT_TRUE(pot->NotAvailableBlock->activeSelf());  // no pot is unlocked
+    ASSERT_EQ(Run("tap " + kTools + "ToolElement1/SelectButton\n"), 0) << errors.str();
+    EXPECT_EQ(panel->CurrentUserToolSpot(), nullptr);
+    EXPECT_FALSE(panel->CookButton->activeSelf());
+
+    const std::string list = "Canvas/SelectToolPanelView/Content/ScrollView/ElementGrid/";
+    ASSERT_EQ(Run("tap " + kTools + "ToolElement0/SelectToolButton\nexpect " + list + "Tool103 inactive\nexpect " + list +
+                  "Tool201 inactive\ntap " + list + "Tool101/Content/SelectButton\n"),
+              0)
+        << errors.str();
+    EXPECT_FALSE(manager->SelectToolPanelView->IsShowing());
+    EXPECT_EQ(panel->CurrentUserToolSpot(), pan);
+    EXPECT_TRUE(panel->CookButton->activeSelf());
+    Commit();
+    EXPECT_EQ(Stored("SELECT tool_id FROM user_tool_spot WHERE tool_type = 'Pan'"), "101");
+
+    // Both pans held by other cook spots: the pan is offered grey and cannot be chosen.
+    service->GetUserCookSpot(2)->SetToolId(101);
+    service->GetUserCookSpot(3)->SetToolId(102);
+    ASSERT_EQ(Run("tap " + kPanel + "ToolContainer/CloseToolContainerButton\ntap " + kPanel +
+                  "IngredientContainer/OpenToolContainerButton\ntap " + kTools + "ToolElement0/SelectButton\n"),
+              0)
+        << errors.str();
+    EXPECT_TRUE(panel->ToolList()[0]->NotAvailableBlock->activeSelf());
+    EXPECT_EQ(panel->CurrentUserToolSpot(), nullptr);
+    ASSERT_EQ(Run("tap " + kTools + "ToolElement0/SelectToolButton\nexpect " + list +
+                  "Tool101/Content/NotAvailableContainer active\nexpect " + list + "Tool101/Content/SelectButton inactive\n"),
+              0)
+        << errors.str();
+}
+
+TEST_F(GachaRecipePanelTest, MoreThanThreeOfferedSpotsRaiseTheToolGrid) {
+    service->UserData()->SetDinerLevel(10);
+    Open();
+    ASSERT_EQ(Run("tap " + Ingredient(101) + "\ntap " + Ingredient(301) + "\ntap " + kPanel +
+                  "IngredientContainer/OpenToolContainerButton\n"),
+              0)
+        << errors.str();
+    std::vector<std::string> offered;
+    for (const auto& spot : panel->UserToolSpotList()) offered.push_back(spot->ToolType());
+    EXPECT_EQ(offered, (std::vector<std::string>{"Pan", "Pot", "Oven", "Grill"}));
+    EXPECT_EQ(Engine::UI::RectTransform::Of(panel->ToolElementGrid.Get())->anchoredPosition().y, 260);
+    EXPECT_FALSE(panel->ToolList()[4]->gameObject()->activeSelf());
+}
+
+struct MagicPowderCase {
+    const char* name;
+    bool automatic;
+    int balance;
+    int toggles;
+    bool infoOpens;
+    std::string cooked;  // with magic powder on the spot, then the balance afterwards
+};
+
+class GachaRecipeMagicPowderTest : public GachaRecipePanelTest, public ::testing::WithParamInterface<MagicPowderCase> {};
+
+TEST_P(GachaRecipeMagicPowderTest, SpendsOnlyInThePaidModeWithTheToggleOn) {
+    const MagicPowderCase& powder = GetParam();
+    if (powder.automatic) service->UpdateBuff(ZUV::Business::BuffId::AutoMagicPowder, 600);
+    service->UserData()->SetUserMagicPowder(powder.balance);
+    Open();
+    std::string toggles;
+    for (int i = 0; i < powder.toggles; ++i) toggles += "tap " + kMagicPowder + "SpendMagicPowderContainer/MagicPowderButton\n";
+    if (powder.infoOpens) {
+        ASSERT_EQ(Run("tap " + Ingredient(101) + "\ntap " + Ingredient(301) + "\nframes 15\n" + toggles), 0) << errors.str();
+        EXPECT_TRUE(panel->MagicPowderInfoContainer->activeSelf());
+        EXPECT_FALSE(panel->EnableMagicPowder->activeSelf());
+        return;
+    }
+    EXPECT_EQ(panel->AutoMagicPowderContainer->activeSelf(), powder.automatic);
+    ASSERT_EQ(CookBeefAndTomato(toggles), 0) << errors.str();
+    EXPECT_FALSE(panel->MagicPowderInfoContainer->activeSelf());
+    Engine::Application::RunFor(2.5);
+    Commit();
+    EXPECT_EQ(Stored("SELECT with_magic_powder || ':' || (SELECT user_magic_powder FROM user_data) FROM user_cook_spot "
+                     "WHERE spot = 1 AND action_type = 'Cook'"),
+              powder.cooked);
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, GachaRecipeMagicPowderTest,
+                         ::testing::Values(MagicPowderCase{"PaidToggleOff", false, 3, 0, false, "0:3"},
+                                           MagicPowderCase{"PaidToggleOn", false, 3, 1, false, "1:2"},
+                                           MagicPowderCase{"PaidToggledBackOff", false, 3, 2, false, "0:3"},
+                                           MagicPowderCase{"PaidEmptyOpensTheInfoBox", false, 0, 1, true, ""},
+                                           MagicPowderCase{"AutomaticSpendsNothing", true, 3, 0, false, "1:3"}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(GachaRecipePanelTest, TheMagicPowderBoxSlidesOnGameTimeAndTheInfoBoxOpensOnRealTime) {
+    Open();
+    Engine::Time::timeScale = 0;
+    ASSERT_EQ(Run("tap " + Ingredient(101) + "\ntap " + Ingredient(301) + "\nwait 0.5\ntap " + kPanel +
+                  "DishInfoButton\nwait 0.5\n"),
+              0)
+        << errors.str();
+    EXPECT_EQ(panel->MagicPowderRect->anchoredPosition().y, -400);
+    EXPECT_TRUE(panel->DishInfoContainer->activeSelf());
+    EXPECT_EQ(panel->DishInfoContent->transform()->localScale().x, 1);
+    Engine::Time::timeScale = 1;
+    Frames(15);
+    EXPECT_EQ(panel->MagicPowderRect->anchoredPosition().y, 0);
+    // Tapping a chosen one clears it and the box slides back down.
+    ASSERT_EQ(Run("tap " + kPanel + "DishInfo/DishInfoContent/CloseButton\ntap " + Ingredient(301) + "\nframes 15\n"), 0)
+        << errors.str();
+    EXPECT_EQ(panel->MagicPowderRect->anchoredPosition().y, -400);
+}
+
+TEST_F(GachaRecipePanelTest, CookIsRefusedWithoutChoicesAndOnALockedOrBusySpot) {
+    Open();
+    EXPECT_EQ(Run("tap " + kPanel + "ToolContainer/CookButton\n"), 1);
+    panel->OnCookButtonClick();
+    panel->OnDirectCookButtonClick();
+    EXPECT_TRUE(panel->IsShowing());
+    panel->Close();
+
+    Open(3);  // unlocked from diner level 4
+    ASSERT_EQ(CookBeefAndTomato(), 0) << errors.str();
+    EXPECT_TRUE(log.Has(Engine::LogType::Warning, "cook spot is not idle and unlocked, spot: 3"));
+
+    service->StartUserCookSpot(*service->GetUserCookSpot(1), *service->GetUserToolSpot("Pan"), *service->GetIngredient(101),
+                               *service->GetIngredient(301), false, false);
+    service->UnlockUserTool(*service->GetUserTool(102), true);  // a free pan for the second cooking
+    Open(1);
+    ASSERT_EQ(CookBeefAndTomato(), 0) << errors.str();
+    EXPECT_TRUE(log.Has(Engine::LogType::Warning, "cook spot is not idle and unlocked, spot: 1"));
+    Commit();
+    EXPECT_EQ(Stored("SELECT group_concat(quantity) FROM user_ingredient WHERE ingredient_id IN (101, 301)"), "5,5");
+    EXPECT_EQ(Stored("SELECT action_type FROM user_cook_spot WHERE spot = 3"), "Idle");
+}
+
+TEST_F(GachaRecipePanelTest, AnIngredientGoneFromTheContentIsSkippedWithAWarning) {
+    Commit();
+    RestartWith("INSERT INTO user_ingredient (ingredient_id, quantity, is_new, pattern_discovered) VALUES (999, 3, 0, 0);");
+    WaitForServerTime();
+    manager = Root()->ViewManager.Get();
+    panel = manager->GachaRecipePanelView.Get();
+    Open();
+    EXPECT_TRUE(log.Has(Engine::LogType::Warning, "ingredient not found, id: 999"));
+    std::size_t elements = 0;
+    for (const auto& row : panel->RowList()) elements += row->ElementList().size();
+    EXPECT_EQ(elements, service->UserIngredientList().size() - 1);
 }
 
 }  // namespace
