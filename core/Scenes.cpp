@@ -32,7 +32,6 @@ namespace {
 Atlas* MakeAtlas(const char* name, const char* texture, Engine::GameObject* parent) {
     auto* atlas = Engine::GameObject::Create(name, parent)->AddComponent<Atlas>();
     atlas->AtlasTextureList = {texture};
-    atlas->Awake();  // its own ran inside AddComponent, before the list was set
     return atlas;
 }
 

@@ -415,6 +415,13 @@ void GachaRecipePanelView::Close() {
     BasePanelView::Close();
 }
 
+void GachaRecipePanelView::OnBackButtonClick() {
+    if (DishInfoContainer->activeSelf()) OnCloseDishInfoContainerButtonClick();
+    else if (MagicPowderInfoContainer->activeSelf()) OnCloseMagicPowderInfoContainerButtonClick();
+    else if (ToolContainer->activeSelf()) OnCloseToolContainerButtonClick();
+    else OnCloseButtonClick();
+}
+
 void GachaRecipePanelView::RefreshLanguage() {
     for (const auto& row : _rowList)
         if (row) row->RefreshLanguage();

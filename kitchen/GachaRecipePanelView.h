@@ -101,6 +101,8 @@ public:
     void OnCloseDishInfoContainerButtonClick();
 
     void Close() override;
+    // The dish info box, then the magic-powder info box, then the tool step, then the panel.
+    void OnBackButtonClick() override;
     void RefreshLanguage() override;
 
     static Engine::GameObject* Build(Engine::GameObject* parent);

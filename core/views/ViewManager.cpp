@@ -153,8 +153,7 @@ void ViewManager::OnBackButtonClick() {
         OpenQuitGamePanel();
         return;
     }
-    // Panels whose back key is not their close button take their turn here with their screens.
-    if (Views::BasePanelView* topmost = _DisplayPanelList.back().Get()) topmost->OnCloseButtonClick();
+    if (Views::BasePanelView* topmost = _DisplayPanelList.back().Get()) topmost->OnBackButtonClick();
 }
 
 void ViewManager::CheckCanSpendCurrency(const std::string& currencyType, std::int32_t amount,

@@ -4,7 +4,9 @@
 #include <string>
 #include <vector>
 
+#include "core/dialogs/QuitGamePanelView.h"
 #include "core/views/ViewManager.h"
+#include "data/business/UserTutorial.h"
 #include "data/business/Ingredient.h"
 #include "data/business/UserBuff.h"
 #include "data/business/UserCookSpot.h"
@@ -341,6 +343,26 @@ TEST_F(GachaRecipePanelTest, TheMagicPowderBoxSlidesOnGameTimeAndTheInfoBoxOpens
     ASSERT_EQ(Run("tap " + kPanel + "DishInfo/DishInfoContent/CloseButton\ntap " + Ingredient(301) + "\nframes 15\n"), 0)
         << errors.str();
     EXPECT_EQ(panel->MagicPowderRect->anchoredPosition().y, -400);
+}
+
+// The map's per-frame step hands the back key to the view manager.
+TEST_F(GachaRecipePanelTest, TheBackKeyClosesTheInfoBoxThenTheToolStepThenThePanel) {
+    for (const auto& step : service->UserTutorialDict().Values()) service->CheckFinishTutorial(step->TutorialName());
+    Engine::Application::RunFor(1.5);  // the loading screen fades out
+    Open();
+    ASSERT_EQ(Run("tap " + Ingredient(101) + "\ntap " + Ingredient(301) + "\ntap " + kPanel +
+                  "IngredientContainer/OpenToolContainerButton\ntap " + kPanel + "DishInfoButton\n"),
+              0)
+        << errors.str();
+    manager->OnBackButtonClick();
+    EXPECT_FALSE(panel->DishInfoContainer->activeSelf());
+    EXPECT_TRUE(panel->ToolContainer->activeSelf());
+    manager->OnBackButtonClick();
+    EXPECT_TRUE(panel->IngredientContainer->activeSelf());
+    EXPECT_TRUE(panel->IsShowing());
+    manager->OnBackButtonClick();
+    EXPECT_FALSE(panel->IsShowing());
+    EXPECT_FALSE(manager->QuitGamePanelView->IsShowing());
 }
 
 TEST_F(GachaRecipePanelTest, CookIsRefusedWithoutChoicesAndOnALockedOrBusySpot) {
