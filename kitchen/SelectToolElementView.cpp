@@ -29,6 +29,11 @@ void SelectToolElementView::Init(std::shared_ptr<Business::UserTool> userTool) {
     if (const auto& tool = _userTool->Tool()) GachaRecipeLayout::SetUISprite(ViewManager(), ToolIcon.Get(), tool->Icon());
     ToolNameText->SetText(service->GetOtherText("ToolName", _userTool->ToolId()));
     ToolDescriptionText->SetText(service->GetOtherText("ToolDescription", _userTool->ToolId()));
+    SubscribeIsNew();
+}
+
+void SelectToolElementView::SubscribeIsNew() {
+    ClearDisposables();
     AddDisposable(Tavlek::PropertyWeakSubscription::Subscribe(_userTool, "IsNew", [this] { OnIsNewChanged(); }));
     OnIsNewChanged();
 }
@@ -40,6 +45,8 @@ void SelectToolElementView::OnIsNewChanged() {
 
 void SelectToolElementView::UpdateLayout(std::shared_ptr<Business::UserToolSpot> userToolSpot, int /*ingredientRarity*/) {
     if (!userToolSpot) return;
+    // Closing ended the subscription of the last opening, and the mark may have changed since.
+    SubscribeIsNew();
     _userToolSpot = std::move(userToolSpot);
     const auto& tool = _userTool->Tool();
     gameObject()->SetActive(_userTool->IsUnlocked() && tool && tool->ToolType() == _userToolSpot->ToolType());

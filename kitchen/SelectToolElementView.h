@@ -41,6 +41,8 @@ public:
     static Engine::GameObject* Build(Engine::GameObject* parent);
 
 private:
+    void SubscribeIsNew();
+
     std::shared_ptr<Business::UserTool> _userTool;
     std::shared_ptr<Business::UserToolSpot> _userToolSpot;
 };

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -268,6 +269,34 @@ TEST_F(GachaRecipePanelTest, OffersTheSpotsThatCookThePairGreysTheBusyOnesAndReE
                   "Tool101/Content/NotAvailableContainer active\nexpect " + list + "Tool101/Content/SelectButton inactive\n"),
               0)
         << errors.str();
+}
+
+TEST_F(GachaRecipePanelTest, TheNewMarkOfAToolFollowsItAcrossOpeningsOfTheToolSelection) {
+    service->UserData()->SetDinerLevel(2);
+    const auto copper = service->GetUserTool(102);
+    service->UnlockUserTool(*copper, true);
+    copper->SetIsNew(true);
+    auto* selection = manager->SelectToolPanelView.Get();
+    const auto open = [&] {
+        selection->Show(true);
+        selection->Init(service->GetUserToolSpot("Pan"), 1);
+    };
+    const auto newIcon = [&] {
+        return std::ranges::find_if(selection->ElementList(), [](const auto& element) {
+                   return element->UserTool()->ToolId() == 102;
+               })->Get()->NewIcon->activeSelf();
+    };
+    open();
+    EXPECT_TRUE(newIcon());
+    selection->Close();
+    service->AssignUserTool(*copper);  // equipped elsewhere while the panel is closed
+    open();
+    EXPECT_FALSE(newIcon());
+    copper->SetIsNew(true);
+    EXPECT_TRUE(newIcon());
+    ASSERT_EQ(Run("tap Canvas/SelectToolPanelView/Content/ScrollView/ElementGrid/Tool102/Content/SelectButton\n"), 0)
+        << errors.str();
+    EXPECT_FALSE(newIcon());
 }
 
 TEST_F(GachaRecipePanelTest, MoreThanThreeOfferedSpotsRaiseTheToolGrid) {
