@@ -19,6 +19,8 @@
 #include "core/SoundManager.h"
 #include "core/UpdateManager.h"
 #include "core/views/ViewManager.h"
+#include "kitchen/GachaRecipePanelView.h"
+#include "kitchen/SelectToolPanelView.h"
 #include "core/ViewPrefabs.h"
 #include "core/dialogs/YesNoAlertPanelView.h"
 #include "events/EventService.h"
@@ -84,6 +86,8 @@ Managers::ViewManager* BuildViewManager(Engine::GameObject* canvas) {
     viewManager->NotEnoughGemPanelView = PlaceScreen<Views::NotEnoughGemPanelView>(canvas);
     viewManager->QuitGamePanelView = PlaceScreen<Views::QuitGamePanelView>(canvas);
     viewManager->NoAdsPanelView = PlaceScreen<Views::NoAdsPanelView>(canvas);
+    viewManager->GachaRecipePanelView = PlaceScreen<Views::GachaRecipePanelView>(canvas);
+    viewManager->SelectToolPanelView = PlaceScreen<Views::SelectToolPanelView>(canvas);
     // Above every screen but the loading screen.
     viewManager->GameOverlayView = PlaceScreen<Views::GameOverlayView>(canvas);
     // Last, so that it covers every other screen.

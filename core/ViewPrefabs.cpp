@@ -17,6 +17,12 @@
 #include "kitchen/HUDView.h"
 #include "kitchen/MapView.h"
 #include "kitchen/PlayerView.h"
+#include "kitchen/GachaRecipeIngredientElementView.h"
+#include "kitchen/GachaRecipeIngredientRowView.h"
+#include "kitchen/GachaRecipePanelView.h"
+#include "kitchen/GachaRecipeToolElementView.h"
+#include "kitchen/SelectToolElementView.h"
+#include "kitchen/SelectToolPanelView.h"
 #include "platform/resources/Resources.h"
 
 namespace ZUV {
@@ -41,6 +47,12 @@ void RegisterViewPrefabs() {
     Resources::RegisterPrefab(Views::PlayerView::kResourcePath, Views::PlayerView::Build);
     Resources::RegisterPrefab(Views::HUDView::kResourcePath, Views::HUDView::Build);
     Resources::RegisterPrefab(Views::CookSpotPopoverView::kResourcePath, Views::CookSpotPopoverView::Build);
+    Resources::RegisterPrefab(Views::GachaRecipePanelView::kResourcePath, Views::GachaRecipePanelView::Build);
+    Resources::RegisterPrefab(Views::GachaRecipeIngredientRowView::kResourcePath, Views::GachaRecipeIngredientRowView::Build);
+    Resources::RegisterPrefab(Views::GachaRecipeIngredientElementView::kResourcePath, Views::GachaRecipeIngredientElementView::Build);
+    Resources::RegisterPrefab(Views::GachaRecipeToolElementView::kResourcePath, Views::GachaRecipeToolElementView::Build);
+    Resources::RegisterPrefab(Views::SelectToolPanelView::kResourcePath, Views::SelectToolPanelView::Build);
+    Resources::RegisterPrefab(Views::SelectToolElementView::kResourcePath, Views::SelectToolElementView::Build);
 }
 
 }  // namespace ZUV

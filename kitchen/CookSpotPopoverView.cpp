@@ -10,6 +10,7 @@
 #include "data/business/Tool.h"
 #include "data/business/UserCookSpot.h"
 #include "data/business/UserData.h"
+#include "kitchen/GachaRecipePanelView.h"
 #include "kitchen/MapView.h"
 #include "platform/Format.h"
 #include "platform/Time.h"
@@ -154,8 +155,11 @@ void CookSpotPopoverView::OnAvailableButtonClick() {
     SoundManager()->PlayButtonGeneral();
     const auto& service = UserService();
     if (service->IsTutorialStarted("BubbleCookArrow")) service->CheckFinishTutorial("BubbleCookArrow");
-    // The cook panel opens for the spot at the covered point once it exists.
-    ViewManager()->GameOverlayView->ShowFastBlackOutOverlay([] {});
+    ViewManager()->GameOverlayView->ShowFastBlackOutOverlay([this, spot = UserCookSpot] {
+        auto* panel = ViewManager()->GachaRecipePanelView.Get();
+        panel->Show(true);
+        panel->Init(spot);
+    });
 }
 
 void CookSpotPopoverView::OnCollectButtonClick() {

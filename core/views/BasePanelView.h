@@ -20,6 +20,8 @@ public:
     virtual void Close();
     // The close sound, then Close; also the back button's default on the topmost panel.
     virtual void OnCloseButtonClick();
+    // The back key on the topmost panel; a panel with boxes of its own closes those first.
+    virtual void OnBackButtonClick() { OnCloseButtonClick(); }
 };
 
 }  // namespace ZUV::Views

@@ -158,8 +158,7 @@ void ViewManager::OnBackButtonClick() {
         OpenQuitGamePanel();
         return;
     }
-    // Panels whose back key is not their close button take their turn here with their screens.
-    if (Views::BasePanelView* topmost = _DisplayPanelList.back().Get()) topmost->OnCloseButtonClick();
+    if (Views::BasePanelView* topmost = _DisplayPanelList.back().Get()) topmost->OnBackButtonClick();
 }
 
 void ViewManager::CheckCanSpendCurrency(const std::string& currencyType, std::int32_t amount,
@@ -173,10 +172,7 @@ void ViewManager::CheckCanSpendCurrency(const std::string& currencyType, std::in
     NotEnoughGemPanelView->Init(amount);
 }
 
-bool ViewManager::IsKitchenMap() const {
-    // The map view's kitchen container answers here once the main screen exists.
-    return false;
-}
+bool ViewManager::IsKitchenMap() const { return MapView && MapView->KitchenContainer->activeSelf(); }
 
 void ViewManager::ResumeMapMusic() {
     if (auto* sound = Tavlek::SceneService<SoundManager>()) sound->PlayMusic("BG_kitchen");

@@ -27,6 +27,7 @@ namespace ZUV::Views {
 class AlertPanelView;
 class AnimatedBackgroundView;
 class BasePanelView;
+class GachaRecipePanelView;
 class GameOverlayView;
 class HUDView;
 class InfoPanelView;
@@ -36,6 +37,7 @@ class MapView;
 class NotEnoughGemPanelView;
 class QuitGamePanelView;
 class NoAdsPanelView;
+class SelectToolPanelView;
 class YesNoAlertPanelView;
 }  // namespace ZUV::Views
 
@@ -64,6 +66,8 @@ public:
     Engine::Ref<Views::LoadingScreenView> LoadingScreenView;
     Engine::Ref<Views::LoadingTextView> LoadingTextView;
     Engine::Ref<Views::AnimatedBackgroundView> AnimatedBackgroundView;
+    Engine::Ref<Views::GachaRecipePanelView> GachaRecipePanelView;
+    Engine::Ref<Views::SelectToolPanelView> SelectToolPanelView;
 
     void OnDestroy() override;
 

@@ -155,7 +155,7 @@ TEST_F(ViewManagerTest, InitEndsByRefreshingTheTextsAgain) {
     // Once by the overlay's own Init, once as the last step.
     manager->Init("2.0.0", {2, 0, 0});
     EXPECT_EQ(overlay->refreshes, 3);
-    EXPECT_FALSE(manager->IsKitchenMap());
+    EXPECT_FALSE(manager->IsKitchenMap()) << "no map";
 }
 
 struct RateUsCase {

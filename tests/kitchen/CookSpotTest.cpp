@@ -7,6 +7,7 @@
 #include "core/views/GameOverlayView.h"
 #include "data/business/UserData.h"
 #include "data/business/UserTutorial.h"
+#include "kitchen/GachaRecipePanelView.h"
 #include "kitchen/PlayerView.h"
 #include "platform/Application.h"
 #include "platform/audio/Audio.h"
@@ -268,10 +269,15 @@ TEST_F(CookSpotTest, ATapOnAnIdleSpotEndsTheCookArrowAndBlacksOut) {
     ASSERT_EQ(Run("tap " + SpotPath(1)), "");
     EXPECT_EQ(Tutorial("BubbleCookArrow"), "Finished");
     EXPECT_TRUE(Views()->GameOverlayView->TransitionOverlay->activeSelf());
+    EXPECT_FALSE(Views()->GachaRecipePanelView->IsShowing()) << "not before the black point";
+    ASSERT_EQ(Run("wait 1.5"), "");
+    EXPECT_TRUE(Views()->GachaRecipePanelView->IsShowing());
 }
 
 TEST_F(CookSpotTest, CutscenesHideTheKitchensActorsAndLeavingBringsThemBack) {
+    EXPECT_TRUE(Views()->IsKitchenMap());
     Map()->UpdateMap("Restaurant");
+    EXPECT_FALSE(Views()->IsKitchenMap());
     EXPECT_FALSE(Active("MapView/KitchenContainer"));
     EXPECT_TRUE(Active("MapView/RestaurantContainer"));
     Map()->EnterCutsceneAnimation("FoodQuiz");
@@ -284,6 +290,7 @@ TEST_F(CookSpotTest, CutscenesHideTheKitchensActorsAndLeavingBringsThemBack) {
 
     Map()->LeaveCutsceneAnimation();
     Map()->UpdateMap("Kitchen");
+    EXPECT_TRUE(Views()->IsKitchenMap());
     EXPECT_TRUE(Active(SpotPath(1)));
     EXPECT_TRUE(Active("MapView/KitchenContainer/KitchenTable"));
     EXPECT_TRUE(Map()->PlayerView()->gameObject()->activeSelf());
@@ -308,7 +315,8 @@ TEST_F(CookSpotTest, ContentTheFilesLackShowsPlaceholdersWithOneWarningEach) {
                "'KitchenDecoration3'; UPDATE user_customization_spot SET customization_id = 1001 WHERE "
                "customization_type = 'KitchenPet'; DELETE FROM user_cook_spot WHERE spot = 1; INSERT INTO "
                "user_cook_spot (spot, tool_id, ingredient_1_id, ingredient_2_id, action_type, remain_time, "
-               "with_magic_powder) VALUES (1, 999, 101, 301, 'Cook', 20, 0);");
+               "with_magic_powder) VALUES (1, 999, 101, 301, 'Cook', 20, 0); UPDATE user_tutorial SET "
+               "action_type = 'Finished' WHERE tutorial_name = 'StartCookArrow';");
     EXPECT_EQ(log.Count(Engine::LogType::Warning, "decoration3_garland"), 1u);
     EXPECT_EQ(Map()->KitchenDecoration3->sprite().name, "decoration3_garland");
     EXPECT_GT(Map()->KitchenDecoration3->sprite().size.x, 0);
@@ -316,7 +324,12 @@ TEST_F(CookSpotTest, ContentTheFilesLackShowsPlaceholdersWithOneWarningEach) {
     EXPECT_EQ(log.Count(Engine::LogType::Error), 0u);
     EXPECT_EQ(SpotView(1)->ToolAnimator->WorldSkeleton->skeletonData()->name(), "pan_1");
     EXPECT_EQ(ToolAnimation(1), "None");
-    ASSERT_EQ(Run("tap " + SpotPath(1) + "\nwait 1.5\ntap MapView/KitchenContainer/KitchenPet\nwait 2"), "");
+    // The repaired spot is idle: its tap opens the cook panel, closed again before the pet's tap.
+    ASSERT_EQ(Run("tap " + SpotPath(1) + "\nwait 1.5"), "");
+    EXPECT_TRUE(Views()->GachaRecipePanelView->IsShowing());
+    ASSERT_EQ(Run("tap Canvas/GachaRecipePanelView/Content/CloseButton\nwait 1.5\n"
+                  "tap MapView/KitchenContainer/KitchenPet\nwait 2"),
+              "");
 }
 
 }  // namespace

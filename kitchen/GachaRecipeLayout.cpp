@@ -1,0 +1,49 @@
+#include "kitchen/GachaRecipeLayout.h"
+
+#include "core/views/Atlas.h"
+#include "core/views/ScreenBuilder.h"
+#include "core/views/ViewManager.h"
+#include "platform/GameObject.h"
+#include "platform/ui/Canvas.h"
+#include "platform/ui/Image.h"
+#include "platform/ui/RectTransform.h"
+#include "platform/ui/Text.h"
+
+namespace ZUV::Views::GachaRecipeLayout {
+
+Engine::UI::Text* SizedLabel(const ScreenBuilder& screen, const std::string& name, Engine::GameObject* parent,
+                             Engine::Vector2 position, int fontSize, float width) {
+    Engine::UI::Text* text = screen.Label(name, parent, position, fontSize);
+    Engine::UI::RectTransform::Of(text->gameObject())->SetSizeDelta({width, static_cast<float>(fontSize) * 1.5f});
+    return text;
+}
+
+Engine::GameObject* Cover(const ScreenBuilder& screen, const std::string& name, Engine::GameObject* parent,
+                          Engine::Vector2 position, Engine::Vector2 size, Engine::Color color, bool blocksTaps) {
+    Engine::GameObject* object = screen.Placed(name, parent, position);
+    Engine::UI::RectTransform::Of(object)->SetSizeDelta(size);
+    auto* image = object->AddComponent<Engine::UI::Image>();
+    image->SetColor(color);
+    image->SetRaycastTarget(blocksTaps);
+    return object;
+}
+
+void MakeCell(Engine::GameObject* root, Engine::Vector2 size) {
+    Engine::UI::RectTransform* rect = Engine::UI::RectTransform::Of(root);
+    rect->SetAnchorMin({0.5f, 0.5f});
+    rect->SetAnchorMax({0.5f, 0.5f});
+    rect->SetSizeDelta(size);
+}
+
+void DrawAbove(Engine::GameObject* root, int sortingOrder) {
+    auto* canvas = root->AddComponent<Engine::UI::Canvas>();
+    canvas->SetOverrideSorting(true);
+    canvas->SetSortingOrder(sortingOrder);
+}
+
+void SetUISprite(Managers::ViewManager* viewManager, Engine::UI::Image* image, const std::string& spriteName) {
+    if (!viewManager || !viewManager->UIAtlas || !image) return;
+    if (auto sprite = viewManager->UIAtlas->GetSprite(spriteName)) image->SetSprite(*sprite);
+}
+
+}  // namespace ZUV::Views::GachaRecipeLayout
