@@ -62,6 +62,8 @@ void UserService::InitUserCustomization() {
         Models::UserCustomizationDao::Create(*row);
         _UserCustomizationDict->Add(row->CustomizationId(), row);
     }
+    // The player row was read before these rows existed: a default item's gems count from the start.
+    UserData()->SetPassiveGem(GetTotalPassiveGem());
 }
 
 void UserService::InitUserCustomizationSpot() {

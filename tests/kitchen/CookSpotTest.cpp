@@ -205,10 +205,11 @@ TEST_F(CookSpotTest, EditModeHidesTheSpotsAndATapOnADecorationAsksForItsPanel) {
 
 TEST_F(CookSpotTest, TheGemBoxWaitsForPassiveGemsAndItsTapCollectsThem) {
     const std::string box = "MapView/KitchenContainer/CollectGemAnimator";
-    EXPECT_FALSE(Active(box)) << "no customization gives passive gems yet";
+    EXPECT_TRUE(Active(box)) << "the default background gives a passive gem from the first start";
+    EXPECT_EQ(service->UserData()->PassiveGem(), 1);
     service->UnlockUserCustomization(*service->GetUserCustomization(402), true);
     const int passive = service->UserData()->PassiveGem();
-    ASSERT_GT(passive, 0);
+    ASSERT_EQ(passive, 2);
     ASSERT_TRUE(Active(box));
     EXPECT_EQ(Map()->KitchenBackground->sprite().name, "background_trattoria");
 

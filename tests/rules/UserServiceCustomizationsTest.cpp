@@ -41,7 +41,7 @@ TEST_F(UserServiceCustomizationsTest, BonusesSumOverOwnedItemsPlacedOrNot) {
         float sum;
     };
     const Case cases[] = {{"ServeCoin", 0, 3.0f}, {"ServeCoin", 55, 3.0f}, {"TagServeCoin", 101, 2.0f},
-                          {"TagServeCoin", 108, 2.0f}, {"TagServeCoin", 0, 0.0f}, {"PassiveGem", 0, 0.0f}};
+                          {"TagServeCoin", 108, 2.0f}, {"TagServeCoin", 0, 0.0f}, {"PassiveGem", 0, 1.0f}};
     for (const Case& c : cases) {
         SCOPED_TRACE(std::string(c.type) + " " + std::to_string(c.reference));
         EXPECT_FLOAT_EQ(service->GetCustomizationBonus(c.type, c.reference), c.sum);
@@ -49,8 +49,9 @@ TEST_F(UserServiceCustomizationsTest, BonusesSumOverOwnedItemsPlacedOrNot) {
     EXPECT_EQ(service->GetUserCustomizationSpot("KitchenTable")->CustomizationId(), 1001);
     Unlock(402);
     Unlock(403);
-    EXPECT_EQ(service->GetTotalPassiveGem(), 3);
-    EXPECT_EQ(service->UserData()->PassiveGem(), 3);
+    // The default background's 1 with the two bought ones.
+    EXPECT_EQ(service->GetTotalPassiveGem(), 4);
+    EXPECT_EQ(service->UserData()->PassiveGem(), 4);
     EXPECT_FALSE(service->HasDoubleShopGachaBonus());
     Unlock(902);
     EXPECT_TRUE(service->HasDoubleShopGachaBonus());
@@ -63,10 +64,10 @@ TEST_F(UserServiceCustomizationsTest, PassiveGemsOfOwnedItemsArePaidAfterARestar
     Commit();
     RestartLoaded();
     auto& data = *service->UserData();
-    EXPECT_EQ(data.PassiveGem(), 3);
+    EXPECT_EQ(data.PassiveGem(), 4);
     const int gems = data.UserGem();
     service->CollectPassiveGem();
-    EXPECT_EQ(data.UserGem(), gems + 3);
+    EXPECT_EQ(data.UserGem(), gems + 4);
 }
 
 TEST_F(UserServiceCustomizationsTest, UnlockingSpendsOnlyCurrencyPricesAndPlacesTheItem) {
