@@ -3,6 +3,7 @@
 #include <cstdlib>
 #include <string>
 
+#include "bench/WindowSupport.h"
 #include "core/ProjectRoot.h"
 #include "core/Scenes.h"
 #include "core/views/ViewManager.h"
@@ -58,20 +59,9 @@ BENCHMARK(BM_KitchenFrameHeadless)->Unit(benchmark::kMillisecond);
 
 // The same drawn in a 540 x 960 window (run under Xvfb); the budget of 50 fps is 20 ms.
 void BM_KitchenFrameInTheWindow(benchmark::State& state) {
-    if (!std::getenv("DISPLAY")) {
-        state.SkipWithError("no display");
-        return;
-    }
     Engine::Log::SetEchoToStderr(false);
-    Engine::Screen::SetSize(540, 960);
     Engine::Desktop::DesktopBackend backend;
-    std::string error;
-    if (!backend.Open(error)) {
-        state.SkipWithError(error.c_str());
-        return;
-    }
-    Engine::Application::InitVirtual();
-    backend.Attach();
+    if (!ZuvBench::OpenWindow(state, backend, 540, 960)) return;
     RunKitchenFrames(state);
 }
 BENCHMARK(BM_KitchenFrameInTheWindow)->Unit(benchmark::kMillisecond);

@@ -3,6 +3,7 @@
 #include <cstdlib>
 #include <string>
 
+#include "bench/WindowSupport.h"
 #include "platform/Application.h"
 #include "platform/GameObject.h"
 #include "platform/Screen.h"
@@ -16,19 +17,8 @@ namespace {
 
 // A frame of a 2,000-widget interface drawn in the window (run under Xvfb).
 void BM_WindowFrameWith2000Widgets(benchmark::State& state) {
-    if (!std::getenv("DISPLAY")) {
-        state.SkipWithError("no display");
-        return;
-    }
-    Engine::Screen::SetSize(1080, 1920);
     Engine::Desktop::DesktopBackend backend;
-    std::string error;
-    if (!backend.Open(error)) {
-        state.SkipWithError(error.c_str());
-        return;
-    }
-    Engine::Application::InitVirtual();
-    backend.Attach();
+    if (!ZuvBench::OpenWindow(state, backend, 1080, 1920)) return;
     Engine::GameObject* canvas = Engine::UI::CreateUIObject("Canvas");
     canvas->AddComponent<Engine::UI::Canvas>();
     for (int i = 0; i < 2000; ++i) {

@@ -8,29 +8,12 @@
 
 #include "platform/Clock.h"
 #include "platform/WallClock.h"
+#include "tests/support/ZoneGuard.h"
 
 namespace {
 
 using Engine::DateTime;
 using Engine::WallClock;
-
-// Sets TZ for one test and restores it after.
-class ZoneGuard {
-public:
-    explicit ZoneGuard(const char* zone) {
-        if (const char* old = std::getenv("TZ")) saved_ = old;
-        setenv("TZ", zone, 1);
-        tzset();
-    }
-    ~ZoneGuard() {
-        if (saved_.empty()) unsetenv("TZ");
-        else setenv("TZ", saved_.c_str(), 1);
-        tzset();
-    }
-
-private:
-    std::string saved_;
-};
 
 struct ElapsedCase {
     const char* from;
@@ -39,7 +22,7 @@ struct ElapsedCase {
 };
 
 TEST(WallClockTest, ElapsedTimeAcrossDaylightSavingCountsRealSeconds) {
-    ZoneGuard zone("CET-1CEST,M3.5.0,M10.5.0/3");
+    ZUV::Testing::ZoneGuard zone("CET-1CEST,M3.5.0,M10.5.0/3");
     const ElapsedCase cases[] = {
         {"2026-03-29 01:00:00", "2026-03-29 04:00:00", 2 * 3600},   // spring forward
         {"2026-10-25 01:00:00", "2026-10-25 04:00:00", 4 * 3600},   // fall back
@@ -55,7 +38,7 @@ TEST(WallClockTest, ElapsedTimeAcrossDaylightSavingCountsRealSeconds) {
 }
 
 TEST(WallClockTest, LocalAndUtcRoundTripAndWeekday) {
-    ZoneGuard zone("UTC0");
+    ZUV::Testing::ZoneGuard zone("UTC0");
     const std::int64_t instant = 1767225600;  // 2026-01-01 00:00:00 UTC, a Thursday
     EXPECT_EQ(WallClock::ToUtc(instant).ToString(), "2026-01-01 00:00:00");
     EXPECT_EQ(WallClock::FromUtc(WallClock::ToUtc(instant)), instant);
@@ -79,7 +62,7 @@ TEST(WallClockTest, FollowsTheVirtualClockFromItsStart) {
 }
 
 TEST(WallClockTest, TheCalendarHoldsTheYearsOneToNineThousandNineHundredNinetyNine) {
-    ZoneGuard zone("UTC0");
+    ZUV::Testing::ZoneGuard zone("UTC0");
     EXPECT_EQ(WallClock::FromUtc({1, 1, 1, 0, 0, 0}), WallClock::kFirstUnix);
     EXPECT_EQ(WallClock::FromUtc({9999, 12, 31, 23, 59, 59}), WallClock::kLastUnix);
     for (std::int64_t inside : {WallClock::kFirstUnix, std::int64_t{0}, WallClock::kLastUnix})
@@ -88,7 +71,7 @@ TEST(WallClockTest, TheCalendarHoldsTheYearsOneToNineThousandNineHundredNinetyNi
                                  std::numeric_limits<std::int64_t>::max(), std::numeric_limits<std::int64_t>::min()})
         EXPECT_FALSE(WallClock::InCalendar(outside)) << outside;
     // Fourteen hours east, the last UTC second is already in the year 10000.
-    ZoneGuard east("<+14>-14");
+    ZUV::Testing::ZoneGuard east("<+14>-14");
     EXPECT_FALSE(WallClock::InCalendar(WallClock::kLastUnix));
     EXPECT_TRUE(WallClock::InCalendar(WallClock::kFirstUnix));
 }

@@ -9,6 +9,7 @@
 #include "platform/Application.h"
 #include "platform/WallClock.h"
 #include "tests/shop/ShopFixture.h"
+#include "tests/support/ZoneGuard.h"
 
 namespace {
 
@@ -221,28 +222,9 @@ TEST_F(UserServiceStoreTest, AWeekendPackUnlocksItsBonusAndAnEnergyCustomization
     EXPECT_EQ(gacha.MaxEnergy(), maximum + 2);
 }
 
-// Sets TZ for one test and restores it after.
-class ZoneGuard {
-public:
-    explicit ZoneGuard(const char* zone) {
-        if (const char* old = std::getenv("TZ")) saved_ = old;
-        setenv("TZ", zone, 1);
-        tzset();
-    }
-    ~ZoneGuard() {
-        if (saved_.empty()) unsetenv("TZ");
-        else setenv("TZ", saved_.c_str(), 1);
-        tzset();
-        Engine::WallClock::UseSystemTime();
-    }
-
-private:
-    std::string saved_;
-};
-
 TEST_F(UserServiceStoreTest, WeekendPacksRunUntilTheLocalMondayAcrossADaylightSavingChange) {
     // Clocks go forward on Sunday 29 March 2026 at 02:00, so that Sunday lasts 23 hours.
-    ZoneGuard zone("CET-1CEST,M3.5.0,M10.5.0/3");
+    ZUV::Testing::ZoneGuard zone("CET-1CEST,M3.5.0,M10.5.0/3");
     struct Case {
         const char* local;
         int remaining;
