@@ -621,7 +621,6 @@ private:
     int _CheatTriggerEventId = 1;
     int _BonusShopGachaStep = 0;
     float _RefreshTimeBuff = 0;
-    std::optional<ContentList<Business::ShopBuyConfig>> _shopBuyConfigList;
     std::vector<std::shared_ptr<Business::UserStoreProduct>> _weekendPackList;
     int _NpcAppearDinerLevel = 0;
     float _currentSessionDuration = 0;
