@@ -546,12 +546,12 @@ void BuildPlate(const ScreenBuilder& screen, GachaRecipeResultPanelView* view, E
     Engine::GameObject* dish = screen.Placed("RecipeIconArea", container, {0, -60});
     view->RecipeIcon = screen.Picture("RecipeIcon", dish, "recipe_dummy", {0, 0});
     view->RecipeFlag = screen.Picture("RecipeFlag", container, "tag_global", {-230, 80});
-    Engine::GameObject* shiny = screen.Placed("ShinyDish", container, {230, 80});
-    view->UITextList.emplace_back(Sized(screen, "ShinyDishText", shiny, {0, 0}, 36, 220));
+    Engine::GameObject* shiny = screen.Placed("ShinyDish", container, {350, 0});
+    view->UITextList.emplace_back(Sized(screen, "ShinyDishText", shiny, {0, 0}, 36, 300));
     view->ShinyDishText = shiny;
     for (int i = 0; i < 5; ++i)
         view->RatingStarList.emplace_back(
-            screen.Picture("RatingStar" + std::to_string(i + 1), container, "icon_star_empty", {-160.0f + 80.0f * i, -140}));
+            screen.Picture("RatingStar" + std::to_string(i + 1), container, "icon_star_empty", {-160.0f + 80.0f * i, 115}));
 }
 
 void BuildInfo(const ScreenBuilder& screen, GachaRecipeResultPanelView* view, Engine::GameObject* board) {

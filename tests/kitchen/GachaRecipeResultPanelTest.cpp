@@ -12,7 +12,9 @@
 #include "data/business/MagicPowderEffect.h"
 #include "data/business/Recipe.h"
 #include "data/business/UserCookSpot.h"
+#include "data/business/UserChefChallengeRecipe.h"
 #include "data/business/UserData.h"
+#include "data/business/UserEventChallengeRecipe.h"
 #include "data/business/UserRecipe.h"
 #include "kitchen/GachaRecipeResultPanelView.h"
 #include "platform/Application.h"
@@ -47,12 +49,14 @@ protected:
         KitchenFixture::TearDown();
     }
 
-    // A dish of recipe 1 with the progress given; the recipe itself is unlocked for it.
+    // A dish of recipe 1 with the progress given; the recipe itself is unlocked and rated for it.
     GachaRecipeData Dish(int fromRating, int toRating, int fromNumerator, int fromDenominator, int toNumerator,
                          int toDenominator, int fvGain) {
         GachaRecipeData data;
         data.UserRecipe = service->GetUserRecipe(1);
         data.UserRecipe->SetIsUnlocked(true);
+        data.UserRecipe->SetRating(toRating);
+        service->UpdateRecipeRating(*data.UserRecipe);
         data.FromRating = fromRating;
         data.ToRating = toRating;
         data.FromNumerator = fromNumerator;
@@ -300,18 +304,13 @@ TEST_F(GachaRecipeResultPanelTest, TitlesAndEffectTextsFillTheirPlaceholders) {
     EXPECT_EQ(panel->FVGainText->text(), "+12 FV");
     panel->Close();
 
-    auto top = GemDish(3, 4);
-    service->GetUserRecipe(1)->SetRating(5);
-    service->UpdateRecipeRating(*service->GetUserRecipe(1));
-    Open({top});
+    Open({GemDish(3, 4)});
     EXPECT_EQ(panel->TitleText->text(), text("GachaRecipeResultPanelText3"));
     EXPECT_EQ(panel->ChallengeTitleText->text(), text("GachaRecipeResultPanelText3"));
     EXPECT_EQ(panel->FVGainText->text(), "");
     EXPECT_TRUE(panel->GemProgressContainer->activeSelf());
     EXPECT_FALSE(panel->FVProgressContainer->activeSelf());
     panel->Close();
-    service->GetUserRecipe(1)->SetRating(2);
-    service->UpdateRecipeRating(*service->GetUserRecipe(1));
 
     const struct {
         const char* type;
@@ -340,9 +339,11 @@ TEST_F(GachaRecipeResultPanelTest, TitlesAndEffectTextsFillTheirPlaceholders) {
 TEST_F(GachaRecipeResultPanelTest, ThreeDishesArePaidAtOnceAndEachServeButtonShowsItsOwnAmount) {
     auto shiny = Dish(2, 2, 2, 10, 6, 10, 4);
     shiny.IsShiny = true;
+    Dish(2, 2, 2, 10, 6, 10, 4);
     const int plain = service->GetRecipeServeCoin(1, false);
     const int sparkling = service->GetRecipeServeCoin(1, true);
     const int coins = service->UserData()->UserCoin();
+    ASSERT_GT(sparkling, plain);
     Open({Dish(2, 2, 2, 10, 6, 10, 4), shiny, Dish(2, 2, 6, 10, 8, 10, 2)});
     EXPECT_EQ(service->UserData()->UserCoin(), coins + 2 * plain + sparkling) << "paid before any reveal";
     EXPECT_TRUE(panel->ShinyDishText->activeSelf() == false);
@@ -402,6 +403,33 @@ TEST_F(GachaRecipeResultPanelTest, AnEmptyListReturnsToTheKitchenAndARecipeWitho
     Open({dish});
     dish.UserRecipe->SetRecipe(recipe);
     EXPECT_EQ(panel->RecipeIcon->sprite().name, "recipe_dummy");
+}
+
+TEST_F(GachaRecipeResultPanelTest, AChallengeDishEarnsNothingHereAndEndsOnTheConfirmButton) {
+    auto chef = Dish(2, 2, 2, 10, 6, 10, 4);
+    chef.UserChefChallengeRecipe = std::make_shared<ZUV::Business::UserChefChallengeRecipe>();
+    chef.ChefChallengeRecipeProgress = 2;
+    auto event = Dish(2, 2, 2, 10, 6, 10, 4);
+    event.UserEventChallengeRecipe = std::make_shared<ZUV::Business::UserEventChallengeRecipe>();
+    const int coins = service->UserData()->UserCoin();
+    Open({chef, event});
+    EXPECT_EQ(service->UserData()->UserCoin(), coins);
+    EXPECT_EQ(panel->TopBanner->sprite().name, "cook_banner_top_challenge");
+    EXPECT_EQ(panel->ChefChallengeProgressText->text(), "2");
+    At(14);
+    EXPECT_FALSE(panel->FVGainText->gameObject()->activeSelf()) << "a chef challenge dish shows no FV gain";
+    EXPECT_TRUE(panel->ChallengeTitleText->gameObject()->activeSelf());
+    EXPECT_EQ(panel->TopChefChallengeContainer->alpha(), 1);
+    EXPECT_TRUE(panel->ConfirmButton->activeSelf());
+    EXPECT_FALSE(panel->ServeButton->activeSelf());
+    NextDish("ConfirmButton");
+    EXPECT_EQ(panel->TopBanner->sprite().name, "cook_banner_top_event");
+    At(1);
+    ASSERT_EQ(Run("tap " + kPanel + "SkipAnimationButton"), "") << "shown from the table runner on";
+    EXPECT_EQ(Engine::UI::RectTransform::Of(panel->TopBanner->gameObject())->sizeDelta().x, 508);
+    EXPECT_TRUE(panel->TopEventChallengeContainer->activeSelf());
+    EXPECT_TRUE(panel->FVGainText->gameObject()->activeSelf());
+    EXPECT_EQ(panel->ConfirmButtonText->text(), service->GetUIText("OkayText"));
 }
 
 }  // namespace
