@@ -20,6 +20,7 @@
 #include "core/UpdateManager.h"
 #include "core/views/ViewManager.h"
 #include "kitchen/GachaRecipePanelView.h"
+#include "kitchen/GachaRecipeResultPanelView.h"
 #include "kitchen/SelectToolPanelView.h"
 #include "core/ViewPrefabs.h"
 #include "core/dialogs/YesNoAlertPanelView.h"
@@ -87,6 +88,7 @@ Managers::ViewManager* BuildViewManager(Engine::GameObject* canvas) {
     viewManager->QuitGamePanelView = PlaceScreen<Views::QuitGamePanelView>(canvas);
     viewManager->NoAdsPanelView = PlaceScreen<Views::NoAdsPanelView>(canvas);
     viewManager->GachaRecipePanelView = PlaceScreen<Views::GachaRecipePanelView>(canvas);
+    viewManager->GachaRecipeResultPanelView = PlaceScreen<Views::GachaRecipeResultPanelView>(canvas);
     viewManager->SelectToolPanelView = PlaceScreen<Views::SelectToolPanelView>(canvas);
     // Above every screen but the loading screen.
     viewManager->GameOverlayView = PlaceScreen<Views::GameOverlayView>(canvas);

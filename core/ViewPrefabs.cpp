@@ -20,6 +20,7 @@
 #include "kitchen/GachaRecipeIngredientElementView.h"
 #include "kitchen/GachaRecipeIngredientRowView.h"
 #include "kitchen/GachaRecipePanelView.h"
+#include "kitchen/GachaRecipeResultPanelView.h"
 #include "kitchen/GachaRecipeToolElementView.h"
 #include "kitchen/SelectToolElementView.h"
 #include "kitchen/SelectToolPanelView.h"
@@ -48,6 +49,7 @@ void RegisterViewPrefabs() {
     Resources::RegisterPrefab(Views::HUDView::kResourcePath, Views::HUDView::Build);
     Resources::RegisterPrefab(Views::CookSpotPopoverView::kResourcePath, Views::CookSpotPopoverView::Build);
     Resources::RegisterPrefab(Views::GachaRecipePanelView::kResourcePath, Views::GachaRecipePanelView::Build);
+    Resources::RegisterPrefab(Views::GachaRecipeResultPanelView::kResourcePath, Views::GachaRecipeResultPanelView::Build);
     Resources::RegisterPrefab(Views::GachaRecipeIngredientRowView::kResourcePath, Views::GachaRecipeIngredientRowView::Build);
     Resources::RegisterPrefab(Views::GachaRecipeIngredientElementView::kResourcePath, Views::GachaRecipeIngredientElementView::Build);
     Resources::RegisterPrefab(Views::GachaRecipeToolElementView::kResourcePath, Views::GachaRecipeToolElementView::Build);

@@ -10,6 +10,7 @@
 #include "data/business/Tool.h"
 #include "data/business/UserCookSpot.h"
 #include "data/business/UserData.h"
+#include "kitchen/GachaRecipeResultPanelView.h"
 #include "kitchen/HUDView.h"
 #include "kitchen/WorldBuilder.h"
 #include "platform/Log.h"
@@ -111,8 +112,11 @@ void CookSpotView::PlayCollectAnimation() {
     overlay->ShowUIBlocker();
     ToolAnimator->PlayAnimation("GachaCollect", false, [this, overlay] {
         overlay->HideUIBlocker();
-        // The cooking-result panel takes the dishes once it exists.
-        overlay->ShowCollectRecipeOverlay([this] { UserService()->CollectUserCookSpot(*UserCookSpot); });
+        overlay->ShowCollectRecipeOverlay([this] {
+            auto* panel = ViewManager()->GachaRecipeResultPanelView.Get();
+            panel->Show(true);
+            panel->Init(UserService()->CollectUserCookSpot(*UserCookSpot));
+        });
     });
 }
 

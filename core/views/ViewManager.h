@@ -28,6 +28,7 @@ class AlertPanelView;
 class AnimatedBackgroundView;
 class BasePanelView;
 class GachaRecipePanelView;
+class GachaRecipeResultPanelView;
 class GameOverlayView;
 class HUDView;
 class InfoPanelView;
@@ -67,6 +68,7 @@ public:
     Engine::Ref<Views::LoadingTextView> LoadingTextView;
     Engine::Ref<Views::AnimatedBackgroundView> AnimatedBackgroundView;
     Engine::Ref<Views::GachaRecipePanelView> GachaRecipePanelView;
+    Engine::Ref<Views::GachaRecipeResultPanelView> GachaRecipeResultPanelView;
     Engine::Ref<Views::SelectToolPanelView> SelectToolPanelView;
 
     void OnDestroy() override;
