@@ -41,18 +41,17 @@ protected:
         UserServiceFixture::TearDown();
     }
 
-    // Four challenge slots, the first `count` of them with recipes 1, 2, ... and the others empty,
-    // stored and read by a second start, as the challenge's own start-up will one day seed them.
+    // The first `count` challenge slots filled with recipes 1, 2, ... and the others empty, stored
+    // and read by a second start; filled slots keep their dishes.
     void SetDishes(int count) {
-        for (int slot = 1; slot <= 4; ++slot)
+        for (int slot = 1; slot <= 9; ++slot)
             service->Connection()->Execute(
-                "INSERT INTO user_chef_challenge_recipe (slot, recipe_id, shiny, completed, show_hint_remain_time) "
-                "VALUES (?, ?, 0, 0, 0)",
-                {std::to_string(slot), std::to_string(slot <= count ? slot : 0)});
+                "UPDATE user_chef_challenge_recipe SET recipe_id = ?, completed = 1 WHERE slot = ?",
+                {std::to_string(slot <= count ? slot : 0), std::to_string(slot)});
         service->CommitDatabase();
         RestartLoaded();
         Prepare();
-        ASSERT_EQ(service->UserChefChallengeRecipeList().size(), 4u);
+        ASSERT_EQ(service->UserChefChallengeRecipeList().size(), 9u);
     }
     void Start() {
         start = Engine::Time::unscaledTime;
