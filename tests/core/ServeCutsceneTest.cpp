@@ -8,6 +8,8 @@
 #include "core/views/GameOverlayView.h"
 #include "core/animation/NpcAnimator.h"
 #include "core/views/OldServeTransitionOverlayView.h"
+#include "kitchen/HUDView.h"
+#include "kitchen/MapView.h"
 #include "core/services/SceneService.h"
 #include "core/views/ViewManager.h"
 #include "core/ViewPrefabs.h"
@@ -30,9 +32,12 @@ protected:
         UserServiceFixture::SetUp();
         Prepare();
     }
+    // After the start-up's last step, which shows the main screen.
     void Prepare() {
+        WaitForServerTime();
         manager = Root()->ViewManager.Get();
         Tavlek::RegisterSceneService(manager);
+        manager->MapView->Init();
         manager->InitHUD();
         panel = ZUV::PlaceScreen<OldServeTransitionOverlayView>(Engine::GameObject::Find("Canvas"));
     }
@@ -116,7 +121,17 @@ TEST_F(ServeCutsceneTest, WithoutDishesTheNpcGoesFromSittingToFinishing) {
     Start();
     RunUntil(0.1);
     EXPECT_EQ(Animation(), "Sit");
+    RunUntil(1);
+    EXPECT_FALSE(manager->HUDView->gameObject()->activeSelf());
+    EXPECT_TRUE(manager->MapView->RestaurantContainer->activeSelf());
+    EXPECT_FALSE(manager->MapView->KitchenContainer->activeSelf());
     RunUntil(10);
+    // The close gives the kitchen back and completes the challenge.
+    EXPECT_TRUE(manager->HUDView->gameObject()->activeSelf());
+    EXPECT_TRUE(manager->MapView->KitchenContainer->activeSelf());
+    EXPECT_FALSE(manager->MapView->RestaurantContainer->activeSelf());
+    EXPECT_EQ(service->UserData()->DinerLevel(), 2);
+    EXPECT_TRUE(service->UserData()->ShowDinerLevelUp());
     EXPECT_EQ(animationStarts.count("Eat"), 0u);
     EXPECT_NEAR(firstStart["FinishGreat"], 5.3, kTolerance);
     EXPECT_NEAR(closingFadeAt, 8.8, kTolerance);
@@ -150,6 +165,7 @@ TEST_F(ServeCutsceneTest, ASkipDuringTheClosingFadeClosesOnce) {
     panel->OnSkipButtonClick();
     RunUntil(11);
     EXPECT_EQ(Entries(), 1);
+    EXPECT_EQ(service->UserData()->DinerLevel(), 2);  // completed once
 }
 
 }  // namespace
