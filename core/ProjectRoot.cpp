@@ -229,6 +229,7 @@ bool ProjectRoot::SeedPlayer() {
         {"InitUserToolSpot", [&] { service.InitUserToolSpot(); }},
         {"InitUserTriggerEvent", [&] { service.InitUserTriggerEvent(); }},
         {"InitUserTutorial", [&] { service.InitUserTutorial(); }},
+        {"InitUserChefChallengeRecipe", [&] { service.InitUserChefChallengeRecipe(); }},
         {"InitUserEventChallengeRecipe", [&] { service.InitUserEventChallengeRecipe(); }},
         {"InitUserEventSeat", [&] { service.InitUserEventSeat(); }},
         {"InitUserStoreProduct", [&] { service.InitUserStoreProduct(); }},

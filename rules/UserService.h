@@ -365,6 +365,28 @@ public:
     void AssignEventChallengeRecipe(Business::UserEventChallengeRecipe& userEventChallengeRecipe,
                                     const Business::UserRecipe& userRecipe, bool shiny);
 
+    // Chef challenge: the slots of the next diner level, the level-up and its reward.
+    std::shared_ptr<Business::DinerLevel> GetDinerLevel(int level);
+    std::shared_ptr<Business::ChefChallengeRecipe> GetChefChallengeRecipe(int dinerLevel, int slot);
+    std::shared_ptr<Business::UserChefChallengeRecipe> GetUserChefChallengeRecipe(int slot);
+    void InitUserChefChallengeRecipe();
+    // Without `reset` a filled slot keeps its dish and every slot its hint countdown.
+    void UpdateChefChallengeRecipeList(int dinerLevel, bool reset);
+    // Never the recipe of a lower slot; nothing when no owned recipe is left.
+    std::shared_ptr<Business::Recipe> GetRandomOwnedDish(int index);
+    static int GetChefChallengeTypeCheckOrder(const Business::ChefChallengeRecipe& chefChallengeRecipe);
+    // The open slot that took the dish, or none.
+    std::shared_ptr<Business::UserChefChallengeRecipe> CheckAssignChefChallengeRecipe(
+        const Business::UserRecipe& userRecipe, bool isNew, bool shiny, bool withMagicPowder);
+    void AssignChefChallengeRecipe(Business::UserChefChallengeRecipe& userChefChallengeRecipe,
+                                   const Business::UserRecipe& userRecipe, bool shiny);
+    // False while no slot has a requirement.
+    bool CanCompleteChefChallenge();
+    void CompleteChefChallenge();
+    // Nothing at the last level; commits nothing.
+    void DinerLevelUp();
+    void CollectDinerLevelReward();
+
     // Developer switches and content checks.
     void ToggleCheatSkipVideo() { _CheatSkipVideo = !_CheatSkipVideo; }
     // Switched on, it cuts every resting seat to 3 s.
@@ -532,6 +554,14 @@ private:
     void SetTutorialAction(const std::string& tutorialName, const std::string& actionType);
     void RepairTutorialChains();
     void EmptyIngredientStock();
+
+    // Chef challenge.
+    void OnLoaded(ContentList<Business::UserChefChallengeRecipe>& rows);
+    void FillChefChallengeRecipe(Business::UserChefChallengeRecipe& slot,
+                                 const std::shared_ptr<Business::ChefChallengeRecipe>& requirement, bool reset);
+    bool SatisfiesChefSlot(const Business::UserChefChallengeRecipe& slot, const Business::UserRecipe& userRecipe,
+                           bool isNew, bool shiny, bool withMagicPowder);
+    void UnlockDinerLevelItems(std::int32_t dinerLevel);
 
     // Server events.
     void OnLoaded(ContentList<Business::UserEventSeat>& rows);

@@ -173,6 +173,8 @@ std::vector<GachaRecipeData> UserService::CollectUserCookSpot(Business::UserCook
     }
     ResetUserCookSpot(userCookSpot);
     CommitUnitOfWork();
+    if (std::ranges::any_of(dishes, [](const auto& dish) { return dish.UserChefChallengeRecipe != nullptr; }))
+        UpdateNeedFacebookSave(true);
     if (std::ranges::any_of(dishes, [](const auto& dish) { return dish.UserEventChallengeRecipe != nullptr; }))
         UpdateHasCompletedEventQuest();
     return dishes;
@@ -213,9 +215,12 @@ std::optional<GachaRecipeData> UserService::CollectDish(const Business::UserCook
     EarnDishProgress(dish, ingredient1, ingredient2);
     if (HasEffect(dish, MagicPowderEffectType::RefundIngredient)) RefundDishIngredient(dish, ingredient1, ingredient2);
     CountShinyDish(dish, shinyByEffect);
-    // The chef challenge's slots, which come first, join with the chef challenge.
-    dish.UserEventChallengeRecipe =
-        CheckAssignEventChallengeRecipe(*recipe, dish.IsShiny, userCookSpot.WithMagicPowder());
+    // A dish fills one slot at most, the chef challenge's first.
+    dish.UserChefChallengeRecipe =
+        CheckAssignChefChallengeRecipe(*recipe, dish.IsNew, dish.IsShiny, userCookSpot.WithMagicPowder());
+    if (!dish.UserChefChallengeRecipe)
+        dish.UserEventChallengeRecipe =
+            CheckAssignEventChallengeRecipe(*recipe, dish.IsShiny, userCookSpot.WithMagicPowder());
     dish.ChefChallengeRecipeProgress = static_cast<int>(std::ranges::count_if(
         UserChefChallengeRecipeList(), [](const auto& slot) { return slot->Completed(); }));
     Engine::Log::Info("Collect cook spot " + std::to_string(userCookSpot.Spot()) + ": recipe id " +

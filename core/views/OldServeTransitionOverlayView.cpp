@@ -11,6 +11,8 @@
 #include "core/views/ViewManager.h"
 #include "data/business/Recipe.h"
 #include "data/business/UserChefChallengeRecipe.h"
+#include "kitchen/HUDView.h"
+#include "kitchen/MapView.h"
 #include "platform/GameObject.h"
 #include "platform/Transform.h"
 #include "platform/anim/SkeletonGraphic.h"
@@ -85,8 +87,30 @@ void OldServeTransitionOverlayView::SetBite(const char* mask, const char* outlin
     }
 }
 
+void OldServeTransitionOverlayView::EnterCutscene() {
+    Managers::ViewManager* manager = ViewManager();
+    if (!manager) return;
+    if (manager->HUDView) manager->HUDView->gameObject()->SetActive(false);
+    if (manager->MapView) {
+        manager->MapView->UpdateMap("Restaurant");
+        manager->MapView->EnterCutsceneAnimation("ChefChallenge");
+    }
+}
+
+void OldServeTransitionOverlayView::Close() {
+    Managers::ViewManager* manager = ViewManager();
+    if (manager && manager->HUDView) manager->HUDView->gameObject()->SetActive(true);
+    if (manager && manager->MapView) {
+        manager->MapView->LeaveCutsceneAnimation();
+        manager->MapView->UpdateMap("Kitchen");
+    }
+    BasePanelView::Close();
+    // The level-up board that follows when the level rose joins with the progression menus.
+    if (const auto& service = UserService()) service->CompleteChefChallenge();
+}
+
 Engine::Routine OldServeTransitionOverlayView::ServeAnimation() {
-    // Hiding the main screen and turning the map to the restaurant join with those screens.
+    EnterCutscene();
     Managers::SoundManager* sound = SoundManager();
     if (sound) sound->PlayMusic("BG_serving");
     if (BottomContainer) BottomContainer->SetAlpha(0);

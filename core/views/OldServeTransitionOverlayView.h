@@ -13,7 +13,8 @@ class Text;
 namespace ZUV::Views {
 
 // The cut-scene at the end of a chef challenge: an NPC eats up to three of the challenge dishes
-// in three bites each, a title shows, and a white fade closes the panel. No screen opens it.
+// in three bites each, a title shows, and a white fade closes the panel and completes the
+// challenge. No screen opens it.
 class OldServeTransitionOverlayView : public BasePanelView {
 public:
     static constexpr const char* kResourcePath = "Views/UI/OldServeTransitionOverlayView";
@@ -37,6 +38,8 @@ public:
     void PlayServeAnimation();
     // Once the closing fade has started, a skip only plays its sound: the panel closes once.
     void OnSkipButtonClick();
+    // Gives the kitchen back, then completes the challenge.
+    void Close() override;
 
     static Engine::GameObject* Build(Engine::GameObject* parent);
 
@@ -47,6 +50,7 @@ private:
     void ShowTitle(Engine::UI::Text* title, float duration, float overshoot);
     void SetBite(const char* mask, const char* outline);
     void StartClosingFade();
+    void EnterCutscene();
 
     Engine::RoutineHandle _serveRoutine;
     bool _closing = false;

@@ -8,6 +8,8 @@
 #include "core/views/GameOverlayView.h"
 #include "core/animation/NpcAnimator.h"
 #include "core/views/OldServeTransitionOverlayView.h"
+#include "kitchen/HUDView.h"
+#include "kitchen/MapView.h"
 #include "core/services/SceneService.h"
 #include "core/views/ViewManager.h"
 #include "core/ViewPrefabs.h"
@@ -30,9 +32,12 @@ protected:
         UserServiceFixture::SetUp();
         Prepare();
     }
+    // After the start-up's last step, which shows the main screen.
     void Prepare() {
+        WaitForServerTime();
         manager = Root()->ViewManager.Get();
         Tavlek::RegisterSceneService(manager);
+        manager->MapView->Init();
         manager->InitHUD();
         panel = ZUV::PlaceScreen<OldServeTransitionOverlayView>(Engine::GameObject::Find("Canvas"));
     }
@@ -41,18 +46,17 @@ protected:
         UserServiceFixture::TearDown();
     }
 
-    // Four challenge slots, the first `count` of them with recipes 1, 2, ... and the others empty,
-    // stored and read by a second start, as the challenge's own start-up will one day seed them.
+    // The first `count` challenge slots filled with recipes 1, 2, ... and the others empty, stored
+    // and read by a second start; filled slots keep their dishes.
     void SetDishes(int count) {
-        for (int slot = 1; slot <= 4; ++slot)
+        for (int slot = 1; slot <= 9; ++slot)
             service->Connection()->Execute(
-                "INSERT INTO user_chef_challenge_recipe (slot, recipe_id, shiny, completed, show_hint_remain_time) "
-                "VALUES (?, ?, 0, 0, 0)",
-                {std::to_string(slot), std::to_string(slot <= count ? slot : 0)});
+                "UPDATE user_chef_challenge_recipe SET recipe_id = ?, completed = 1 WHERE slot = ?",
+                {std::to_string(slot <= count ? slot : 0), std::to_string(slot)});
         service->CommitDatabase();
         RestartLoaded();
         Prepare();
-        ASSERT_EQ(service->UserChefChallengeRecipeList().size(), 4u);
+        ASSERT_EQ(service->UserChefChallengeRecipeList().size(), 9u);
     }
     void Start() {
         start = Engine::Time::unscaledTime;
@@ -117,7 +121,17 @@ TEST_F(ServeCutsceneTest, WithoutDishesTheNpcGoesFromSittingToFinishing) {
     Start();
     RunUntil(0.1);
     EXPECT_EQ(Animation(), "Sit");
+    RunUntil(1);
+    EXPECT_FALSE(manager->HUDView->gameObject()->activeSelf());
+    EXPECT_TRUE(manager->MapView->RestaurantContainer->activeSelf());
+    EXPECT_FALSE(manager->MapView->KitchenContainer->activeSelf());
     RunUntil(10);
+    // The close gives the kitchen back and completes the challenge.
+    EXPECT_TRUE(manager->HUDView->gameObject()->activeSelf());
+    EXPECT_TRUE(manager->MapView->KitchenContainer->activeSelf());
+    EXPECT_FALSE(manager->MapView->RestaurantContainer->activeSelf());
+    EXPECT_EQ(service->UserData()->DinerLevel(), 2);
+    EXPECT_TRUE(service->UserData()->ShowDinerLevelUp());
     EXPECT_EQ(animationStarts.count("Eat"), 0u);
     EXPECT_NEAR(firstStart["FinishGreat"], 5.3, kTolerance);
     EXPECT_NEAR(closingFadeAt, 8.8, kTolerance);
@@ -151,6 +165,7 @@ TEST_F(ServeCutsceneTest, ASkipDuringTheClosingFadeClosesOnce) {
     panel->OnSkipButtonClick();
     RunUntil(11);
     EXPECT_EQ(Entries(), 1);
+    EXPECT_EQ(service->UserData()->DinerLevel(), 2);  // completed once
 }
 
 }  // namespace

@@ -237,8 +237,8 @@ protected:
         "with_magic_powder) VALUES (1, 101, 101, 301, 'Cook', 20000, 0);"
         "UPDATE user_buff SET remain_time = 20000 WHERE buff_id = 1;"
         "UPDATE user_customization_spot SET remain_pet_wait_time = 20000 WHERE customization_type = 'KitchenPet';"
-        "INSERT INTO user_chef_challenge_recipe (slot, recipe_id, shiny, completed, show_hint_remain_time) "
-        "VALUES (1, 2, 0, 0, 20000);"
+        "UPDATE user_chef_challenge_recipe SET recipe_id = 2, completed = 1, show_hint_remain_time = 20000 "
+        "WHERE slot = 1;"
         "UPDATE user_event_challenge_recipe SET tool_type = 'Pan', recipe_id = 3, show_hint_remain_time = 20000 "
         "WHERE seat = 1 AND slot = 1;"
         "UPDATE user_data SET video_retry_recover_time = 20000";

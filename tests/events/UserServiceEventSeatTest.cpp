@@ -232,16 +232,25 @@ TEST_F(EventSeatTest, ADishGoesToTheHighestOrderThenTheLowestSlot) {
 TEST_F(EventSeatTest, CollectingAnEventDishFillsItsSlotAndMarksTheQuestComplete) {
     Give(1, 2, {0, 9});
     service->SkipEventQuest(Seat(2));
-    RestartWithCookSpots("(1, 301, 901, 902, 'Complete', 0, 0)");
+    RestartWithCookSpots("(1, 301, 901, 902, 'Complete', 0, 0), (2, 301, 901, 902, 'Complete', 0, 0)");
     StopTheTick();
     Announce(kServerTime + 100000);
     ASSERT_EQ(Slot(1, 1).RecipeId(), 41);
     ASSERT_FALSE(Slot(1, 1).Completed());
-    std::vector<ZUV::Services::GachaRecipeData> dishes;
-    {
+    const auto collect = [&](int spot) {
         ScriptedRandom random({0, 200, 0, 200});
-        dishes = service->CollectUserCookSpot(*service->GetUserCookSpot(1));
-    }
+        return service->CollectUserCookSpot(*service->GetUserCookSpot(spot));
+    };
+    // The chef challenge comes first: a dish that fills its slot is not offered to the event.
+    const auto first = collect(1);
+    ASSERT_FALSE(first.empty());
+    EXPECT_EQ(first[0].UserRecipe->RecipeId(), 41);
+    EXPECT_TRUE(first[0].UserChefChallengeRecipe);
+    EXPECT_FALSE(first[0].UserEventChallengeRecipe);
+    EXPECT_FALSE(Slot(1, 1).Completed());
+
+    for (const auto& slot : service->UserChefChallengeRecipeList()) slot->SetCompleted(true);
+    const auto dishes = collect(2);
     ASSERT_FALSE(dishes.empty());
     EXPECT_EQ(dishes[0].UserRecipe->RecipeId(), 41);
     EXPECT_EQ(dishes[0].UserEventChallengeRecipe.get(), &Slot(1, 1));

@@ -24,8 +24,8 @@ std::string EveryCountdownAt(int seconds) {
            "UPDATE user_buff SET remain_time = " + s + " WHERE buff_id = 1;"
            "UPDATE user_customization_spot SET remain_pet_wait_time = " + s +
            " WHERE customization_type = 'KitchenPet';"
-           "INSERT INTO user_chef_challenge_recipe (slot, recipe_id, shiny, completed, show_hint_remain_time) "
-           "VALUES (1, 2, 0, 0, " + s + ");"
+           "UPDATE user_chef_challenge_recipe SET recipe_id = 2, completed = 1, show_hint_remain_time = " + s +
+           " WHERE slot = 1;"
            "UPDATE user_event_challenge_recipe SET tool_type = 'Pan', recipe_id = 3, show_hint_remain_time = " + s +
            " WHERE seat = 1 AND slot = 1;"
            "UPDATE user_recipe SET show_hint = 0 WHERE recipe_id IN (2, 3);"

@@ -161,9 +161,11 @@ TEST_F(UserServiceCookingTest, FirstCollectionsUnlockRecipesOfTheGroupWhateverTh
     EXPECT_EQ(To(dish), (Progress{20, 1, 20, 100}));
     EXPECT_FALSE(dish.MagicPowderEffect);
     EXPECT_EQ(dish.RefundIngredientId, 0);
-    EXPECT_EQ(dish.ChefChallengeRecipeProgress, 0);
-    EXPECT_FALSE(dish.UserChefChallengeRecipe);
+    // A new pan dish fills the challenge's first slot.
+    EXPECT_EQ(dish.ChefChallengeRecipeProgress, 1);
+    EXPECT_EQ(dish.UserChefChallengeRecipe, service->GetUserChefChallengeRecipe(1));
     EXPECT_FALSE(dish.UserEventChallengeRecipe);
+    EXPECT_TRUE(service->UserData()->NeedFacebookSave);
     const auto& recipe = Recipe(2);
     EXPECT_TRUE(recipe.IsUnlocked());
     EXPECT_EQ(recipe.Rating(), 1);
