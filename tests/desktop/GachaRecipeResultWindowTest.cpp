@@ -13,35 +13,12 @@
 #include "platform/GameObject.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Text.h"
-#include "tests/desktop/TestWindow.h"
-#include "tests/rules/UserServiceFixture.h"
+#include "tests/desktop/WindowGameFixture.h"
 
 namespace {
 
-// A dish revealed in the window backend (Xvfb in CI); skipped where there is no display.
-// ZUV_SCREENSHOT_DIR keeps the screenshots there.
-class GachaRecipeResultWindowTest : public ZuvTest::UserServiceFixture {
-protected:
-    void SetUp() override {
-        if (!ZuvTest::TestWindow::HasDisplay()) GTEST_SKIP() << "no display";
-        std::string error;
-        ASSERT_TRUE(window.Open(error)) << error;
-        UserServiceFixture::SetUp();
-        WaitForServerTime();
-    }
-
-    std::filesystem::path ScreenshotFolder() const {
-        const char* kept = std::getenv("ZUV_SCREENSHOT_DIR");
-        return kept ? std::filesystem::path(kept) : data.Path();
-    }
-    void Shoot(const std::string& name) {
-        const std::filesystem::path shot = ScreenshotFolder() / name;
-        ASSERT_TRUE(window.backend.Screenshot(shot));
-        EXPECT_GT(std::filesystem::file_size(shot), 1000u);
-    }
-
-    ZuvTest::TestWindow window;
-};
+// A dish revealed in the window.
+class GachaRecipeResultWindowTest : public ZuvTest::WindowGameFixture {};
 
 TEST_F(GachaRecipeResultWindowTest, ARevealAndItsEndFitTheirBoxes) {
     ZUV::Services::GachaRecipeData dish;

@@ -12,30 +12,12 @@
 #include "platform/GameObject.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Text.h"
-#include "tests/desktop/TestWindow.h"
-#include "tests/rules/UserServiceFixture.h"
+#include "tests/desktop/WindowGameFixture.h"
 
 namespace {
 
-// The open cook panel drawn by the window backend (Xvfb in CI); skipped where there is no display.
-// ZUV_SCREENSHOT_DIR keeps the screenshots there.
-class GachaRecipeWindowTest : public ZuvTest::UserServiceFixture, public ::testing::WithParamInterface<const char*> {
-protected:
-    void SetUp() override {
-        if (!ZuvTest::TestWindow::HasDisplay()) GTEST_SKIP() << "no display";
-        std::string error;
-        ASSERT_TRUE(window.Open(error)) << error;
-        UserServiceFixture::SetUp();
-        WaitForServerTime();
-    }
-
-    std::filesystem::path ScreenshotFolder() const {
-        const char* kept = std::getenv("ZUV_SCREENSHOT_DIR");
-        return kept ? std::filesystem::path(kept) : data.Path();
-    }
-
-    ZuvTest::TestWindow window;
-};
+// The open cook panel in the window, in each language given.
+class GachaRecipeWindowTest : public ZuvTest::WindowGameFixture, public ::testing::WithParamInterface<const char*> {};
 
 TEST_P(GachaRecipeWindowTest, EveryLabelOfTheOpenPanelFitsItsBox) {
     const std::string language = GetParam();
@@ -59,9 +41,7 @@ TEST_P(GachaRecipeWindowTest, EveryLabelOfTheOpenPanelFitsItsBox) {
     }
     std::string name = "cook-" + language + ".png";
     std::ranges::transform(name, name.begin(), [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
-    const std::filesystem::path shot = ScreenshotFolder() / name;
-    ASSERT_TRUE(window.backend.Screenshot(shot));
-    EXPECT_GT(std::filesystem::file_size(shot), 1000u);
+    Shoot(name);
 }
 
 INSTANTIATE_TEST_SUITE_P(Languages, GachaRecipeWindowTest, ::testing::Values("FR", "TH"),

@@ -1,0 +1,38 @@
+#pragma once
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <string>
+
+#include "tests/desktop/TestWindow.h"
+#include "tests/rules/UserServiceFixture.h"
+
+namespace ZuvTest {
+
+// The real start-up drawn by the window backend (Xvfb in CI); skipped where there is no display.
+// ZUV_SCREENSHOT_DIR keeps the screenshots there.
+class WindowGameFixture : public UserServiceFixture {
+protected:
+    void SetUp() override {
+        if (!TestWindow::HasDisplay()) GTEST_SKIP() << "no display";
+        std::string error;
+        ASSERT_TRUE(window.Open(error)) << error;
+        UserServiceFixture::SetUp();
+        WaitForServerTime();
+    }
+
+    std::filesystem::path ScreenshotFolder() const {
+        const char* kept = std::getenv("ZUV_SCREENSHOT_DIR");
+        return kept ? std::filesystem::path(kept) : data.Path();
+    }
+    void Shoot(const std::string& name) {
+        const std::filesystem::path shot = ScreenshotFolder() / name;
+        ASSERT_TRUE(window.backend.Screenshot(shot));
+        EXPECT_GT(std::filesystem::file_size(shot), 1000u);
+    }
+
+    TestWindow window;
+};
+
+}  // namespace ZuvTest
