@@ -13,6 +13,7 @@
 #include "rules/UserService.h"
 #include "tests/support/StartupFixture.h"
 #include "tests/support/TestBackend.h"
+#include "tests/support/ZoneGuard.h"
 
 namespace {
 
@@ -176,6 +177,17 @@ TEST_F(ServerEventStartupTest, ASlowBackendIsWaitedForInRealTimeByAHeadlessStart
     EXPECT_TRUE(log.Has(Engine::LogType::Log, "UpdateManager - request UTCTimeStamp finished successfully!"));
     EXPECT_TRUE(log.Has(Engine::LogType::Log, "Request Finished Successfully!"));
     EXPECT_EQ(Service()->UserData()->ServerEventId(), 1);
+}
+
+TEST_F(ServerEventStartupTest, TheWeekendPacksFollowTheServersDayOnceTheEventInformationArrives) {
+    // The reply's server time is Saturday 25 July 2026, 17:20 UTC, whatever day the device has.
+    const ZUV::Testing::ZoneGuard zone("UTC0");
+    StartAndWaitForEvent();
+    const auto& data = *Service()->UserData();
+    EXPECT_TRUE(data.WeekendPackInited());
+    const std::int64_t untilMonday = 1785110400 - 1785000000;
+    EXPECT_LE(data.WeekendPackRemainTime(), untilMonday);
+    EXPECT_GE(data.WeekendPackRemainTime(), untilMonday - 10);  // the seconds the start took
 }
 
 TEST_F(ServerEventStartupTest, WithTheBackendGoneTheGameStartsWithoutAnEvent) {
