@@ -198,7 +198,10 @@ Engine::GameObject* CookSpotPopoverView::Build(Engine::GameObject* parent) {
     Engine::UI::Button* available = screen.Button("AvailableContainer", unlocked, "popover_available", {0, 0});
     available->onClick.Subscribe([view] { view->OnAvailableButtonClick(); });
     view->AvailableContainer = available->gameObject();
-    view->UITextList.emplace_back(screen.Label("CookSpotAvailableText", available->gameObject(), {0, 0}, 40));
+    Engine::UI::Text* availableText = screen.Label("CookSpotAvailableText", available->gameObject(), {0, 0}, 40);
+    // Two lines inside the board where a language's words run longer than one.
+    Engine::UI::RectTransform::Of(availableText->gameObject())->SetSizeDelta({260, 130});
+    view->UITextList.emplace_back(availableText);
 
     Engine::GameObject* cooking = Backdrop(screen, "CookingContainer", unlocked, "popover_timer", {0, 0})->gameObject();
     view->CookingContainer = cooking;

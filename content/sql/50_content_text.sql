@@ -166,7 +166,7 @@ INSERT INTO "ui_text" ("ui_text_id", "ui_text_name", "text_en", "text_zhtw", "te
     (145, 'ServeStartText', 'Time to serve!', '上菜時間！', '上菜时间！', '配膳の時間！', '서빙 시간!', 'À table !', 'ได้เวลาเสิร์ฟ!'),
     (146, 'ServeCompleteText', 'Challenge complete!', '挑戰完成！', '挑战完成！', 'チャレンジ達成！', '도전 완료!', 'Défi réussi !', 'ภารกิจสำเร็จ!'),
     (147, 'SkipText', 'Skip', '略過', '跳过', 'スキップ', '건너뛰기', 'Passer', 'ข้าม'),
-    (148, 'CookSpotAvailableText', 'Tap to cook', '點我烹飪', '点我烹饪', 'タップで調理', '눌러서 요리', 'Touchez pour cuisiner', 'แตะเพื่อทำอาหาร'),
+    (148, 'CookSpotAvailableText', 'Tap to cook', '點我烹飪', '点我烹饪', 'タップで調理', '눌러서 요리', 'Touchez pour cuisiner', 'แตะ เพื่อทำอาหาร'),
     (149, 'RushCookText', 'Finish now', '立即完成', '立即完成', '今すぐ完成', '지금 완료', 'Terminer', 'เสร็จทันที'),
     (150, 'RushFreeText', 'Free', '免費', '免费', '無料', '무료', 'Gratuit', 'ฟรี'),
     (151, 'DataFileErrorText', 'The game cannot open the file {0}. It has been left as it is. Tap OK to quit.',
