@@ -13,8 +13,11 @@
 #include "platform/http/HttpClient.h"
 #include "tests/platform/HttpTestSupport.h"
 #include "tests/support/LogCapture.h"
+#include "tests/support/NamedCase.h"
 
 namespace {
+
+using ZuvTest::PrintTo;
 
 using Answer = Engine::FakeHttpTransport::Answer;
 using Tavlek::EventService::EventService;

@@ -11,8 +11,11 @@
 #include "platform/Transform.h"
 #include "platform/anim/SkeletonAnimation.h"
 #include "tests/kitchen/KitchenFixture.h"
+#include "tests/support/NamedCase.h"
 
 namespace {
+
+using ZuvTest::PrintTo;
 
 struct AvatarCase {
     const char* name;

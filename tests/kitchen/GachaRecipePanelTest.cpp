@@ -30,8 +30,11 @@
 #include "platform/ui/ScrollRect.h"
 #include "platform/ui/Text.h"
 #include "tests/kitchen/KitchenFixture.h"
+#include "tests/support/NamedCase.h"
 
 namespace {
+
+using ZuvTest::PrintTo;
 
 using ZUV::Views::GachaRecipePanelView;
 
