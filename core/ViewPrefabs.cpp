@@ -24,6 +24,12 @@
 #include "kitchen/GachaRecipeToolElementView.h"
 #include "kitchen/SelectToolElementView.h"
 #include "kitchen/SelectToolPanelView.h"
+#include "events/ChefChallengeBubbleView.h"
+#include "events/ChefChallengeElementView.h"
+#include "events/ChefChallengePanelView.h"
+#include "events/ChefChallengeRecipeDetailPanelView.h"
+#include "events/ChefChallengeTransitionOverlayView.h"
+#include "menus/RewardElementView.h"
 #include "platform/resources/Resources.h"
 
 namespace ZUV {
@@ -55,6 +61,15 @@ void RegisterViewPrefabs() {
     Resources::RegisterPrefab(Views::GachaRecipeToolElementView::kResourcePath, Views::GachaRecipeToolElementView::Build);
     Resources::RegisterPrefab(Views::SelectToolPanelView::kResourcePath, Views::SelectToolPanelView::Build);
     Resources::RegisterPrefab(Views::SelectToolElementView::kResourcePath, Views::SelectToolElementView::Build);
+    // The chef challenge.
+    Resources::RegisterPrefab(Views::ChefChallengeBubbleView::kResourcePath, Views::ChefChallengeBubbleView::Build);
+    Resources::RegisterPrefab(Views::ChefChallengePanelView::kResourcePath, Views::ChefChallengePanelView::Build);
+    Resources::RegisterPrefab(Views::ChefChallengeElementView::kResourcePath, Views::ChefChallengeElementView::Build);
+    Resources::RegisterPrefab(Views::ChefChallengeRecipeDetailPanelView::kResourcePath,
+                              Views::ChefChallengeRecipeDetailPanelView::Build);
+    Resources::RegisterPrefab(Views::ChefChallengeTransitionOverlayView::kResourcePath,
+                              Views::ChefChallengeTransitionOverlayView::Build);
+    Resources::RegisterPrefab(Views::RewardElementView::kResourcePath, Views::RewardElementView::Build);
 }
 
 }  // namespace ZUV

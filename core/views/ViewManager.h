@@ -40,6 +40,10 @@ class QuitGamePanelView;
 class NoAdsPanelView;
 class SelectToolPanelView;
 class YesNoAlertPanelView;
+class ChefChallengeBubbleView;
+class ChefChallengePanelView;
+class ChefChallengeRecipeDetailPanelView;
+class ChefChallengeTransitionOverlayView;
 }  // namespace ZUV::Views
 
 namespace ZUV::Managers {
@@ -70,6 +74,11 @@ public:
     Engine::Ref<Views::GachaRecipePanelView> GachaRecipePanelView;
     Engine::Ref<Views::GachaRecipeResultPanelView> GachaRecipeResultPanelView;
     Engine::Ref<Views::SelectToolPanelView> SelectToolPanelView;
+    // The chef challenge.
+    Engine::Ref<Views::ChefChallengeBubbleView> ChefChallengeBubbleView;
+    Engine::Ref<Views::ChefChallengePanelView> ChefChallengePanelView;
+    Engine::Ref<Views::ChefChallengeRecipeDetailPanelView> ChefChallengeRecipeDetailPanelView;
+    Engine::Ref<Views::ChefChallengeTransitionOverlayView> ChefChallengeTransitionOverlayView;
 
     void OnDestroy() override;
 
@@ -146,6 +155,8 @@ public:
     static std::string EscapeURL(const std::string& url);
 
 private:
+    // The chef challenge board when its challenge can be completed.
+    void ShowStartUpPanel();
     void OpenQuitGamePanel();
     void OpenCrossPromotionLink(const std::string& linkId, const std::string& campaign) const;
 

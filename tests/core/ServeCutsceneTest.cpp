@@ -113,7 +113,7 @@ TEST_F(ServeCutsceneTest, ThreeOfFourDishesAreEatenThenTheFadeCloses) {
     EXPECT_NEAR(closedAt, 36.3, kTolerance);
     EXPECT_EQ(panel->RecipeBubbleText->text(), "Stunning dish!");
     EXPECT_EQ(panel->RecipeIcon->sprite().name, service->GetRecipe(3)->Icon());
-    EXPECT_FALSE(manager->HasDisplayPanel());
+    EXPECT_EQ(Entries(), 0);
 }
 
 TEST_F(ServeCutsceneTest, WithoutDishesTheNpcGoesFromSittingToFinishing) {
