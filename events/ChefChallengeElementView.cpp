@@ -133,13 +133,15 @@ Engine::GameObject* ChefChallengeElementView::Build(Engine::GameObject* parent) 
     auto* view = screen.root()->AddComponent<ChefChallengeElementView>();
     GachaRecipeLayout::MakeCell(screen.root(), {280, 300});
     Engine::GameObject* content = screen.Stretched("Content", screen.root());
+    // The shine frames the cell from behind.
+    view->ShinyFrame = screen.Picture("ShinyFrame", content, "challenge_cell_shiny_frame", {0, 0})->gameObject();
+    Engine::UI::RectTransform::Of(view->ShinyFrame.Get())->SetSizeDelta({296, 316});
     Engine::UI::Button* button = screen.Button("RecipeButton", content, "challenge_cell_open", {0, 0});
     button->onClick.Subscribe([view] { view->OnRecipeButtonClick(); });
     view->NotCompleteBackground = screen.Picture("NotCompleteBackground", content, "challenge_cell_open", {0, 0})->gameObject();
     view->CompleteBackground = screen.Picture("CompleteBackground", content, "challenge_cell_complete", {0, 0})->gameObject();
     for (auto* image : {view->NotCompleteBackground.Get(), view->CompleteBackground.Get()})
         image->GetComponent<Engine::UI::Image>()->SetRaycastTarget(false);
-    view->ShinyFrame = screen.Picture("ShinyFrame", content, "challenge_cell_shiny_frame", {0, 0})->gameObject();
     view->ShinyEffect = screen.Picture("ShinyEffect", content, "challenge_shiny_effect", {0, 20})->gameObject();
     view->RecipeIcon = screen.Picture("RecipeIcon", content, "recipe_dummy", {0, 20});
     const auto requirement = ChefChallengeRequirement::Build(screen, content, {0, 110}, {0, 10});

@@ -8,6 +8,7 @@
 #include "platform/Format.h"
 #include "platform/GameObject.h"
 #include "platform/ui/Image.h"
+#include "platform/ui/RectTransform.h"
 #include "platform/ui/Text.h"
 #include "rules/UserService.h"
 
@@ -37,6 +38,10 @@ ChefChallengeRequirement ChefChallengeRequirement::Build(const ScreenBuilder& sc
     ChefChallengeRequirement widgets;
     widgets.TopText = GachaRecipeLayout::SizedLabel(screen, "TopText", parent, corner, 30, 260);
     widgets.TopRatingText = GachaRecipeLayout::SizedLabel(screen, "TopRatingText", parent, corner, 36, 120);
+    // The corner's number counts stars.
+    Engine::UI::Image* star = screen.Picture("RatingStar", widgets.TopRatingText->gameObject(), "icon_star", {-44, 0});
+    star->SetRaycastTarget(false);
+    Engine::UI::RectTransform::Of(star->gameObject())->SetSizeDelta({40, 40});
     widgets.AnyIcon = screen.Picture("AnyIcon", parent, "challenge_icon_shiny", icons);
     widgets.OneTagContainer = screen.Placed("OneTagContainer", parent, icons);
     widgets.OneTagIcon = screen.Picture("OneTagIcon", widgets.OneTagContainer, "tag_global", {0, 0});

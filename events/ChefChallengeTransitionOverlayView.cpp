@@ -442,7 +442,7 @@ Engine::GameObject* ChefChallengeTransitionOverlayView::Build(Engine::GameObject
     view->WaiterAnimator = waiter->AddComponent<::WaiterAnimator>();
     view->NpcAnimator = character("NpcAnimator", {300, 500})->AddComponent<::NpcAnimator>();
 
-    Engine::GameObject* bubble = screen.Placed("NpcBubble", root, {0, 380});
+    Engine::GameObject* bubble = screen.Placed("NpcBubble", root, {0, 600});
     view->NpcBubble = bubble->AddComponent<Engine::UI::CanvasGroup>();
     screen.Picture("Board", bubble, "chef_challenge_bubble", {0, 0});
     view->NpcBubbleText1 = GachaRecipeLayout::SizedLabel(screen, "NpcBubbleText1", bubble, {0, 50}, 40, 800);
@@ -450,7 +450,9 @@ Engine::GameObject* ChefChallengeTransitionOverlayView::Build(Engine::GameObject
 
     Engine::GameObject* bottom = screen.Placed("BottomContainer", root, {0, -870});
     screen.Picture("Bar", bottom, "serve_bottom_bar", {0, 0});
-    view->DescriptionText = GachaRecipeLayout::SizedLabel(screen, "DescriptionText", bottom, {-60, 0}, 40, 760);
+    view->DescriptionText = GachaRecipeLayout::SizedLabel(screen, "DescriptionText", bottom, {-90, 0}, 38, 780);
+    Engine::UI::RectTransform::Of(view->DescriptionText->gameObject())->SetSizeDelta({780, 140});
+    view->DescriptionText->SetColor({1, 1, 1, 1});
     Engine::UI::Button* skip = screen.Button("SkipButton", bottom, "button_skip", {430, 0});
     view->UITextList.emplace_back(GachaRecipeLayout::SizedLabel(screen, "ChefChallengeSkipText", skip->gameObject(), {0, 0}, 32, 160));
     skip->onClick.Subscribe([view] { view->OnSkipButtonClick(); });
