@@ -190,6 +190,8 @@ void ChefChallengePanelView::OnCloseChallengeRewardButtonClick() {
 
 void ChefChallengePanelView::OnCompleteButtonClick() {
     if (auto* sound = SoundManager()) sound->PlayButtonGeneral();
+    // A second press before the switch covers the screen would start a second cutscene.
+    CompleteButton->SetActive(false);
     auto* manager = ViewManager();
     manager->GameOverlayView->ShowSwitchSceneOverlay(
         [this, manager] {

@@ -145,13 +145,18 @@ INSTANTIATE_TEST_SUITE_P(Moments, ChefChallengeSkipTest, ::testing::Values(0.1, 
 
 TEST_F(ChefChallengeCutsceneTest, TheCompleteButtonPlaysTheCutsceneAndASecondConnectionSeesTheNewLevel) {
     ReopenWith(Completed(1, 9));
-    ASSERT_EQ(Run("wait 5\ntap Canvas/ChefChallengePanelView/CompleteContainer/CompleteButton\nwait 1"), "");
+    const float cameraAtStart = Engine::Camera::Main()->transform()->position().y;
+    ASSERT_EQ(Run("wait 5\ntap Canvas/ChefChallengePanelView/CompleteContainer/CompleteButton"), "");
+    // A second press would start a second cutscene over the first.
+    EXPECT_NE(Run("tap Canvas/ChefChallengePanelView/CompleteContainer/CompleteButton"), "") << "a pressed button is gone";
+    ASSERT_EQ(Run("wait 1"), "");
     EXPECT_FALSE(Views()->ChefChallengePanelView->IsShowing());
     ASSERT_TRUE(Overlay()->IsShowing());
     ASSERT_EQ(Run("back"), "");
     EXPECT_TRUE(Views()->QuitGamePanelView->IsShowing()) << "the cutscene is not left half way";
     ASSERT_EQ(Run("back\nwait 25"), "");
     EXPECT_FALSE(Overlay()->IsShowing());
+    EXPECT_FLOAT_EQ(Engine::Camera::Main()->transform()->position().y, cameraAtStart);
     for (const auto& gacha : service->UserShopGachaList())
         EXPECT_EQ(gacha->MaxEnergy(), service->GetShopGachaMaxEnergy(*gacha)) << gacha->ShopGachaId();
     Commit();
