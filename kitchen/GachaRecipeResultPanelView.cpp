@@ -17,6 +17,7 @@
 #include "data/business/UserRecipe.h"
 #include "events/ChefChallengePanelView.h"
 #include "kitchen/GachaRecipeLayout.h"
+#include "kitchen/HUDView.h"
 #include "platform/Format.h"
 #include "platform/GameObject.h"
 #include "platform/Time.h"
@@ -198,6 +199,7 @@ void GachaRecipeResultPanelView::Handoff() {
         ReturnToKitchen();
         return;
     }
+    if (manager->HUDView) manager->HUDView->UpdateChefChallengeProgress();
     // The chef challenge's slots come first: a cook that filled one opens its board.
     ChefChallengePanelView::UserChefChallengeRecipeList chefSlots;
     for (const auto& data : _gachaRecipeDataList)
