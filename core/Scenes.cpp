@@ -31,6 +31,10 @@
 #include "platform/services/LocalRewardedAds.h"
 #include "shop/MediationAdsService.h"
 #include "shop/NoAdsPanelView.h"
+#include "shop/ShopGachaPanelView.h"
+#include "shop/ShopMatchPanelView.h"
+#include "shop/ShopPanelView.h"
+#include "shop/ShopSlotPanelView.h"
 #include "platform/GameObject.h"
 #include "platform/SceneManager.h"
 #include "platform/http/HttpClient.h"
@@ -80,6 +84,11 @@ Managers::ViewManager* BuildViewManager(Engine::GameObject* canvas) {
     // Below every other screen; the main screen's menus stand on the backdrop at depth 0.
     viewManager->AnimatedBackgroundView = PlaceScreen<Views::AnimatedBackgroundView>(canvas);
     viewManager->HUDView = PlaceScreen<Views::HUDView>(canvas);
+    // The shop and its games, under the dialogs they open.
+    viewManager->ShopPanelView = PlaceScreen<Views::ShopPanelView>(canvas);
+    viewManager->ShopGachaPanelView = PlaceScreen<Views::ShopGachaPanelView>(canvas);
+    viewManager->ShopMatchPanelView = PlaceScreen<Views::ShopMatchPanelView>(canvas);
+    viewManager->ShopSlotPanelView = PlaceScreen<Views::ShopSlotPanelView>(canvas);
     viewManager->LoadingTextView = PlaceScreen<Views::LoadingTextView>(canvas);
     viewManager->AlertPanelView = PlaceScreen<Views::AlertPanelView>(canvas);
     viewManager->YesNoAlertPanelView = PlaceScreen<Views::YesNoAlertPanelView>(canvas);

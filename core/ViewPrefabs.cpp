@@ -9,6 +9,17 @@
 #include "core/dialogs/NotEnoughGemElementView.h"
 #include "core/dialogs/NotEnoughGemPanelView.h"
 #include "shop/NoAdsPanelView.h"
+#include "shop/ShopBuyElementView.h"
+#include "shop/ShopGachaPanelView.h"
+#include "shop/ShopGachaPatternView.h"
+#include "shop/ShopGachaProgressView.h"
+#include "shop/ShopGachaResultView.h"
+#include "shop/ShopGachaTileView.h"
+#include "shop/ShopMatchItemElementView.h"
+#include "shop/ShopMatchPanelView.h"
+#include "shop/ShopMatchTileView.h"
+#include "shop/ShopPanelView.h"
+#include "shop/ShopSlotPanelView.h"
 #include "core/views/OldServeTransitionOverlayView.h"
 #include "core/dialogs/QuitGamePanelView.h"
 #include "core/dialogs/YesNoAlertPanelView.h"
@@ -28,6 +39,25 @@
 #include "platform/resources/Resources.h"
 
 namespace ZUV {
+
+namespace {
+
+void RegisterShopPrefabs() {
+    using Engine::Resources;
+    Resources::RegisterPrefab(Views::ShopPanelView::kResourcePath, Views::ShopPanelView::Build);
+    Resources::RegisterPrefab(Views::ShopBuyElementView::kResourcePath, Views::ShopBuyElementView::Build);
+    Resources::RegisterPrefab(Views::ShopSlotPanelView::kResourcePath, Views::ShopSlotPanelView::Build);
+    Resources::RegisterPrefab(Views::ShopGachaPanelView::kResourcePath, Views::ShopGachaPanelView::Build);
+    Resources::RegisterPrefab(Views::ShopGachaTileView::kResourcePath, Views::ShopGachaTileView::Build);
+    Resources::RegisterPrefab(Views::ShopGachaPatternView::kResourcePath, Views::ShopGachaPatternView::Build);
+    Resources::RegisterPrefab(Views::ShopGachaProgressView::kResourcePath, Views::ShopGachaProgressView::Build);
+    Resources::RegisterPrefab(Views::ShopGachaResultView::kResourcePath, Views::ShopGachaResultView::Build);
+    Resources::RegisterPrefab(Views::ShopMatchPanelView::kResourcePath, Views::ShopMatchPanelView::Build);
+    Resources::RegisterPrefab(Views::ShopMatchTileView::kResourcePath, Views::ShopMatchTileView::Build);
+    Resources::RegisterPrefab(Views::ShopMatchItemElementView::kResourcePath, Views::ShopMatchItemElementView::Build);
+}
+
+}  // namespace
 
 void RegisterViewPrefabs() {
     using Engine::Resources;
@@ -57,6 +87,7 @@ void RegisterViewPrefabs() {
     Resources::RegisterPrefab(Views::GachaRecipeToolElementView::kResourcePath, Views::GachaRecipeToolElementView::Build);
     Resources::RegisterPrefab(Views::SelectToolPanelView::kResourcePath, Views::SelectToolPanelView::Build);
     Resources::RegisterPrefab(Views::SelectToolElementView::kResourcePath, Views::SelectToolElementView::Build);
+    RegisterShopPrefabs();
 }
 
 }  // namespace ZUV

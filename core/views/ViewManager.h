@@ -39,6 +39,10 @@ class NotEnoughGemPanelView;
 class QuitGamePanelView;
 class NoAdsPanelView;
 class SelectToolPanelView;
+class ShopGachaPanelView;
+class ShopMatchPanelView;
+class ShopPanelView;
+class ShopSlotPanelView;
 class YesNoAlertPanelView;
 }  // namespace ZUV::Views
 
@@ -70,6 +74,10 @@ public:
     Engine::Ref<Views::GachaRecipePanelView> GachaRecipePanelView;
     Engine::Ref<Views::GachaRecipeResultPanelView> GachaRecipeResultPanelView;
     Engine::Ref<Views::SelectToolPanelView> SelectToolPanelView;
+    Engine::Ref<Views::ShopPanelView> ShopPanelView;
+    Engine::Ref<Views::ShopSlotPanelView> ShopSlotPanelView;
+    Engine::Ref<Views::ShopGachaPanelView> ShopGachaPanelView;
+    Engine::Ref<Views::ShopMatchPanelView> ShopMatchPanelView;
 
     void OnDestroy() override;
 
