@@ -31,6 +31,11 @@
 #include "platform/services/LocalRewardedAds.h"
 #include "shop/MediationAdsService.h"
 #include "shop/NoAdsPanelView.h"
+#include "shop/EventPackPanelView.h"
+#include "shop/PassIAPPanelView.h"
+#include "shop/StarterPackPanelView.h"
+#include "shop/StoreProductPanelView.h"
+#include "shop/WeekendPackPanelView.h"
 #include "platform/GameObject.h"
 #include "platform/SceneManager.h"
 #include "platform/http/HttpClient.h"
@@ -90,6 +95,11 @@ Managers::ViewManager* BuildViewManager(Engine::GameObject* canvas) {
     viewManager->GachaRecipePanelView = PlaceScreen<Views::GachaRecipePanelView>(canvas);
     viewManager->GachaRecipeResultPanelView = PlaceScreen<Views::GachaRecipeResultPanelView>(canvas);
     viewManager->SelectToolPanelView = PlaceScreen<Views::SelectToolPanelView>(canvas);
+    viewManager->StoreProductPanelView = PlaceScreen<Views::StoreProductPanelView>(canvas);
+    viewManager->StarterPackPanelView = PlaceScreen<Views::StarterPackPanelView>(canvas);
+    viewManager->EventPackPanelView = PlaceScreen<Views::EventPackPanelView>(canvas);
+    viewManager->WeekendPackPanelView = PlaceScreen<Views::WeekendPackPanelView>(canvas);
+    viewManager->PassIAPPanelView = PlaceScreen<Views::PassIAPPanelView>(canvas);
     // Above every screen but the loading screen.
     viewManager->GameOverlayView = PlaceScreen<Views::GameOverlayView>(canvas);
     // Last, so that it covers every other screen.

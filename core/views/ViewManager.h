@@ -40,6 +40,11 @@ class QuitGamePanelView;
 class NoAdsPanelView;
 class SelectToolPanelView;
 class YesNoAlertPanelView;
+class StoreProductPanelView;
+class StarterPackPanelView;
+class EventPackPanelView;
+class WeekendPackPanelView;
+class PassIAPPanelView;
 }  // namespace ZUV::Views
 
 namespace ZUV::Managers {
@@ -70,6 +75,12 @@ public:
     Engine::Ref<Views::GachaRecipePanelView> GachaRecipePanelView;
     Engine::Ref<Views::GachaRecipeResultPanelView> GachaRecipeResultPanelView;
     Engine::Ref<Views::SelectToolPanelView> SelectToolPanelView;
+    // The store and the offer packs.
+    Engine::Ref<Views::StoreProductPanelView> StoreProductPanelView;
+    Engine::Ref<Views::StarterPackPanelView> StarterPackPanelView;
+    Engine::Ref<Views::EventPackPanelView> EventPackPanelView;
+    Engine::Ref<Views::WeekendPackPanelView> WeekendPackPanelView;
+    Engine::Ref<Views::PassIAPPanelView> PassIAPPanelView;
 
     void OnDestroy() override;
 
