@@ -29,7 +29,8 @@ void SetShown(const Engine::Component* component, bool shown) {
 std::string PriceLabel(const Business::StoreProduct& storeProduct) {
     // A price in a game currency is an amount of it, never dollars.
     if (storeProduct.PurchaseType() != "IAP")
-        return Converters::ShortenNumberText(static_cast<std::int32_t>(storeProduct.PurchaseCost()));
+        return Converters::ShortenNumberText(static_cast<std::int32_t>(storeProduct.PurchaseCost())) + " " +
+               UserServiceCalls::GetUIText(storeProduct.PurchaseType() + "sText").value_or(std::string());
     return Engine::Format(UserServiceCalls::GetUIText("USDText").value_or(std::string()), storeProduct.PurchaseCost());
 }
 

@@ -27,7 +27,7 @@ namespace ZUV::Views {
 // The labels and reward pictures the store and the offer packs share.
 namespace OfferLabels {
 
-// The product's price in real money, or in its currency.
+// The product's price in real money, or as an amount of its currency.
 std::string PriceLabel(const Business::StoreProduct& storeProduct);
 // The price of the product that the offer is worth; empty when no product has that SKU.
 std::string WorthLabel(Services::UserService& service, const Business::StoreProduct& storeProduct);

@@ -32,6 +32,16 @@ Services::ContentList<Business::StoreProduct> ProductsOfType(Services::UserServi
     return products;
 }
 
+// The grid as high as its rows, so that the bundles follow the products without a gap.
+void FitGridHeight(Engine::GameObject* grid, std::size_t count) {
+    const auto* layout = grid->GetComponent<Engine::UI::GridLayoutGroup>();
+    const auto columns = static_cast<std::size_t>(layout->constraintCount());
+    const auto rows = static_cast<float>((count + columns - 1) / columns);
+    auto* rect = Engine::UI::RectTransform::Of(grid);
+    const float height = rows * layout->cellSize().y + std::max(0.0f, rows - 1) * layout->spacing().y;
+    rect->SetSizeDelta({rect->sizeDelta().x, height});
+}
+
 template <typename Element>
 Element* Instantiate(Engine::GameObject* grid, const std::shared_ptr<Business::StoreProduct>& storeProduct) {
     Engine::GameObject* cell = Engine::Resources::Instantiate(Element::kResourcePath, grid);
@@ -68,6 +78,8 @@ void StoreProductPanelView::CreateElements() {
     for (const auto& product : ProductsOfType(*UserService(), "Store")) _elementList.emplace_back(CreateElementView(product));
     for (const auto& product : ProductsOfType(*UserService(), "StoreBundle"))
         _bundleElementList.emplace_back(CreateBundleElementView(product));
+    FitGridHeight(ElementGrid.Get(), _elementList.size());
+    FitGridHeight(BundleElementGrid.Get(), _bundleElementList.size());
 }
 
 StoreProductElementView* StoreProductPanelView::CreateElementView(std::shared_ptr<Business::StoreProduct> storeProduct) {

@@ -106,7 +106,7 @@ TEST_F(StoreProductPanelTest, ProductsKeepTheirOrderTableOrderBreakingTiesAndReo
     EXPECT_EQ(Listed(), (std::vector<int>{1, 3, 2, 4}));
     const auto& prices = Views()->StoreProductPanelView->ElementList();
     EXPECT_EQ(prices[0]->BuyIAPText->text(), "$0.99");
-    EXPECT_EQ(prices[1]->BuyIAPText->text(), "50") << "a gem price is an amount of gems";
+    EXPECT_EQ(prices[1]->BuyIAPText->text(), "50 Gems") << "a gem price is an amount of gems";
     EXPECT_EQ(Views()->StoreProductPanelView->StoreTitleText->text(), "Store");
     Views()->StoreProductPanelView->Close();
     Open();
