@@ -9,11 +9,13 @@
 #include "data/business/StoreProduct.h"
 #include "data/business/UserData.h"
 #include "data/business/UserStarterPack.h"
+#include "core/services/SC.h"
 #include "platform/Application.h"
 #include "platform/GameObject.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Text.h"
+#include "rules/TrackEventService.h"
 #include "shop/EventPackElementView.h"
 #include "shop/EventPackPanelView.h"
 #include "shop/PassIAPElementView.h"
@@ -109,6 +111,17 @@ TEST_F(OfferPackPanelTest, TheStarterPackShowsItsPriceWorthAndCountdownAndCloses
     Engine::Application::RunFor(3);
     EXPECT_EQ(service->UserStarterPack()->ActionType(), "Cooldown");
     EXPECT_FALSE(panel->IsShowing());
+}
+
+TEST_F(OfferPackPanelTest, ClosingTheStarterPackReportsItsProductWithTheDinerLevel) {
+    std::vector<std::string> events;
+    Tavlek::SC::Resolve<ZUV::Services::TrackEventService>()->SetSink(
+        [&](const std::string& name, const std::string* value) { events.push_back(name + "=" + (value ? *value : "")); });
+    auto* panel = Open(Views()->StarterPackPanelView);
+    ASSERT_EQ(Run("tap Canvas/StarterPackPanelView/Content/CloseButton\n"), "");
+    EXPECT_FALSE(panel->IsShowing());
+    EXPECT_EQ(events, std::vector<std::string>{"starterpack_close_5=1"});
+    Tavlek::SC::Resolve<ZUV::Services::TrackEventService>()->SetSink({});
 }
 
 struct EventOrderCase {
