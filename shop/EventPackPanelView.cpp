@@ -9,6 +9,7 @@
 #include "data/business/StoreProduct.h"
 #include "data/business/UserData.h"
 #include "kitchen/GachaRecipeLayout.h"
+#include "kitchen/HUDView.h"
 #include "platform/GameObject.h"
 #include "platform/resources/Resources.h"
 #include "platform/ui/Image.h"
@@ -77,6 +78,12 @@ void EventPackPanelView::RefreshLanguage() {
     for (const auto& element : _elementList)
         if (element) element->RefreshLanguage();
     BasePanelView::RefreshLanguage();
+}
+
+// The main screen's button follows the offer the panel leaves.
+void EventPackPanelView::Close() {
+    if (ViewManager() && ViewManager()->HUDView) ViewManager()->HUDView->UpdateEventPackButton();
+    BasePanelView::Close();
 }
 
 Engine::GameObject* EventPackPanelView::Build(Engine::GameObject* parent) {

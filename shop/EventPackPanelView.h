@@ -35,6 +35,7 @@ public:
     EventPackElementView* CreateElementView(const Business::EventPackConfig& eventPackConfig);
     void OnEventPackRemainTimeChanged();
     void RefreshLanguage() override;
+    void Close() override;
 
     // How far the background's bottom rises and its top falls on a screen of `aspect`.
     static Engine::Vector2 BackgroundStretch(float aspect);

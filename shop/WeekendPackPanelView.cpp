@@ -4,7 +4,9 @@
 #include "core/views/ScreenBuilder.h"
 #include "data/business/StoreProduct.h"
 #include "data/business/UserData.h"
+#include "core/views/ViewManager.h"
 #include "kitchen/GachaRecipeLayout.h"
+#include "kitchen/HUDView.h"
 #include "platform/GameObject.h"
 #include "platform/resources/Resources.h"
 #include "platform/ui/Text.h"
@@ -49,6 +51,12 @@ void WeekendPackPanelView::RefreshLanguage() {
     for (const auto& element : _elementList)
         if (element) element->RefreshLanguage();
     BasePanelView::RefreshLanguage();
+}
+
+// The main screen's button follows the offer the panel leaves.
+void WeekendPackPanelView::Close() {
+    if (ViewManager() && ViewManager()->HUDView) ViewManager()->HUDView->UpdateWeekendPackButton();
+    BasePanelView::Close();
 }
 
 Engine::GameObject* WeekendPackPanelView::Build(Engine::GameObject* parent) {

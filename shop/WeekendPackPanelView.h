@@ -30,6 +30,7 @@ public:
     WeekendPackElementView* CreateElementView(std::shared_ptr<Business::StoreProduct> storeProduct);
     void OnWeekendPackRemainTimeChanged();
     void RefreshLanguage() override;
+    void Close() override;
 
     const std::vector<Engine::Ref<WeekendPackElementView>>& ElementList() const { return _elementList; }
 

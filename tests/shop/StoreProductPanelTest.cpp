@@ -96,7 +96,9 @@ TEST_F(StoreProductPanelTest, ARealMoneyProductGoesToThePlatformStoreOrIsRefused
     EXPECT_EQ(delivered.size(), 1u);
     EXPECT_EQ(service->UserData()->UserGem(), gems);
     Commit();
-    EXPECT_EQ(Stored("SELECT sum(purchase_count) FROM user_store_product"), "0");
+    EXPECT_EQ(Stored("SELECT group_concat(purchase_count) FROM user_store_product WHERE store_product_id IN (1, 2)"),
+              "1,0")
+        << "the delivered product is granted, the refused one is not";
     Tavlek::SC::RegisterSingleton<Engine::IInAppStore>(store);
 }
 
