@@ -35,6 +35,11 @@
 #include "shop/ShopMatchPanelView.h"
 #include "shop/ShopPanelView.h"
 #include "shop/ShopSlotPanelView.h"
+#include "shop/EventPackPanelView.h"
+#include "shop/PassIAPPanelView.h"
+#include "shop/StarterPackPanelView.h"
+#include "shop/StoreProductPanelView.h"
+#include "shop/WeekendPackPanelView.h"
 #include "platform/GameObject.h"
 #include "platform/SceneManager.h"
 #include "platform/http/HttpClient.h"
@@ -99,6 +104,11 @@ Managers::ViewManager* BuildViewManager(Engine::GameObject* canvas) {
     viewManager->GachaRecipePanelView = PlaceScreen<Views::GachaRecipePanelView>(canvas);
     viewManager->GachaRecipeResultPanelView = PlaceScreen<Views::GachaRecipeResultPanelView>(canvas);
     viewManager->SelectToolPanelView = PlaceScreen<Views::SelectToolPanelView>(canvas);
+    viewManager->StoreProductPanelView = PlaceScreen<Views::StoreProductPanelView>(canvas);
+    viewManager->StarterPackPanelView = PlaceScreen<Views::StarterPackPanelView>(canvas);
+    viewManager->EventPackPanelView = PlaceScreen<Views::EventPackPanelView>(canvas);
+    viewManager->WeekendPackPanelView = PlaceScreen<Views::WeekendPackPanelView>(canvas);
+    viewManager->PassIAPPanelView = PlaceScreen<Views::PassIAPPanelView>(canvas);
     // Above every screen but the loading screen.
     viewManager->GameOverlayView = PlaceScreen<Views::GameOverlayView>(canvas);
     // Last, so that it covers every other screen.

@@ -20,6 +20,16 @@
 #include "shop/ShopMatchTileView.h"
 #include "shop/ShopPanelView.h"
 #include "shop/ShopSlotPanelView.h"
+#include "shop/EventPackElementView.h"
+#include "shop/EventPackPanelView.h"
+#include "shop/PassIAPElementView.h"
+#include "shop/PassIAPPanelView.h"
+#include "shop/StarterPackPanelView.h"
+#include "shop/StoreProductBundleElementView.h"
+#include "shop/StoreProductElementView.h"
+#include "shop/StoreProductPanelView.h"
+#include "shop/WeekendPackElementView.h"
+#include "shop/WeekendPackPanelView.h"
 #include "core/views/OldServeTransitionOverlayView.h"
 #include "core/dialogs/QuitGamePanelView.h"
 #include "core/dialogs/YesNoAlertPanelView.h"
@@ -88,6 +98,18 @@ void RegisterViewPrefabs() {
     Resources::RegisterPrefab(Views::SelectToolPanelView::kResourcePath, Views::SelectToolPanelView::Build);
     Resources::RegisterPrefab(Views::SelectToolElementView::kResourcePath, Views::SelectToolElementView::Build);
     RegisterShopPrefabs();
+    // The store and the offer packs.
+    Resources::RegisterPrefab(Views::StoreProductPanelView::kResourcePath, Views::StoreProductPanelView::Build);
+    Resources::RegisterPrefab(Views::StoreProductElementView::kResourcePath, Views::StoreProductElementView::Build);
+    Resources::RegisterPrefab(Views::StoreProductBundleElementView::kResourcePath,
+                              Views::StoreProductBundleElementView::Build);
+    Resources::RegisterPrefab(Views::StarterPackPanelView::kResourcePath, Views::StarterPackPanelView::Build);
+    Resources::RegisterPrefab(Views::EventPackPanelView::kResourcePath, Views::EventPackPanelView::Build);
+    Resources::RegisterPrefab(Views::EventPackElementView::kResourcePath, Views::EventPackElementView::Build);
+    Resources::RegisterPrefab(Views::WeekendPackPanelView::kResourcePath, Views::WeekendPackPanelView::Build);
+    Resources::RegisterPrefab(Views::WeekendPackElementView::kResourcePath, Views::WeekendPackElementView::Build);
+    Resources::RegisterPrefab(Views::PassIAPPanelView::kResourcePath, Views::PassIAPPanelView::Build);
+    Resources::RegisterPrefab(Views::PassIAPElementView::kResourcePath, Views::PassIAPElementView::Build);
 }
 
 }  // namespace ZUV

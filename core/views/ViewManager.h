@@ -44,6 +44,11 @@ class ShopMatchPanelView;
 class ShopPanelView;
 class ShopSlotPanelView;
 class YesNoAlertPanelView;
+class StoreProductPanelView;
+class StarterPackPanelView;
+class EventPackPanelView;
+class WeekendPackPanelView;
+class PassIAPPanelView;
 }  // namespace ZUV::Views
 
 namespace ZUV::Managers {
@@ -78,6 +83,12 @@ public:
     Engine::Ref<Views::ShopSlotPanelView> ShopSlotPanelView;
     Engine::Ref<Views::ShopGachaPanelView> ShopGachaPanelView;
     Engine::Ref<Views::ShopMatchPanelView> ShopMatchPanelView;
+    // The store and the offer packs.
+    Engine::Ref<Views::StoreProductPanelView> StoreProductPanelView;
+    Engine::Ref<Views::StarterPackPanelView> StarterPackPanelView;
+    Engine::Ref<Views::EventPackPanelView> EventPackPanelView;
+    Engine::Ref<Views::WeekendPackPanelView> WeekendPackPanelView;
+    Engine::Ref<Views::PassIAPPanelView> PassIAPPanelView;
 
     void OnDestroy() override;
 
