@@ -24,6 +24,10 @@
 #include "kitchen/SelectToolPanelView.h"
 #include "core/ViewPrefabs.h"
 #include "core/dialogs/YesNoAlertPanelView.h"
+#include "events/ChefChallengeBubbleView.h"
+#include "events/ChefChallengePanelView.h"
+#include "events/ChefChallengeRecipeDetailPanelView.h"
+#include "events/ChefChallengeTransitionOverlayView.h"
 #include "events/EventService.h"
 #include "kitchen/HUDView.h"
 #include "kitchen/MapView.h"
@@ -109,6 +113,11 @@ Managers::ViewManager* BuildViewManager(Engine::GameObject* canvas) {
     viewManager->EventPackPanelView = PlaceScreen<Views::EventPackPanelView>(canvas);
     viewManager->WeekendPackPanelView = PlaceScreen<Views::WeekendPackPanelView>(canvas);
     viewManager->PassIAPPanelView = PlaceScreen<Views::PassIAPPanelView>(canvas);
+    // The chef challenge: the cutscene beneath the overlay's fades, the board and its panels above the backdrop.
+    viewManager->ChefChallengeTransitionOverlayView = PlaceScreen<Views::ChefChallengeTransitionOverlayView>(canvas);
+    viewManager->ChefChallengePanelView = PlaceScreen<Views::ChefChallengePanelView>(canvas);
+    viewManager->ChefChallengeRecipeDetailPanelView = PlaceScreen<Views::ChefChallengeRecipeDetailPanelView>(canvas);
+    viewManager->ChefChallengeBubbleView = PlaceScreen<Views::ChefChallengeBubbleView>(canvas);
     // Above every screen but the loading screen.
     viewManager->GameOverlayView = PlaceScreen<Views::GameOverlayView>(canvas);
     // Last, so that it covers every other screen.

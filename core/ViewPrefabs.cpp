@@ -46,6 +46,12 @@
 #include "kitchen/GachaRecipeToolElementView.h"
 #include "kitchen/SelectToolElementView.h"
 #include "kitchen/SelectToolPanelView.h"
+#include "events/ChefChallengeBubbleView.h"
+#include "events/ChefChallengeElementView.h"
+#include "events/ChefChallengePanelView.h"
+#include "events/ChefChallengeRecipeDetailPanelView.h"
+#include "events/ChefChallengeTransitionOverlayView.h"
+#include "menus/RewardElementView.h"
 #include "platform/resources/Resources.h"
 
 namespace ZUV {
@@ -110,6 +116,15 @@ void RegisterViewPrefabs() {
     Resources::RegisterPrefab(Views::WeekendPackElementView::kResourcePath, Views::WeekendPackElementView::Build);
     Resources::RegisterPrefab(Views::PassIAPPanelView::kResourcePath, Views::PassIAPPanelView::Build);
     Resources::RegisterPrefab(Views::PassIAPElementView::kResourcePath, Views::PassIAPElementView::Build);
+    // The chef challenge.
+    Resources::RegisterPrefab(Views::ChefChallengeBubbleView::kResourcePath, Views::ChefChallengeBubbleView::Build);
+    Resources::RegisterPrefab(Views::ChefChallengePanelView::kResourcePath, Views::ChefChallengePanelView::Build);
+    Resources::RegisterPrefab(Views::ChefChallengeElementView::kResourcePath, Views::ChefChallengeElementView::Build);
+    Resources::RegisterPrefab(Views::ChefChallengeRecipeDetailPanelView::kResourcePath,
+                              Views::ChefChallengeRecipeDetailPanelView::Build);
+    Resources::RegisterPrefab(Views::ChefChallengeTransitionOverlayView::kResourcePath,
+                              Views::ChefChallengeTransitionOverlayView::Build);
+    Resources::RegisterPrefab(Views::RewardElementView::kResourcePath, Views::RewardElementView::Build);
 }
 
 }  // namespace ZUV

@@ -49,6 +49,10 @@ class StarterPackPanelView;
 class EventPackPanelView;
 class WeekendPackPanelView;
 class PassIAPPanelView;
+class ChefChallengeBubbleView;
+class ChefChallengePanelView;
+class ChefChallengeRecipeDetailPanelView;
+class ChefChallengeTransitionOverlayView;
 }  // namespace ZUV::Views
 
 namespace ZUV::Managers {
@@ -89,6 +93,11 @@ public:
     Engine::Ref<Views::EventPackPanelView> EventPackPanelView;
     Engine::Ref<Views::WeekendPackPanelView> WeekendPackPanelView;
     Engine::Ref<Views::PassIAPPanelView> PassIAPPanelView;
+    // The chef challenge.
+    Engine::Ref<Views::ChefChallengeBubbleView> ChefChallengeBubbleView;
+    Engine::Ref<Views::ChefChallengePanelView> ChefChallengePanelView;
+    Engine::Ref<Views::ChefChallengeRecipeDetailPanelView> ChefChallengeRecipeDetailPanelView;
+    Engine::Ref<Views::ChefChallengeTransitionOverlayView> ChefChallengeTransitionOverlayView;
 
     void OnDestroy() override;
 
@@ -165,6 +174,8 @@ public:
     static std::string EscapeURL(const std::string& url);
 
 private:
+    // The chef challenge board when its challenge can be completed.
+    void ShowStartUpPanel();
     void OpenQuitGamePanel();
     void OpenCrossPromotionLink(const std::string& linkId, const std::string& campaign) const;
 
