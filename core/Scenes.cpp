@@ -22,6 +22,10 @@
 #include "kitchen/GachaRecipePanelView.h"
 #include "kitchen/GachaRecipeResultPanelView.h"
 #include "kitchen/SelectToolPanelView.h"
+// The event screens.
+#include "events/EventPanelView.h"
+#include "events/EventRecipePanelView.h"
+#include "events/EventRewardPanelView.h"
 #include "core/ViewPrefabs.h"
 #include "core/dialogs/YesNoAlertPanelView.h"
 #include "events/EventService.h"
@@ -90,6 +94,10 @@ Managers::ViewManager* BuildViewManager(Engine::GameObject* canvas) {
     viewManager->GachaRecipePanelView = PlaceScreen<Views::GachaRecipePanelView>(canvas);
     viewManager->GachaRecipeResultPanelView = PlaceScreen<Views::GachaRecipeResultPanelView>(canvas);
     viewManager->SelectToolPanelView = PlaceScreen<Views::SelectToolPanelView>(canvas);
+    // The event screens: the reward track and the recipes open over the board.
+    viewManager->EventPanelView = PlaceScreen<Views::EventPanelView>(canvas);
+    viewManager->EventRewardPanelView = PlaceScreen<Views::EventRewardPanelView>(canvas);
+    viewManager->EventRecipePanelView = PlaceScreen<Views::EventRecipePanelView>(canvas);
     // Above every screen but the loading screen.
     viewManager->GameOverlayView = PlaceScreen<Views::GameOverlayView>(canvas);
     // Last, so that it covers every other screen.

@@ -14,6 +14,7 @@
 #include "data/business/Recipe.h"
 #include "data/business/Tag.h"
 #include "data/business/UserRecipe.h"
+#include "events/EventPanelView.h"
 #include "kitchen/GachaRecipeLayout.h"
 #include "platform/Format.h"
 #include "platform/GameObject.h"
@@ -189,14 +190,31 @@ void GachaRecipeResultPanelView::OnConfirmButtonClick() {
 void GachaRecipeResultPanelView::OnServeButtonClick() { OnConfirmButtonClick(); }
 
 void GachaRecipeResultPanelView::Handoff() {
-    // The chef challenge board and the event panel take their dishes here once they exist;
-    // until then every opening ends in the kitchen.
+    // The chef challenge board takes its dishes here once it exists.
     auto* manager = ViewManager();
     if (!manager || !manager->GameOverlayView) {
         ReturnToKitchen();
         return;
     }
+    // The event board plays the slots that these dishes filled.
+    if (HandOffToEventPanel(*manager)) return;
     manager->GameOverlayView->ShowSwitchSceneOverlay([this] { ReturnToKitchen(); }, "Kitchen", false);
+}
+
+bool GachaRecipeResultPanelView::HandOffToEventPanel(Managers::ViewManager& manager) {
+    std::vector<std::shared_ptr<Business::UserEventChallengeRecipe>> slots;
+    for (const auto& data : _gachaRecipeDataList)
+        if (data.UserEventChallengeRecipe) slots.push_back(data.UserEventChallengeRecipe);
+    if (slots.empty() || !manager.EventPanelView) return false;
+    manager.GameOverlayView->ShowWhiteOutOverlay([this, slots = std::move(slots)]() mutable {
+        Close();
+        auto* views = ViewManager();
+        if (!views || !views->EventPanelView) return;
+        views->HideAnimatedBackground();
+        views->EventPanelView->Show(true);
+        views->EventPanelView->Init(std::move(slots));
+    });
+    return true;
 }
 
 void GachaRecipeResultPanelView::ReturnToKitchen() {

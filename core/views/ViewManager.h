@@ -39,6 +39,10 @@ class NotEnoughGemPanelView;
 class QuitGamePanelView;
 class NoAdsPanelView;
 class SelectToolPanelView;
+// The event screens.
+class EventPanelView;
+class EventRecipePanelView;
+class EventRewardPanelView;
 class YesNoAlertPanelView;
 }  // namespace ZUV::Views
 
@@ -70,6 +74,10 @@ public:
     Engine::Ref<Views::GachaRecipePanelView> GachaRecipePanelView;
     Engine::Ref<Views::GachaRecipeResultPanelView> GachaRecipeResultPanelView;
     Engine::Ref<Views::SelectToolPanelView> SelectToolPanelView;
+    // The event screens.
+    Engine::Ref<Views::EventPanelView> EventPanelView;
+    Engine::Ref<Views::EventRewardPanelView> EventRewardPanelView;
+    Engine::Ref<Views::EventRecipePanelView> EventRecipePanelView;
 
     void OnDestroy() override;
 
