@@ -3,6 +3,7 @@
 #include <string>
 
 
+#include "core/animation/Animators.h"
 #include "core/views/Converters.h"
 #include "data/business/EventQuest.h"
 #include "data/business/UserData.h"
@@ -119,6 +120,95 @@ TEST_F(EventPanelTest, ACookedDishFillsASlotTheQuestIsPaidALevelIsCollectedAndAQ
               std::to_string(25 + earned - 30) + ":1:" + std::to_string(service->UserData()->UserCoin()));
     EXPECT_EQ(Stored("SELECT action_type FROM user_event_seat WHERE seat = 1"), "Cooldown");
     EXPECT_EQ(Stored("SELECT event_reward_level FROM user_event_record WHERE event_id = 1"), "1");
+}
+
+TEST_F(EventPanelTest, WithEveryLevelCollectedTheBoardShowsTheEventCompleteAndStillPlaysItsIntro) {
+    service->UserData()->SetCurrentEventRewardLevel(5);
+    OpenBoard();
+    EXPECT_TRUE(Blocked());
+    EXPECT_TRUE(Board()->EventCompletedContainer->activeSelf());
+    EXPECT_TRUE(Board()->BottomEventCompletedContainer->activeSelf());
+    EXPECT_FALSE(Board()->EventProgressContainer->activeSelf());
+    EXPECT_FALSE(Board()->EventChallengeRecipeContainer->activeSelf());
+    EXPECT_FALSE(Board()->NoEventQuestText->gameObject()->activeSelf());
+    EXPECT_FALSE(Board()->GuestAnimator->gameObject()->activeSelf());
+    EXPECT_FALSE(Board()->CompleteButton->gameObject()->activeSelf());
+    EXPECT_FALSE(Board()->CurrentEventSeat());
+    for (const auto& seat : Board()->SeatElementList()) EXPECT_FALSE(seat->TopContainer->activeSelf());
+    ASSERT_EQ(Run("wait 1.5"), "");
+    EXPECT_FALSE(Blocked());
+    EXPECT_FALSE(Board()->EventGuideContainer->activeSelf()) << "never by itself on a complete event";
+}
+
+TEST_F(EventPanelTest, WithNoActiveSeatNothingIsSelected) {
+    for (int seat : {1, 2}) service->GetUserEventSeat(seat)->SetActionType("Cooldown");
+    OpenBoard();
+    EXPECT_FALSE(Board()->CurrentEventSeat());
+    EXPECT_TRUE(Board()->NoEventQuestText->gameObject()->activeSelf());
+    EXPECT_FALSE(Board()->EventChallengeRecipeContainer->activeSelf());
+    for (const auto& cell : Board()->ChallengeElementList()) EXPECT_FALSE(cell->gameObject()->activeSelf());
+}
+
+// The progress against the next level and the countdown, as their values change on the open board.
+TEST_F(EventPanelTest, TheProgressAndTheCountdownFollowThePlayersRow) {
+    OpenBoard();
+    ASSERT_EQ(Run("wait 1.5"), "");
+    auto& data = *service->UserData();
+    struct Points {
+        int points;
+        std::string text;
+        float fill;
+    };
+    for (const Points& c : {Points{0, "0/30", 0}, Points{15, "15/30", 0.5f}, Points{130, "130/30", 1}}) {
+        data.SetUserEventPoint(c.points);
+        EXPECT_EQ(Board()->EventProgressText->text(), c.text);
+        EXPECT_FLOAT_EQ(Board()->EventProgress->fillAmount(), c.fill) << c.points;
+    }
+    struct Remaining {
+        std::int64_t seconds;
+        std::string text;
+    };
+    for (const Remaining& c : {Remaining{3700, "1h 1m"}, Remaining{1, "1s"}, Remaining{0, "0s"}, Remaining{-1, ""}}) {
+        data.SetEventRemainTime(c.seconds);
+        EXPECT_EQ(Board()->EventRemainTimeText->text(), c.text) << c.seconds;
+    }
+}
+
+// An event that ends a minute after the server's time.
+class EventEndingTest : public EventPanelTest {
+protected:
+    EventEndingTest() {
+        backend.SetReply("event.json", R"({"error_code":0,"data":{"server_time":1785000000,"event_list":[{"event_id":1,)"
+                                       R"("start_buy_time":1784900000,"end_time":1785000060,"version":""}]}})");
+    }
+};
+
+TEST_F(EventEndingTest, TheEventEndingWhileTheBoardIsOpenLeavesItOpenAtZeroAndUnblocked) {
+    OpenBoard();
+    ASSERT_EQ(Run("wait 1.5\ntap " + std::string(kBoard) + "EventGuideContainer/EventGuideContent/CloseEventGuideButton"), "");
+    ASSERT_GT(service->UserData()->EventRemainTime(), 0);
+    ASSERT_EQ(Run("wait 62"), "");
+    EXPECT_TRUE(Board()->IsShowing());
+    EXPECT_EQ(Board()->EventRemainTimeText->text(), "0s");
+    EXPECT_FALSE(Blocked());
+    ASSERT_EQ(Run("tap " + std::string(kBoard) + "CloseButton"), "") << "the board still answers";
+    EXPECT_FALSE(Board()->IsShowing());
+}
+
+TEST_F(EventPanelTest, ASecondOpeningReusesTheCellsAndTheClosedBoardHoldsNoSubscription) {
+    OpenBoard();
+    ASSERT_EQ(Board()->SeatElementList().size(), 4u);
+    ASSERT_EQ(Board()->ChallengeElementList().size(), 3u) << "as many as seat 1 has slots";
+    auto* firstSeat = Board()->SeatElementList()[0].Get();
+    Board()->Close();
+    auto& seat = *service->GetUserEventSeat(1);
+    const std::string before = firstSeat->GuestIcon->sprite().name;
+    seat.SetGuestId(seat.GuestId() == 106 ? 105 : 106);
+    EXPECT_EQ(firstSeat->GuestIcon->sprite().name, before) << "closed, the cell does not follow";
+    OpenBoard();
+    EXPECT_EQ(Board()->SeatElementList()[0].Get(), firstSeat);
+    EXPECT_EQ(firstSeat->GuestIcon->sprite().name, "event_icon_guest_" + std::to_string(seat.GuestId()));
+    EXPECT_FALSE(Board()->EventGuideContainer->activeSelf()) << "the guide shows only on the first opening";
 }
 
 }  // namespace
