@@ -45,7 +45,7 @@ protected:
         StartAndWaitForEvent();
         Engine::Application::Quit();
         AddContent("UPDATE event_challenge_recipe SET chef_challenge_type = 'EventRegionDish', tool_type = '' "
-                   "WHERE event_quest_id IN (1, 2, 7, 8)");
+                   "WHERE event_quest_id IN (1, 2, 7, 8);" + MoreContent());
         ZUV::Testing::WriteDatabase(UserFile(), "UPDATE user_data SET diner_level = 5; "
                                                 "UPDATE user_tool SET is_unlocked = 1 WHERE tool_id = 301");
         Relaunch();
@@ -58,6 +58,9 @@ protected:
         for (const auto& slot : service->UserChefChallengeRecipeList()) slot->SetCompleted(true);
         service->UserData()->SetUserEventPoint(25);
     }
+
+    // What a test changes further in the content, as SQL.
+    virtual std::string MoreContent() const { return ""; }
 
     // Frames, with a little real time for the sockets, until the event reply has been handled and the
     // loading screen has gone.
