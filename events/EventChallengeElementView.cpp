@@ -20,6 +20,7 @@
 #include "platform/anim/TargetTweens.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Image.h"
+#include "platform/ui/RectTransform.h"
 #include "platform/ui/Text.h"
 #include "rules/UserService.h"
 
@@ -38,6 +39,8 @@ void EventChallengeElementView::Init(std::shared_ptr<Business::UserEventChalleng
     if (!_inited) {
         CompleteEffect->Init(kCompleteEffectPath);
         CompleteEffect->PlayAnimation("None", false);
+        ShinyEffect->Init(kCompleteEffectPath);
+        ShinyEffect->PlayAnimation("ShinyLoop", true);
         _inited = true;
     }
     _userEventChallengeRecipe = std::move(userEventChallengeRecipe);
@@ -172,7 +175,9 @@ void EventChallengeElementView::PlayCompleteAnimation() {
 
 Engine::Routine EventChallengeElementView::CompleteAnimation() {
     co_await Engine::RealSeconds(0.5);
-    CompleteEffect->PlayAnimation("TransitionIn", false);
+    auto* skeleton = CompleteEffect->gameObject()->GetComponent<Engine::SkeletonGraphic>();
+    skeleton->SetColor({1, 1, 1, 1});
+    CompleteEffect->PlayAnimation("TransitionIn", false, [skeleton] { skeleton->SetColor({1, 1, 1, 0}); });
 }
 
 void EventChallengeElementView::OnRecipeButtonClick() {
@@ -193,11 +198,14 @@ Engine::GameObject* EventChallengeElementView::Build(Engine::GameObject* parent)
     view->ShinyFrame = EventLayout::Decor(screen, "ShinyFrame", content, "event_challenge_shiny_frame", {0, 0})->gameObject();
     view->TopText = GachaRecipeLayout::SizedLabel(screen, "TopText", content, {0, 150}, 30, 270);
     view->TopRatingText = GachaRecipeLayout::SizedLabel(screen, "TopRatingText", content, {-70, 150}, 36, 60);
-    view->TopDishText = GachaRecipeLayout::SizedLabel(screen, "EventChallengeStarText", content, {40, 150}, 28, 170);
+    // The caption goes with the rating it explains.
+    view->TopDishText = GachaRecipeLayout::SizedLabel(screen, "EventChallengeStarText", view->TopRatingText->gameObject(), {110, 0}, 28, 170);
     view->UITextList.emplace_back(view->TopDishText);
     view->RecipeDish = EventLayout::Decor(screen, "RecipeDish", content, "dish_1", {0, -40});
     EventLayout::Resize(view->RecipeDish.Get(), {260, 100});
-    view->RecipeIcon = EventLayout::Decor(screen, "RecipeIcon", content, "recipe_dummy", {0, 10});
+    // The icon stands on the plate's line inside its area.
+    Engine::GameObject* iconArea = screen.Placed("RecipeIconArea", content, {0, -40});
+    view->RecipeIcon = EventLayout::Decor(screen, "RecipeIcon", iconArea, "recipe_dummy", {0, 0});
     view->AnyIcon = EventLayout::Decor(screen, "AnyIcon", content, "challenge_icon_shiny", {0, 20});
     Engine::GameObject* one = screen.Placed("OneTagContainer", content, {0, 20});
     view->OneTagContainer = one;
@@ -210,11 +218,14 @@ Engine::GameObject* EventChallengeElementView::Build(Engine::GameObject* parent)
         view->RatingStarList.emplace_back(EventLayout::Decor(screen, "RatingStar" + std::to_string(i + 1), content,
                                                              "icon_star_empty", {-100.0f + 50.0f * i, -150}));
     for (const auto& star : view->RatingStarList) EventLayout::Resize(star.Get(), {44, 44});
-    Engine::GameObject* shiny = screen.Placed("ShinyEffect", content, {0, 0});
+    Engine::GameObject* shiny = screen.Placed("ShinyEffect", content, {70, 150});
+    Engine::UI::RectTransform::Of(shiny)->SetSizeDelta({130, 50});
     shiny->AddComponent<Engine::SkeletonGraphic>();
     view->ShinyEffect = shiny->AddComponent<::UIAnimator>();
     Engine::GameObject* effect = screen.Placed("CompleteEffect", content, {0, 0});
-    effect->AddComponent<Engine::SkeletonGraphic>();
+    Engine::UI::RectTransform::Of(effect)->SetSizeDelta({290, 390});
+    // Seen only while its burst plays.
+    effect->AddComponent<Engine::SkeletonGraphic>()->SetColor({1, 1, 1, 0});
     view->CompleteEffect = effect->AddComponent<::UIAnimator>();
     return screen.root();
 }

@@ -528,7 +528,8 @@ void BuildMiddle(const ScreenBuilder& screen, EventPanelView* view, Engine::Game
     view->MiddleContainer = EventLayout::Group(screen, "MiddleContainer", content, kMiddlePosition, {1000, 700});
     Engine::GameObject* middle = view->MiddleContainer->gameObject();
     EventLayout::Decor(screen, "MiddleBoard", middle, "event_middle_board", {0, 0});
-    Engine::GameObject* guest = screen.Placed("GuestAnimator", middle, {0, 200});
+    Engine::GameObject* guest = screen.Placed("GuestAnimator", middle, {0, 235});
+    RectOf(guest)->SetSizeDelta({200, 200});
     guest->AddComponent<Engine::SkeletonGraphic>()->SetSkeletonData(
         Engine::Resources::LoadSkeletonData(EventPanelView::kGuestSkeletonPath));
     view->GuestAnimator = guest->AddComponent<::GuestAnimator>();
@@ -601,14 +602,17 @@ void BuildGuide(const ScreenBuilder& screen, EventPanelView* view, Engine::GameO
     view->EventGuideContent = card;
     screen.Picture("EventGuideBoard", card, "event_guide_board", {0, 0});
     view->UITextList.emplace_back(Label(screen, "EventGuideTitleText", card, {0, 380}, 48, 760));
-    view->UITextList.emplace_back(Label(screen, "EventGuideText1", card, {0, 260}, 32, 800));
-    for (int i = 0; i < kGuideRecipeCount; ++i)
+    view->UITextList.emplace_back(Label(screen, "EventGuideText1", card, {0, 290}, 32, 800));
+    for (int i = 0; i < kGuideRecipeCount; ++i) {
+        // Each icon stands on the line of its own area.
+        Engine::GameObject* area = screen.Placed("EventGuideRecipeArea" + std::to_string(i + 1), card, {-260.0f + 260.0f * i, 120});
         view->EventGuideRecipeIconList.emplace_back(
-            EventLayout::Decor(screen, "EventGuideRecipeIcon" + std::to_string(i + 1), card, "recipe_dummy", {-260.0f + 260.0f * i, 110}));
-    view->UITextList.emplace_back(Label(screen, "EventGuideText2", card, {0, -40}, 32, 800));
+            EventLayout::Decor(screen, "EventGuideRecipeIcon" + std::to_string(i + 1), area, "recipe_dummy", {0, 0}));
+    }
+    view->UITextList.emplace_back(Label(screen, "EventGuideText2", card, {0, -20}, 32, 800));
     view->EventGuideCurrencyIcon = EventLayout::Decor(screen, "EventGuideCurrencyIcon", card, "store_product_gem", {0, -170});
-    BoundButton(screen, view, "EventGuideRewardButton", card, "button_confirm", {0, -360}, &EventPanelView::OnEventGuideRewardButtonClick);
-    view->UITextList.emplace_back(Label(screen, "EventGuideRewardText", card, {0, -360}, 36, 280));
+    BoundButton(screen, view, "EventGuideRewardButton", card, "button_confirm", {0, -350}, &EventPanelView::OnEventGuideRewardButtonClick);
+    view->UITextList.emplace_back(Label(screen, "EventGuideRewardText", card, {0, -350}, 36, 280));
     BoundButton(screen, view, "CloseEventGuideButton", card, "button_close", {400, 400}, &EventPanelView::OnCloseEventGuideButtonClick);
 }
 

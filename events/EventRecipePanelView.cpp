@@ -68,7 +68,8 @@ void EventRecipePanelView::CreateElementView(const std::shared_ptr<Business::Use
     Engine::GameObject* content = screen.Stretched("Content", screen.root());
     EventLayout::Decor(screen, "RecipeBoard", content, "event_recipe_cell", {0, 0});
     EventLayout::Decor(screen, "RecipeDish", content, "dish_event", {0, -60})->transform()->SetLocalScale({0.65f, 0.65f, 1});
-    RecipeCell cell{userRecipe, EventLayout::Decor(screen, "RecipeIcon", content, "recipe_dummy", {0, 0}), {}, {}};
+    Engine::GameObject* iconArea = screen.Placed("RecipeIconArea", content, {0, -40});
+    RecipeCell cell{userRecipe, EventLayout::Decor(screen, "RecipeIcon", iconArea, "recipe_dummy", {0, 0}), {}, {}};
     Engine::GameObject* locked = GachaRecipeLayout::Cover(screen, "LockedContainer", content, {0, 0}, {250, 290},
                                                           {0.1f, 0.1f, 0.1f, 0.75f}, false);
     EventLayout::Decor(screen, "LockIcon", locked, "icon_lock", {0, 30});

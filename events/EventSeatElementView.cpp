@@ -31,6 +31,8 @@ namespace {
 
 using Business::EventSeatActionType;
 
+constexpr Engine::Color kCoverTextColor{1, 1, 1, 1};
+
 void ScaleTo(Engine::Transform* transform, float scale, Engine::Ease ease) {
     Engine::TweenScale(transform, scale, 0.2f).SetEase(ease, 1).SetUnscaled();
 }
@@ -181,13 +183,17 @@ Engine::GameObject* EventSeatElementView::Build(Engine::GameObject* parent) {
     Engine::GameObject* cooldown = GachaRecipeLayout::Cover(screen, "CooldownContainer", content, {0, 0}, {240, 320},
                                                             {0.1f, 0.1f, 0.15f, 0.85f}, false);
     view->CooldownContainer = cooldown;
-    view->UITextList.emplace_back(GachaRecipeLayout::SizedLabel(screen, "EventSeatCooldownText", cooldown, {0, 50}, 30, 220));
+    Engine::UI::Text* cooldownText = GachaRecipeLayout::SizedLabel(screen, "EventSeatCooldownText", cooldown, {0, 50}, 30, 220);
+    cooldownText->SetColor(kCoverTextColor);
+    view->UITextList.emplace_back(cooldownText);
     view->RemainTimeText = GachaRecipeLayout::SizedLabel(screen, "RemainTimeText", cooldown, {0, -20}, 36, 220);
+    view->RemainTimeText->SetColor(kCoverTextColor);
     Engine::GameObject* locked = GachaRecipeLayout::Cover(screen, "LockedContainer", content, {0, 0}, {240, 320},
                                                           {0.15f, 0.15f, 0.15f, 0.9f}, false);
     view->LockedContainer = locked;
     EventLayout::Decor(screen, "LockIcon", locked, "icon_lock", {0, 40});
     view->UnlockDinerLevelText = GachaRecipeLayout::SizedLabel(screen, "UnlockDinerLevelText", locked, {0, -60}, 32, 220);
+    view->UnlockDinerLevelText->SetColor(kCoverTextColor);
     return screen.root();
 }
 
