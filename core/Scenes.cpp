@@ -22,6 +22,10 @@
 #include "kitchen/GachaRecipePanelView.h"
 #include "kitchen/GachaRecipeResultPanelView.h"
 #include "kitchen/SelectToolPanelView.h"
+// The event screens.
+#include "events/EventPanelView.h"
+#include "events/EventRecipePanelView.h"
+#include "events/EventRewardPanelView.h"
 #include "core/ViewPrefabs.h"
 #include "core/dialogs/YesNoAlertPanelView.h"
 #include "events/ChefChallengeBubbleView.h"
@@ -118,6 +122,10 @@ Managers::ViewManager* BuildViewManager(Engine::GameObject* canvas) {
     viewManager->ChefChallengePanelView = PlaceScreen<Views::ChefChallengePanelView>(canvas);
     viewManager->ChefChallengeRecipeDetailPanelView = PlaceScreen<Views::ChefChallengeRecipeDetailPanelView>(canvas);
     viewManager->ChefChallengeBubbleView = PlaceScreen<Views::ChefChallengeBubbleView>(canvas);
+    // The event screens: the reward track and the recipes open over the board.
+    viewManager->EventPanelView = PlaceScreen<Views::EventPanelView>(canvas);
+    viewManager->EventRewardPanelView = PlaceScreen<Views::EventRewardPanelView>(canvas);
+    viewManager->EventRecipePanelView = PlaceScreen<Views::EventRecipePanelView>(canvas);
     // Above every screen but the loading screen.
     viewManager->GameOverlayView = PlaceScreen<Views::GameOverlayView>(canvas);
     // Last, so that it covers every other screen.

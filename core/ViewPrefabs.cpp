@@ -52,6 +52,14 @@
 #include "events/ChefChallengeRecipeDetailPanelView.h"
 #include "events/ChefChallengeTransitionOverlayView.h"
 #include "menus/RewardElementView.h"
+// The event screens.
+#include "events/EventChallengeElementView.h"
+#include "events/EventPanelView.h"
+#include "events/EventRecipePanelView.h"
+#include "events/EventRewardElementView.h"
+#include "events/EventRewardPanelView.h"
+#include "events/EventSeatElementView.h"
+#include "events/RecipeIndexEventElementView.h"
 #include "platform/resources/Resources.h"
 
 namespace ZUV {
@@ -102,6 +110,14 @@ void RegisterViewPrefabs() {
     Resources::RegisterPrefab(Views::GachaRecipeIngredientElementView::kResourcePath, Views::GachaRecipeIngredientElementView::Build);
     Resources::RegisterPrefab(Views::GachaRecipeToolElementView::kResourcePath, Views::GachaRecipeToolElementView::Build);
     Resources::RegisterPrefab(Views::SelectToolPanelView::kResourcePath, Views::SelectToolPanelView::Build);
+    // The event screens.
+    Resources::RegisterPrefab(Views::EventPanelView::kResourcePath, Views::EventPanelView::Build);
+    Resources::RegisterPrefab(Views::EventSeatElementView::kResourcePath, Views::EventSeatElementView::Build);
+    Resources::RegisterPrefab(Views::EventChallengeElementView::kResourcePath, Views::EventChallengeElementView::Build);
+    Resources::RegisterPrefab(Views::EventRewardPanelView::kResourcePath, Views::EventRewardPanelView::Build);
+    Resources::RegisterPrefab(Views::EventRewardElementView::kResourcePath, Views::EventRewardElementView::Build);
+    Resources::RegisterPrefab(Views::EventRecipePanelView::kResourcePath, Views::EventRecipePanelView::Build);
+    Resources::RegisterPrefab(Views::RecipeIndexEventElementView::kResourcePath, Views::RecipeIndexEventElementView::Build);
     Resources::RegisterPrefab(Views::SelectToolElementView::kResourcePath, Views::SelectToolElementView::Build);
     RegisterShopPrefabs();
     // The store and the offer packs.

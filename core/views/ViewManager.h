@@ -43,6 +43,10 @@ class ShopGachaPanelView;
 class ShopMatchPanelView;
 class ShopPanelView;
 class ShopSlotPanelView;
+// The event screens.
+class EventPanelView;
+class EventRecipePanelView;
+class EventRewardPanelView;
 class YesNoAlertPanelView;
 class StoreProductPanelView;
 class StarterPackPanelView;
@@ -98,6 +102,10 @@ public:
     Engine::Ref<Views::ChefChallengePanelView> ChefChallengePanelView;
     Engine::Ref<Views::ChefChallengeRecipeDetailPanelView> ChefChallengeRecipeDetailPanelView;
     Engine::Ref<Views::ChefChallengeTransitionOverlayView> ChefChallengeTransitionOverlayView;
+    // The event screens.
+    Engine::Ref<Views::EventPanelView> EventPanelView;
+    Engine::Ref<Views::EventRewardPanelView> EventRewardPanelView;
+    Engine::Ref<Views::EventRecipePanelView> EventRecipePanelView;
 
     void OnDestroy() override;
 
