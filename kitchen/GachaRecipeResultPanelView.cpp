@@ -16,6 +16,7 @@
 #include "data/business/UserChefChallengeRecipe.h"
 #include "data/business/UserRecipe.h"
 #include "events/ChefChallengePanelView.h"
+#include "events/EventPanelView.h"
 #include "kitchen/GachaRecipeLayout.h"
 #include "kitchen/HUDView.h"
 #include "platform/Format.h"
@@ -213,8 +214,25 @@ void GachaRecipeResultPanelView::Handoff() {
         });
         return;
     }
-    // The event panel takes the event slots' dishes here once it exists.
+    // The event board plays the slots that these dishes filled.
+    if (HandOffToEventPanel(*manager)) return;
     manager->GameOverlayView->ShowSwitchSceneOverlay([this] { ReturnToKitchen(); }, "Kitchen", false);
+}
+
+bool GachaRecipeResultPanelView::HandOffToEventPanel(Managers::ViewManager& manager) {
+    std::vector<std::shared_ptr<Business::UserEventChallengeRecipe>> slots;
+    for (const auto& data : _gachaRecipeDataList)
+        if (data.UserEventChallengeRecipe) slots.push_back(data.UserEventChallengeRecipe);
+    if (slots.empty() || !manager.EventPanelView) return false;
+    manager.GameOverlayView->ShowWhiteOutOverlay([this, slots = std::move(slots)]() mutable {
+        Close();
+        auto* views = ViewManager();
+        if (!views || !views->EventPanelView) return;
+        views->HideAnimatedBackground();
+        views->EventPanelView->Show(true);
+        views->EventPanelView->Init(std::move(slots));
+    });
+    return true;
 }
 
 void GachaRecipeResultPanelView::ReturnToKitchen() {
