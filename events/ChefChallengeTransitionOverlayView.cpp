@@ -369,7 +369,7 @@ void ChefChallengeTransitionOverlayView::Close() {
     SetShown(manager->HUDView ? manager->HUDView->gameObject() : nullptr, true);
     if (manager->MapView) {
         manager->MapView->LeaveCutsceneAnimation();
-        // The main screen's switch back to its kitchen menu joins here with its menus.
+        if (manager->HUDView) manager->HUDView->ToggleMenu("Kitchen", true);
         manager->MapView->UpdateMap("Kitchen");
     }
     if (Engine::Transform* camera = CameraTransform()) camera->SetPosition(_originalCameraPosition);

@@ -18,6 +18,7 @@
 #include "events/ChefChallengePanelView.h"
 #include "events/EventPanelView.h"
 #include "kitchen/GachaRecipeLayout.h"
+#include "kitchen/HUDView.h"
 #include "platform/Format.h"
 #include "platform/GameObject.h"
 #include "platform/Time.h"
@@ -199,6 +200,7 @@ void GachaRecipeResultPanelView::Handoff() {
         ReturnToKitchen();
         return;
     }
+    if (manager->HUDView) manager->HUDView->UpdateChefChallengeProgress();
     // The chef challenge's slots come first: a cook that filled one opens its board.
     ChefChallengePanelView::UserChefChallengeRecipeList chefSlots;
     for (const auto& data : _gachaRecipeDataList)

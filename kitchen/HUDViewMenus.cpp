@@ -17,6 +17,8 @@
 #include "data/business/UserStarterPack.h"
 #include "data/business/UserTutorial.h"
 #include "data/business/Vocabularies.h"
+#include "events/ChefChallengeBubbleView.h"
+#include "events/ChefChallengePanelView.h"
 #include "events/ServerEventService.h"
 #include "kitchen/GachaRecipeLayout.h"
 #include "kitchen/GachaRecipePanelView.h"
@@ -142,7 +144,21 @@ void HUDView::OnChefChallengeButtonClick() {
     PlayButtonSound();
     const auto& service = UserService();
     if (service->IsTutorialStarted(Step::ChallengeButtonArrow)) service->CheckFinishTutorial(Step::ChallengeButtonArrow);
-    // The chef-challenge bubble and board, and the top level's panel, open here with their screens.
+    // The top level's panel opens here with the progression menus.
+    const auto next = service->UserData()->NextDinerLevel();
+    auto* manager = ViewManager();
+    if (!next || !manager) return;
+    if (!service->UserData()->ChefChallengeBubbleShown() && manager->ChefChallengeBubbleView) {
+        manager->ChefChallengeBubbleView->Show(true);
+        manager->ChefChallengeBubbleView->Init(service->GetOtherText("ChefChallengeIntroBubble", next->Level()),
+                                               next->ChefChallengeBubbleNpcId());
+        return;
+    }
+    BlackOut([manager] {
+        if (!manager->ChefChallengePanelView) return;
+        manager->ChefChallengePanelView->Show(true);
+        manager->ChefChallengePanelView->Init({});
+    });
 }
 
 void HUDView::OnShopButtonClick() {

@@ -304,4 +304,20 @@ TEST_F(ChefChallengeBoardTest, TheBubbleTypesItsTextThenLeadsToTheBoard) {
     EXPECT_EQ(std::ranges::count(Views()->DisplayPanelList(), Board()), 1);
 }
 
+TEST_F(ChefChallengeBoardTest, TheMainScreensChefButtonPresentsTheChallengeOnceThenOpensTheBoard) {
+    const std::string chefButton = "tap Canvas/HUDView/MainMenuTopContainer/ChefChallengeButton\n";
+    // After a level-up the next challenge has not been presented yet.
+    ReopenWith(std::string(kTutorialDone) + "UPDATE user_data SET chef_challenge_bubble_shown = 0;");
+    auto* bubble = Views()->ChefChallengeBubbleView.Get();
+    ASSERT_EQ(Run(chefButton + "wait 2.6\ntap Canvas/ChefChallengeBubbleView/ContinueButton\nwait 0.6"), "");
+    EXPECT_FALSE(bubble->IsShowing());
+    ASSERT_TRUE(Board()->IsShowing());
+    EXPECT_EQ(Board()->ChefChallengeTitleText->text(), service->GetOtherText("ChefChallengeTitle", 2));
+    ASSERT_EQ(Run("wait 1\ntap " + kBoard + "Content/CloseButton\nwait 0.5"), "");
+    ASSERT_FALSE(Board()->IsShowing());
+    ASSERT_EQ(Run(chefButton + "wait 0.6"), "");
+    EXPECT_FALSE(bubble->IsShowing()) << "the bubble was shown for this challenge";
+    EXPECT_TRUE(Board()->IsShowing());
+}
+
 }  // namespace
