@@ -81,9 +81,9 @@ Managers::ViewManager* BuildViewManager(Engine::GameObject* canvas) {
     viewManager->DecorationAtlas = MakeAtlas("DecorationAtlas", "Decoration", object);
     viewManager->RecipeAtlas = MakeAtlas("RecipeAtlas", "Recipe", object);
     viewManager->MapView = Engine::Resources::Instantiate(Views::MapView::kResourcePath)->GetComponent<Views::MapView>();
-    // Below every other screen.
-    viewManager->HUDView = PlaceScreen<Views::HUDView>(canvas);
+    // Below every other screen; the main screen's menus stand on the backdrop at depth 0.
     viewManager->AnimatedBackgroundView = PlaceScreen<Views::AnimatedBackgroundView>(canvas);
+    viewManager->HUDView = PlaceScreen<Views::HUDView>(canvas);
     // The shop and its games, under the dialogs they open.
     viewManager->ShopPanelView = PlaceScreen<Views::ShopPanelView>(canvas);
     viewManager->ShopGachaPanelView = PlaceScreen<Views::ShopGachaPanelView>(canvas);

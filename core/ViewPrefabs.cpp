@@ -25,6 +25,7 @@
 #include "core/dialogs/YesNoAlertPanelView.h"
 #include "kitchen/CookSpotPopoverView.h"
 #include "kitchen/CookSpotView.h"
+#include "kitchen/HUDBuffElementView.h"
 #include "kitchen/HUDView.h"
 #include "kitchen/MapView.h"
 #include "kitchen/PlayerView.h"
@@ -77,6 +78,7 @@ void RegisterViewPrefabs() {
     Resources::RegisterPrefab(Views::CookSpotView::kResourcePath, Views::CookSpotView::Build);
     Resources::RegisterPrefab(Views::PlayerView::kResourcePath, Views::PlayerView::Build);
     Resources::RegisterPrefab(Views::HUDView::kResourcePath, Views::HUDView::Build);
+    Resources::RegisterPrefab(Views::HUDBuffElementView::kResourcePath, Views::HUDBuffElementView::Build);
     Resources::RegisterPrefab(Views::CookSpotPopoverView::kResourcePath, Views::CookSpotPopoverView::Build);
     Resources::RegisterPrefab(Views::GachaRecipePanelView::kResourcePath, Views::GachaRecipePanelView::Build);
     Resources::RegisterPrefab(Views::GachaRecipeResultPanelView::kResourcePath, Views::GachaRecipeResultPanelView::Build);
