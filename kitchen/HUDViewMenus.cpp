@@ -29,6 +29,7 @@
 #include "platform/ui/Button.h"
 #include "platform/ui/Image.h"
 #include "rules/StatsType.h"
+#include "shop/ShopPanelView.h"
 #include "rules/UserService.h"
 
 namespace ZUV::Views {
@@ -145,8 +146,10 @@ void HUDView::OnShopButtonClick() {
     const auto& service = UserService();
     if (service->IsTutorialStarted(Step::ShopButtonArrow)) service->CheckFinishTutorial(Step::ShopButtonArrow);
     if (IsFinished(FinishDialog)) service->TrackFirstOpenStats(std::string(Stats::FirstOpenShop));
-    BlackOut([] {
-        // The shop panel opens here with its screen.
+    BlackOut([this] {
+        if (!ViewManager() || !ViewManager()->ShopPanelView) return;
+        ViewManager()->ShopPanelView->Show(true);
+        ViewManager()->ShopPanelView->Init();
     });
 }
 
