@@ -22,8 +22,16 @@
 #include "kitchen/GachaRecipePanelView.h"
 #include "kitchen/GachaRecipeResultPanelView.h"
 #include "kitchen/SelectToolPanelView.h"
+// The event screens.
+#include "events/EventPanelView.h"
+#include "events/EventRecipePanelView.h"
+#include "events/EventRewardPanelView.h"
 #include "core/ViewPrefabs.h"
 #include "core/dialogs/YesNoAlertPanelView.h"
+#include "events/ChefChallengeBubbleView.h"
+#include "events/ChefChallengePanelView.h"
+#include "events/ChefChallengeRecipeDetailPanelView.h"
+#include "events/ChefChallengeTransitionOverlayView.h"
 #include "events/EventService.h"
 #include "kitchen/HUDView.h"
 #include "kitchen/MapView.h"
@@ -35,6 +43,11 @@
 #include "shop/ShopMatchPanelView.h"
 #include "shop/ShopPanelView.h"
 #include "shop/ShopSlotPanelView.h"
+#include "shop/EventPackPanelView.h"
+#include "shop/PassIAPPanelView.h"
+#include "shop/StarterPackPanelView.h"
+#include "shop/StoreProductPanelView.h"
+#include "shop/WeekendPackPanelView.h"
 #include "platform/GameObject.h"
 #include "platform/SceneManager.h"
 #include "platform/http/HttpClient.h"
@@ -99,6 +112,20 @@ Managers::ViewManager* BuildViewManager(Engine::GameObject* canvas) {
     viewManager->GachaRecipePanelView = PlaceScreen<Views::GachaRecipePanelView>(canvas);
     viewManager->GachaRecipeResultPanelView = PlaceScreen<Views::GachaRecipeResultPanelView>(canvas);
     viewManager->SelectToolPanelView = PlaceScreen<Views::SelectToolPanelView>(canvas);
+    viewManager->StoreProductPanelView = PlaceScreen<Views::StoreProductPanelView>(canvas);
+    viewManager->StarterPackPanelView = PlaceScreen<Views::StarterPackPanelView>(canvas);
+    viewManager->EventPackPanelView = PlaceScreen<Views::EventPackPanelView>(canvas);
+    viewManager->WeekendPackPanelView = PlaceScreen<Views::WeekendPackPanelView>(canvas);
+    viewManager->PassIAPPanelView = PlaceScreen<Views::PassIAPPanelView>(canvas);
+    // The chef challenge: the cutscene beneath the overlay's fades, the board and its panels above the backdrop.
+    viewManager->ChefChallengeTransitionOverlayView = PlaceScreen<Views::ChefChallengeTransitionOverlayView>(canvas);
+    viewManager->ChefChallengePanelView = PlaceScreen<Views::ChefChallengePanelView>(canvas);
+    viewManager->ChefChallengeRecipeDetailPanelView = PlaceScreen<Views::ChefChallengeRecipeDetailPanelView>(canvas);
+    viewManager->ChefChallengeBubbleView = PlaceScreen<Views::ChefChallengeBubbleView>(canvas);
+    // The event screens: the reward track and the recipes open over the board.
+    viewManager->EventPanelView = PlaceScreen<Views::EventPanelView>(canvas);
+    viewManager->EventRewardPanelView = PlaceScreen<Views::EventRewardPanelView>(canvas);
+    viewManager->EventRecipePanelView = PlaceScreen<Views::EventRecipePanelView>(canvas);
     // Above every screen but the loading screen.
     viewManager->GameOverlayView = PlaceScreen<Views::GameOverlayView>(canvas);
     // Last, so that it covers every other screen.
