@@ -31,6 +31,7 @@
 #include "platform/ui/Button.h"
 #include "platform/ui/Image.h"
 #include "rules/StatsType.h"
+#include "shop/ShopPanelView.h"
 #include "rules/UserService.h"
 #include "shop/EventPackPanelView.h"
 #include "shop/PassIAPPanelView.h"
@@ -166,8 +167,10 @@ void HUDView::OnShopButtonClick() {
     const auto& service = UserService();
     if (service->IsTutorialStarted(Step::ShopButtonArrow)) service->CheckFinishTutorial(Step::ShopButtonArrow);
     if (IsFinished(FinishDialog)) service->TrackFirstOpenStats(std::string(Stats::FirstOpenShop));
-    BlackOut([] {
-        // The shop panel opens here with its screen.
+    BlackOut([this] {
+        if (!ViewManager() || !ViewManager()->ShopPanelView) return;
+        ViewManager()->ShopPanelView->Show(true);
+        ViewManager()->ShopPanelView->Init();
     });
 }
 

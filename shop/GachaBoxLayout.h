@@ -42,6 +42,16 @@ Engine::GameObject* BoundButton(const ScreenBuilder& screen, View* view, const s
     return button->gameObject();
 }
 
+// A small developer button; its label is for developers and stays untranslated.
+template <class View, class Handler>
+Engine::GameObject* CheatButton(const ScreenBuilder& screen, View* view, const std::string& name, Engine::GameObject* parent,
+                                const std::string& label, Engine::Vector2 position, Handler handler) {
+    Engine::GameObject* button = BoundButton(screen, view, name, parent, "button_brown_bg", position, handler);
+    Engine::UI::RectTransform::Of(button)->SetSizeDelta({220, 70});
+    Sized(screen, name + "Text", button, {0, 0}, 32, 200)->SetText(label);
+    return button;
+}
+
 template <class View>
 void BuildRetryBox(const ScreenBuilder& screen, View* view, Engine::GameObject* content) {
     view->RetryContainer = GachaBox::Build(screen, "RetryContainer", content, {820, 700});
@@ -55,6 +65,7 @@ void BuildRetryBox(const ScreenBuilder& screen, View* view, Engine::GameObject* 
     Engine::GameObject* block = GachaRecipeLayout::Cover(screen, "VideoRetryBlock", box, {-190, -100}, {300, 130},
                                                          {0.3f, 0.3f, 0.3f, 1}, false);
     view->VideoRetryBlock = block;
+    block->SetActive(false);
     view->VideoRetryRemainTimeText = Sized(screen, "VideoRetryRemainTimeText", block, {0, 0}, 36, 280);
     Engine::GameObject* gem = BoundButton(screen, view, "GemRetryButton", box, "button_purple_2", {190, -100},
                                           &View::OnGemRetryButtonClick);

@@ -121,8 +121,10 @@ Engine::GameObject* ShopBuyElementView::Build(Engine::GameObject* parent) {
     view->IngredientIcon = screen.Picture("IngredientIcon", ingredient, "ingredient_beef", {0, 50});
     view->IngredientIcon->SetRaycastTarget(false);
     view->QuantityText = GachaRecipeLayout::SizedLabel(screen, "QuantityText", ingredient, {60, -20}, 32, 100);
-    screen.Picture("OwnedIcon", ingredient, "icon_ingredient", {-85, 125})->SetRaycastTarget(false);
-    view->OwnedQuantityText = GachaRecipeLayout::SizedLabel(screen, "OwnedQuantityText", ingredient, {-30, 125}, 28, 80);
+    Engine::UI::Image* owned = screen.Picture("OwnedIcon", ingredient, "icon_ingredient", {-85, 125});
+    owned->SetRaycastTarget(false);
+    Engine::UI::RectTransform::Of(owned->gameObject())->SetSizeDelta({40, 40});
+    view->OwnedQuantityText = GachaRecipeLayout::SizedLabel(screen, "OwnedQuantityText", ingredient, {-30, 125}, 28, 70);
     view->EventIcon = screen.Picture("EventIcon", ingredient, "icon_event_1", {85, 125})->gameObject();
     view->EventIcon->GetComponent<Engine::UI::Image>()->SetRaycastTarget(false);
     view->CurrencyIcon = screen.Picture("CurrencyIcon", ingredient, "icon_coin", {-55, -105});

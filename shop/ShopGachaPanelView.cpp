@@ -545,16 +545,19 @@ Engine::GameObject* ShopGachaPanelView::Build(Engine::GameObject* parent) {
     // Taps meant for the shop stop here.
     content->AddComponent<Engine::UI::Image>()->SetColor({0.36f, 0.22f, 0.14f, 1});
     GachaRecipeLayout::Cover(screen, "Header", content, {0, 860}, {1080, 200}, {0.45f, 0.28f, 0.16f, 1}, false);
-    view->UITextList.emplace_back(Sized(screen, "ShopGachaPanelTitleText", content, {0, 860}, 56, 640));
+    Engine::UI::Text* title = Sized(screen, "ShopGachaPanelTitleText", content, {0, 860}, 56, 640);
+    view->UITextList.emplace_back(title);
     BoundButton(screen, view, "GachaGuideButton", content, "button_info", {-440, 860}, &ShopGachaPanelView::OnShowGachaGuideButtonClick);
-    view->UITextList.emplace_back(Sized(screen, "ShopGachaStepText", content, {180, 740}, 40, 400));
+    Engine::UI::Text* steps = Sized(screen, "ShopGachaStepText", content, {180, 740}, 40, 400);
+    view->UITextList.emplace_back(steps);
     view->AttemptCountText = Sized(screen, "AttemptCountText", content, {440, 740}, 52, 120);
+    for (Engine::UI::Text* text : {title, steps, view->AttemptCountText.Get()}) text->SetColor({1, 1, 1, 1});
     BuildItems(screen, view, content);
     BuildBoard(screen, view, content);
-    view->CheatAddStepButton = BoundButton(screen, view, "CheatAddStepButton", content, "button_brown_bg", {-300, -820},
-                                           &ShopGachaPanelView::OnCheatAddStepButtonClick);
-    view->CheatRefreshButton = BoundButton(screen, view, "CheatRefreshButton", content, "button_brown_bg", {300, -820},
-                                           &ShopGachaPanelView::OnCheatRefreshButtonClick);
+    view->CheatAddStepButton = GachaBoxLayout::CheatButton(screen, view, "CheatAddStepButton", content, "+1", {-300, -880},
+                                                           &ShopGachaPanelView::OnCheatAddStepButtonClick);
+    view->CheatRefreshButton = GachaBoxLayout::CheatButton(screen, view, "CheatRefreshButton", content, "New", {300, -880},
+                                                           &ShopGachaPanelView::OnCheatRefreshButtonClick);
     BuildPatternBox(screen, view, content);
     BuildGuideBox(screen, view, content);
     GachaBoxLayout::BuildRetryBox(screen, view, content);

@@ -411,16 +411,19 @@ Engine::GameObject* ShopMatchPanelView::Build(Engine::GameObject* parent) {
     // Taps meant for the shop stop here.
     content->AddComponent<Engine::UI::Image>()->SetColor({0.2f, 0.24f, 0.4f, 1});
     GachaRecipeLayout::Cover(screen, "Header", content, {0, 860}, {1080, 200}, {0.16f, 0.2f, 0.36f, 1}, false);
-    view->UITextList.emplace_back(Sized(screen, "ShopMatchPanelTitleText", content, {0, 860}, 56, 640));
+    Engine::UI::Text* title = Sized(screen, "ShopMatchPanelTitleText", content, {0, 860}, 56, 640);
+    view->UITextList.emplace_back(title);
     BoundButton(screen, view, "MatchGuideButton", content, "button_info", {-440, 860}, &ShopMatchPanelView::OnShowMatchGuideButtonClick);
-    view->UITextList.emplace_back(Sized(screen, "ShopGachaStepText", content, {180, 740}, 40, 400));
+    Engine::UI::Text* steps = Sized(screen, "ShopGachaStepText", content, {180, 740}, 40, 400);
+    view->UITextList.emplace_back(steps);
     view->AttemptCountText = Sized(screen, "AttemptCountText", content, {440, 740}, 52, 120);
+    for (Engine::UI::Text* text : {title, steps, view->AttemptCountText.Get()}) text->SetColor({1, 1, 1, 1});
     view->InfiniteStepIcon = screen.Picture("InfiniteStepIcon", content, "icon_infinite", {440, 740})->gameObject();
     BuildBoard(screen, view, content);
-    view->CheatAddStepButton = BoundButton(screen, view, "CheatAddStepButton", content, "button_brown_bg", {-300, -820},
-                                           &ShopMatchPanelView::OnCheatAddStepButtonClick);
-    view->CheatRefreshButton = BoundButton(screen, view, "CheatRefreshButton", content, "button_brown_bg", {300, -820},
-                                           &ShopMatchPanelView::OnCheatRefreshButtonClick);
+    view->CheatAddStepButton = GachaBoxLayout::CheatButton(screen, view, "CheatAddStepButton", content, "+1", {-300, -880},
+                                                           &ShopMatchPanelView::OnCheatAddStepButtonClick);
+    view->CheatRefreshButton = GachaBoxLayout::CheatButton(screen, view, "CheatRefreshButton", content, "New", {300, -880},
+                                                           &ShopMatchPanelView::OnCheatRefreshButtonClick);
     BuildGuideBox(screen, view, content);
     GachaBoxLayout::BuildRetryBox(screen, view, content);
     GachaBoxLayout::BuildResultBox(screen, view, content);

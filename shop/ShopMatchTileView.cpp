@@ -88,10 +88,12 @@ Engine::GameObject* ShopMatchTileView::Build(Engine::GameObject* parent) {
     view->ItemButton = button->gameObject()->AddComponent<Engine::UI::CanvasGroup>();
     view->Background = screen.Picture("Background", button->gameObject(), "shop_gacha_card_empty", {0, 0});
     view->Background->SetRaycastTarget(false);
+    Engine::UI::RectTransform::Of(view->Background->gameObject())->SetSizeDelta({190, 190});
     view->ItemIcon = screen.Picture("ItemIcon", view->Background->gameObject(), "icon_coin", {0, 0});
     view->ItemIcon->SetRaycastTarget(false);
     view->Block = screen.Picture("Block", button->gameObject(), "shop_match_card_big", {0, 0});
     view->Block->SetRaycastTarget(false);
+    Engine::UI::RectTransform::Of(view->Block->gameObject())->SetSizeDelta({190, 190});
     return screen.root();
 }
 

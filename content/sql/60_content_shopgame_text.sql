@@ -21,7 +21,7 @@ INSERT INTO "ui_text" ("ui_text_id", "ui_text_name", "text_en", "text_zhtw", "te
     (1116, 'ShopGachaGuideText2', 'Turn every piece of a pattern to win it.', '翻開圖案的所有部分即可獲得。', '翻开图案的所有部分即可获得。', '模様を全部めくると獲得！', '패턴 조각을 모두 뒤집으면 획득해요.', 'Retournez tout un motif pour le gagner.', 'เปิดทุกชิ้นของลวดลายเพื่อรับรางวัล'),
     (1117, 'ShopGachaGuideText3', 'Coins and bonus cards pay at once.', '金幣與獎勵卡立即發放。', '金币与奖励卡立即发放。', 'コインとボーナスはすぐもらえます。', '코인과 보너스는 바로 받아요.', 'Pièces et bonus sont gagnés tout de suite.', 'เหรียญและโบนัสได้รับทันที'),
     (1118, 'ShopGachaRetryTitleText', 'Out of steps', '步數用完了', '步数用完了', 'ステップ切れ', '횟수 소진', 'Plus de coups', 'หมดจำนวนครั้ง'),
-    (1119, 'ShopGachaNoItemText', 'Nothing found this time.', '這次什麼都沒找到。', '这次什么都没找到。', '今回は何も見つかりませんでした。', '이번엔 아무것도 찾지 못했어요.', 'Rien trouvé cette fois.', 'ครั้งนี้ไม่พบอะไรเลย'),
+    (1119, 'ShopGachaNoItemText', 'Better luck in the next game!', '下一局好運！', '下一局好运！', '次のゲームで頑張ろう！', '다음 게임에서 행운을!', 'Bonne chance pour la prochaine partie !', 'ขอให้โชคดีในเกมถัดไป!'),
     (1120, 'ShopGachaRestartText', 'Play again', '再玩一次', '再玩一次', 'もう一度', '다시 하기', 'Rejouer', 'เล่นอีกครั้ง'),
     (1121, 'ShopMatchPanelTitleText', 'Match the pairs', '配對遊戲', '配对游戏', 'ペアを探そう', '짝을 맞춰요', 'Trouvez les paires', 'จับคู่ให้ได้'),
     (1122, 'ShopMatchGuideTitleText', 'How to play', '玩法說明', '玩法说明', '遊び方', '게임 방법', 'Comment jouer', 'วิธีเล่น'),

@@ -19,20 +19,20 @@ protected:
 
     void SetUp() override {
         KitchenFixture::SetUp();
+        PassGuidedGame();
+    }
+    void PassGuidedGame() {
         Engine::Random::SetSource(std::make_shared<Engine::SeededRandomSource>(kSeed));
-        for (const char* step : {"PatternHintDialog", "PatternHintArrow", "AddStepDialog", "FinishShopDialog", "FinishDialog"})
+        for (const char* step : {"PreShopDialog", "ShopButtonArrow", "ShopKeeperDialog", "NormalGachaArrow", "PatternHintDialog",
+                                 "PatternHintArrow", "AddStepDialog", "FinishShopDialog", "FinishDialog"})
             service->CheckFinishTutorial(step);
     }
     void TearDown() override {
         Engine::Random::ResetSource();
         KitchenFixture::TearDown();
     }
-    void OpenShop() {
-        auto* shop = Views()->ShopPanelView.Get();
-        shop->Show(true);
-        shop->Init();
-        Frames(30);
-    }
+    // The main screen's shop button, behind its black-out.
+    void OpenShop() { Taps("tap Canvas/HUDView/KitchenMenuContainer/KitchenMenuBottomContainer/ShopButton\nwait 1"); }
     void SetDinerLevel(int level) {
         auto& data = *service->UserData();
         data.SetDinerLevel(level);

@@ -36,13 +36,17 @@ protected:
         UseBackend(backend.BaseUrl());
     }
     ~ShopMatchPanelTest() override { Engine::HttpClient::SetBaseUrl(""); }
+    // The backend answers over a socket: frames with a little real time until both replies are in.
     void SetUp() override {
-        ShopGamesFixture::SetUp();
-        for (int i = 0; i < 3000 && !service->ServerEventService()->ActiveEventInfo(); ++i) {
+        UserServiceFixture::SetUp();
+        const auto updates = Tavlek::SC::Resolve<ZUV::Managers::UpdateManager>();
+        for (int i = 0; i < 5000 && !(updates->Inited() && service->ServerEventService()->ActiveEventInfo()); ++i) {
             std::this_thread::sleep_for(std::chrono::milliseconds(1));
             Frame();
         }
         ASSERT_TRUE(service->ServerEventService()->ActiveEventInfo());
+        OpenKitchen();
+        PassGuidedGame();
         SetDinerLevel(5);
         service->UpdateHasServerEventInfo();
         ASSERT_TRUE(service->HasServerEvent());
