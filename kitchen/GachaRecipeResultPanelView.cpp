@@ -15,6 +15,7 @@
 #include "data/business/Tag.h"
 #include "data/business/UserRecipe.h"
 #include "kitchen/GachaRecipeLayout.h"
+#include "kitchen/HUDView.h"
 #include "platform/Format.h"
 #include "platform/GameObject.h"
 #include "platform/Time.h"
@@ -184,6 +185,7 @@ void GachaRecipeResultPanelView::OnConfirmButtonClick() {
     if (auto* sound = SoundManager()) sound->PlayButtonGeneral();
     if (CheckUpdateNextRecipe()) return;
     Handoff();
+    if (auto* manager = ViewManager(); manager && manager->HUDView) manager->HUDView->UpdateChefChallengeProgress();
 }
 
 void GachaRecipeResultPanelView::OnServeButtonClick() { OnConfirmButtonClick(); }
