@@ -19,6 +19,7 @@
 #include "kitchen/GachaRecipeIngredientRowView.h"
 #include "kitchen/GachaRecipeLayout.h"
 #include "kitchen/GachaRecipeToolElementView.h"
+#include "kitchen/HUDView.h"
 #include "platform/Format.h"
 #include "platform/GameObject.h"
 #include "platform/Log.h"
@@ -295,8 +296,11 @@ void GachaRecipePanelView::OnBuyMagicPowderButtonClick() {
     if (auto* sound = SoundManager()) sound->PlayButtonGeneral();
     auto* manager = ViewManager();
     if (!manager || !manager->GameOverlayView) return;
-    // The booster panel, where magic powder is sold, opens here once the main screen has it.
-    manager->GameOverlayView->ShowFastBlackOutOverlay([this] { Close(); });
+    // Magic powder is sold in the booster panel of the upgrade menu.
+    manager->GameOverlayView->ShowFastBlackOutOverlay([this, manager] {
+        Close();
+        if (manager->HUDView) manager->HUDView->ShowBoosterPanel();
+    });
 }
 
 void GachaRecipePanelView::OnDishInfoButtonClick() {

@@ -190,6 +190,7 @@ void GachaRecipeResultPanelView::OnConfirmButtonClick() {
     if (auto* sound = SoundManager()) sound->PlayButtonGeneral();
     if (CheckUpdateNextRecipe()) return;
     Handoff();
+    if (auto* manager = ViewManager(); manager && manager->HUDView) manager->HUDView->UpdateChefChallengeProgress();
 }
 
 void GachaRecipeResultPanelView::OnServeButtonClick() { OnConfirmButtonClick(); }

@@ -1,5 +1,6 @@
 #pragma once
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -9,10 +10,8 @@
 #include "events/ServerEventInfo.h"
 #include "platform/Object.h"
 #include "platform/Routine.h"
-#include "rules/ContentRows.h"
 
 namespace Engine {
-class Camera;
 class GameObject;
 namespace UI {
 class Button;

@@ -142,7 +142,8 @@ void ViewManager::ShowStartUpPanel() {
 }
 
 void ViewManager::RefreshLanguage() {
-    // The main screen, the option panel and the setting panel refresh first once those screens exist.
+    if (HUDView) HUDView->RefreshLanguage();
+    // The option panel and the setting panel refresh here once those screens exist.
     if (GameOverlayView) GameOverlayView->RefreshLanguage();
 }
 
@@ -212,16 +213,19 @@ void ViewManager::ShowLoadingText(bool show) {
 }
 
 void ViewManager::OnStoreProductPanelShown() {
-    // The main screen's switch to the kitchen menu and the closing of the progression panels
-    // come first once those screens exist.
+    if (HUDView && HUDView->CurrentMenuType != Views::HUDMenuType::Edit &&
+        HUDView->CurrentMenuType != Views::HUDMenuType::Upgrade)
+        HUDView->ToggleMenu(Views::HUDMenuType::Kitchen, false);
+    // The achievement, profile, recipe, ingredient, option and setting panels close here once
+    // those screens exist.
     ShowAnimatedBackground(Views::ColorCode::Blue, kStoreBackdropDepth);
 }
 
 void ViewManager::OnStoreProductPanelClosed() {
-    // The progression and decoration panels keep a backdrop of their own, and the edit menu and
-    // the shop panels their music, once those screens exist.
+    // The progression and decoration panels keep a backdrop of their own, and the shop panels
+    // their music, once those screens exist.
     HideAnimatedBackground();
-    ResumeMapMusic();
+    if (!HUDView || HUDView->CurrentMenuType != Views::HUDMenuType::Edit) ResumeMapMusic();
 }
 
 std::optional<Engine::SpriteRef> ViewManager::GetRecipeSprite(const std::string& recipeIcon) const {

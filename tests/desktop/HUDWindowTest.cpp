@@ -4,6 +4,7 @@
 
 #include "core/views/LoadingScreenView.h"
 #include "core/views/ViewManager.h"
+#include "data/business/Npc.h"
 #include "data/business/UserData.h"
 #include "kitchen/HUDView.h"
 #include "platform/GameObject.h"
@@ -22,6 +23,14 @@ protected:
         WaitForServerTime();
         for (int i = 0; i < 200 && Root()->ViewManager->LoadingScreenView; ++i) Frame();
         service->SetCurrentLanguage(GetParam());
+        // A visitor, a running buff and both countdown offers, so that every badge is drawn.
+        service->UserData()->SetCurrentNpc(service->GetNpc(2));
+        service->UpdateBuff(1, 600);
+        service->UpdateBuff(3, 4000);
+        service->UserData()->SetWeekendPackRemainTime(90000);
+        service->UserData()->SetWeekendPackInited(false);
+        service->UserData()->SetWeekendPackInited(true);
+        service->UserData()->SetHasDailyBonus(true);
         auto* hud = Root()->ViewManager->HUDView.Get();
         hud->RefreshLanguage();
         Frames(30);
