@@ -479,6 +479,10 @@ void EventPanelView::Close() {
     BasePanelView::Close();
 }
 
+void EventPanelView::OnBackButtonClick() {
+    if (!EventLayout::InputBlocked(ViewManager())) BasePanelView::OnBackButtonClick();
+}
+
 void EventPanelView::RefreshLanguage() {
     for (const auto& element : _seatElementList)
         if (element) element->RefreshLanguage();

@@ -8,6 +8,7 @@
 #include "core/views/ViewManager.h"
 #include "data/business/EventReward.h"
 #include "data/business/UserData.h"
+#include "events/EventLayout.h"
 #include "events/EventRewardElementView.h"
 #include "kitchen/GachaRecipeLayout.h"
 #include "platform/Format.h"
@@ -97,6 +98,10 @@ Engine::Routine EventRewardPanelView::CollectAnimation() {
         else if (level == next) co_await StartRoutine(element->NextAnimation());
     }
     if (overlay) overlay->HideUIBlocker();
+}
+
+void EventRewardPanelView::OnBackButtonClick() {
+    if (!EventLayout::InputBlocked(ViewManager())) BasePanelView::OnBackButtonClick();
 }
 
 void EventRewardPanelView::RefreshLanguage() {

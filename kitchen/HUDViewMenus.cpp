@@ -30,6 +30,8 @@
 #include "platform/ui/Image.h"
 #include "rules/StatsType.h"
 #include "rules/UserService.h"
+// The event board.
+#include "events/EventPanelView.h"
 
 namespace ZUV::Views {
 
@@ -334,8 +336,12 @@ void HUDView::OpenEventPanel() {
                                       [manager] { manager->OpenAppLink(); });
         return;
     }
-    BlackOut([] {
-        // The event panel opens here with its screen.
+    BlackOut([this] {
+        // The event board.
+        auto* manager = ViewManager();
+        if (!manager || !manager->EventPanelView) return;
+        manager->EventPanelView->Show(true);
+        manager->EventPanelView->Init();
     });
 }
 
