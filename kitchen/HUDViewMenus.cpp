@@ -30,6 +30,11 @@
 #include "platform/ui/Image.h"
 #include "rules/StatsType.h"
 #include "rules/UserService.h"
+#include "shop/EventPackPanelView.h"
+#include "shop/PassIAPPanelView.h"
+#include "shop/StarterPackPanelView.h"
+#include "shop/StoreProductPanelView.h"
+#include "shop/WeekendPackPanelView.h"
 // The event board.
 #include "events/EventPanelView.h"
 
@@ -279,13 +284,15 @@ void HUDView::OnOptionButtonClick() {
 
 void HUDView::OnStoreProductButtonClick() {
     auto* manager = ViewManager();
-    const bool covered = manager && manager->GachaRecipePanelView && manager->GachaRecipePanelView->IsShowing();
-    // The trigger-event panel and the store itself also make the button inert once they exist.
+    const bool covered = manager && ((manager->GachaRecipePanelView && manager->GachaRecipePanelView->IsShowing()) ||
+                                     (manager->StoreProductPanelView && manager->StoreProductPanelView->IsShowing()));
+    // The trigger-event panel also makes the button inert once it exists.
     if (covered || !IsFinished(FinishDialog)) return;
     PlayButtonSound();
     UserService()->TrackFirstOpenStats(std::string(Stats::FirstOpenStore));
-    BlackOut([] {
-        // The store opens here with its screen.
+    BlackOut([manager] {
+        manager->StoreProductPanelView->Show(true);
+        manager->StoreProductPanelView->Init("Store");
     });
 }
 
@@ -294,22 +301,26 @@ void HUDView::OnStarterPackButtonClick() {
     const auto& product = _userStarterPack ? _userStarterPack->StoreProduct() : nullptr;
     UserService()->TrackStats(Stats::StarterPackOpen, std::to_string(_userData->DinerLevel()),
                               product ? std::to_string(product->StoreProductId()) : "", "");
-    // The starter-pack panel opens here with its screen.
+    ViewManager()->StarterPackPanelView->Show(true);
+    ViewManager()->StarterPackPanelView->Init();
 }
 
 void HUDView::OnEventPackButtonClick() {
     PlayButtonSound();
-    // The event-pack panel opens here with its screen.
+    ViewManager()->EventPackPanelView->Show(true);
+    ViewManager()->EventPackPanelView->Init();
 }
 
 void HUDView::OnWeekendPackButtonClick() {
     PlayButtonSound();
-    // The weekend-pack panel opens here with its screen.
+    ViewManager()->WeekendPackPanelView->Show(true);
+    ViewManager()->WeekendPackPanelView->Init();
 }
 
 void HUDView::OnPassIAPPanelButtonClick() {
     PlayButtonSound();
-    // The pass panel opens here with its screen.
+    ViewManager()->PassIAPPanelView->Show(true);
+    ViewManager()->PassIAPPanelView->Init();
 }
 
 void HUDView::OnFacebookConnectButtonClick() {
@@ -418,8 +429,9 @@ void HUDView::PurchaseSuccessAction(const std::string& productId) {
     }
     service->CommitUnitOfWork();
     service->CommitDatabase();
-    // The starter-pack panel closes here once it exists.
     auto* manager = ViewManager();
+    if (manager && manager->StarterPackPanelView && manager->StarterPackPanelView->IsShowing())
+        manager->StarterPackPanelView->Close();
     if (manager && manager->NotEnoughGemPanelView && manager->NotEnoughGemPanelView->IsShowing())
         manager->NotEnoughGemPanelView->Close();
 }

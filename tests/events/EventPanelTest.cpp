@@ -9,6 +9,7 @@
 #include "data/business/UserData.h"
 #include "data/business/UserEventChallengeRecipe.h"
 #include "data/business/UserEventSeat.h"
+#include "events/ChefChallengeRecipeDetailPanelView.h"
 #include "events/EventChallengeElementView.h"
 #include "events/EventSeatElementView.h"
 #include "kitchen/GachaRecipeResultPanelView.h"
@@ -229,6 +230,15 @@ TEST_F(EventPanelTest, TheBackKeyWaitsForTheCompletionAndTheTracksCollection) {
     EXPECT_FALSE(Track()->IsShowing());
     EXPECT_FALSE(Board()->IsShowing());
     EXPECT_FALSE(Blocked());
+}
+
+TEST_F(EventPanelTest, TappingASlotWithoutAKnownDishOpensTheChallengeDetails) {
+    OpenBoard();
+    ASSERT_EQ(Run("wait 1.5\ntap " + std::string(kBoard) + "EventGuideContainer/EventGuideContent/CloseEventGuideButton\n"
+                  "tap " + kBoard + "MiddleContainer/EventChallengeRecipeContainer/ChallengeElementGrid/"
+                  "EventChallengeElement1/Content/RecipeButton"),
+              "");
+    EXPECT_TRUE(Views()->ChefChallengeRecipeDetailPanelView->IsShowing());
 }
 
 }  // namespace
