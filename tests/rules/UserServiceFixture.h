@@ -1,10 +1,12 @@
 #pragma once
 #include <sqlite3.h>
 
+#include <chrono>
 #include <filesystem>
 #include <memory>
 #include <stdexcept>
 #include <string>
+#include <thread>
 
 #include "core/services/SC.h"
 #include "core/UpdateManager.h"
@@ -27,10 +29,15 @@ protected:
         ASSERT_TRUE(log.Has(Engine::LogType::Log, "complete loading!"));
         service = Tavlek::SC::Resolve<ZUV::Services::UserService>();
     }
-    // Steps frames until the update loop has its first server time.
+    // Steps frames until the update loop has its first server time. The answer comes from the HTTP
+    // client's thread, so a loaded machine needs more frames: the bound is wall time, not a count.
     ZUV::Managers::UpdateManager& WaitForServerTime() {
         auto updates = Tavlek::SC::Resolve<ZUV::Managers::UpdateManager>();
-        for (int i = 0; i < 10 && !updates->Inited(); ++i) Frame();
+        const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(20);
+        while (!updates->Inited() && std::chrono::steady_clock::now() < deadline) {
+            Frame();
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        }
         EXPECT_TRUE(updates->Inited());
         return *updates;
     }

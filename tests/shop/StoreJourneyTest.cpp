@@ -94,8 +94,16 @@ protected:
         UseBackend(backend.BaseUrl());
     }
     ~EventPackJourneyTest() override { Engine::HttpClient::SetBaseUrl(""); }
+    // The backend answers over real sockets: frames with a little real time until `done`.
+    template <typename Predicate>
+    void FramesUntil(Predicate done) {
+        for (int i = 0; i < 5000 && !done(); ++i) {
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+            Frame();
+        }
+    }
     void SetUp() override {
-        KitchenFixture::SetUp();
+        UserServiceFixture::SetUp();
         Commit();
         // At the event's level, so that its packs start.
         Engine::Application::Quit();
@@ -103,12 +111,11 @@ protected:
         Relaunch();
         log.Clear();
         StartGame();
-        for (int i = 0; i < 3000 && !log.Has(Engine::LogType::Log, "Request Finished"); ++i) {
-            std::this_thread::sleep_for(std::chrono::milliseconds(1));
-            Frame();
-        }
+        FramesUntil([this] { return log.Has(Engine::LogType::Log, "Request Finished"); });
         WaitForLoading();
-        OpenKitchen();
+        auto updates = Tavlek::SC::Resolve<ZUV::Managers::UpdateManager>();
+        FramesUntil([&] { return updates->Inited() && !Views()->LoadingScreenView; });
+        ASSERT_FALSE(Views()->LoadingScreenView) << "the loading screen stays";
     }
 
     ZUV::Testing::TempDir replies;
