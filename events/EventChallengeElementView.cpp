@@ -12,6 +12,7 @@
 #include "data/business/UserEventChallengeRecipe.h"
 #include "data/business/UserRecipe.h"
 #include "data/business/Vocabularies.h"
+#include "events/ChefChallengeRecipeDetailPanelView.h"
 #include "events/EventLayout.h"
 #include "kitchen/GachaRecipeLayout.h"
 #include "platform/GameObject.h"
@@ -182,8 +183,13 @@ Engine::Routine EventChallengeElementView::CompleteAnimation() {
 
 void EventChallengeElementView::OnRecipeButtonClick() {
     if (auto* sound = SoundManager()) sound->PlayButtonGeneral();
-    // The dish details (the chef challenge's for an unknown dish, the recipe book's otherwise) open from here
-    // once those panels exist.
+    if (!_userEventChallengeRecipe) return;
+    // A known dish opens the recipe book's details once that panel exists.
+    if (_userEventChallengeRecipe->RecipeId() > 0) return;
+    auto* manager = ViewManager();
+    if (!manager || !manager->ChefChallengeRecipeDetailPanelView) return;
+    manager->ChefChallengeRecipeDetailPanelView->Show(true);
+    manager->ChefChallengeRecipeDetailPanelView->Init(*_userEventChallengeRecipe);
 }
 
 Engine::GameObject* EventChallengeElementView::Build(Engine::GameObject* parent) {

@@ -1,6 +1,8 @@
 #include "events/EventLayout.h"
 
+#include "core/views/GameOverlayView.h"
 #include "core/views/ScreenBuilder.h"
+#include "core/views/ViewManager.h"
 #include "kitchen/GachaRecipeLayout.h"
 #include "platform/GameObject.h"
 #include "platform/Transform.h"
@@ -28,6 +30,11 @@ Engine::UI::CanvasGroup* Group(const ScreenBuilder& screen, const std::string& n
 void SetNativeSprite(Managers::ViewManager* viewManager, Engine::UI::Image* image, const std::string& spriteName) {
     GachaRecipeLayout::SetUISprite(viewManager, image, spriteName);
     image->SetNativeSize();
+}
+
+bool InputBlocked(Managers::ViewManager* viewManager) {
+    const auto* overlay = viewManager ? viewManager->GameOverlayView.Get() : nullptr;
+    return overlay && overlay->UIBlockerOverlay && overlay->UIBlockerOverlay->activeSelf();
 }
 
 void Resize(Engine::UI::Image* image, Engine::Vector2 size) {

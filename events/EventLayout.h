@@ -31,6 +31,8 @@ Engine::UI::CanvasGroup* Group(const ScreenBuilder& screen, const std::string& n
                                Engine::Vector2 position, Engine::Vector2 size);
 // The UI atlas's sprite at its own size; a missing one leaves the image as it was.
 void SetNativeSprite(Managers::ViewManager* viewManager, Engine::UI::Image* image, const std::string& spriteName);
+// True while a routine of an event screen keeps every touch away.
+bool InputBlocked(Managers::ViewManager* viewManager);
 // A new size, kept until a native size replaces it.
 void Resize(Engine::UI::Image* image, Engine::Vector2 size);
 // Grows to `peak` in `duration` and settles back to 1 in the same time, on real time.

@@ -479,6 +479,10 @@ void EventPanelView::Close() {
     BasePanelView::Close();
 }
 
+void EventPanelView::OnBackButtonClick() {
+    if (!EventLayout::InputBlocked(ViewManager())) BasePanelView::OnBackButtonClick();
+}
+
 void EventPanelView::RefreshLanguage() {
     for (const auto& element : _seatElementList)
         if (element) element->RefreshLanguage();
@@ -492,6 +496,14 @@ using Sized = Engine::UI::Text*;
 Sized Label(const ScreenBuilder& screen, const std::string& name, Engine::GameObject* parent, Engine::Vector2 position,
             int fontSize, float width) {
     return GachaRecipeLayout::SizedLabel(screen, name, parent, position, fontSize, width);
+}
+
+// A label with room for two lines, for the longer languages.
+Sized TwoLineLabel(const ScreenBuilder& screen, const std::string& name, Engine::GameObject* parent,
+                   Engine::Vector2 position, int fontSize, float width) {
+    Sized text = Label(screen, name, parent, position, fontSize, width);
+    RectOf(text)->SetSizeDelta({width, static_cast<float>(fontSize) * 3.2f});
+    return text;
 }
 
 template <class Handler>
@@ -516,7 +528,7 @@ Engine::GameObject* Row(const ScreenBuilder& screen, const std::string& name, En
 
 void BuildTop(const ScreenBuilder& screen, EventPanelView* view, Engine::GameObject* content) {
     EventLayout::Decor(screen, "TopBanner", content, "event_banner_top", {0, 800});
-    view->EventTitleText = Label(screen, "EventTitleText", content, {0, 820}, 56, 760);
+    view->EventTitleText = Label(screen, "EventTitleText", content, {0, 820}, 48, 800);
     EventLayout::Decor(screen, "EventTimeIcon", content, "icon_clock", {-120, 720});
     view->EventRemainTimeText = Label(screen, "EventRemainTimeText", content, {30, 720}, 40, 260);
     view->CloseButton = BoundButton(screen, view, "CloseButton", content, "button_close", {470, 860},
@@ -601,18 +613,18 @@ void BuildGuide(const ScreenBuilder& screen, EventPanelView* view, Engine::GameO
     Engine::GameObject* card = screen.Placed("EventGuideContent", guide, {0, 0});
     view->EventGuideContent = card;
     screen.Picture("EventGuideBoard", card, "event_guide_board", {0, 0});
-    view->UITextList.emplace_back(Label(screen, "EventGuideTitleText", card, {0, 380}, 48, 760));
-    view->UITextList.emplace_back(Label(screen, "EventGuideText1", card, {0, 290}, 32, 800));
+    view->UITextList.emplace_back(Label(screen, "EventGuideTitleText", card, {0, 385}, 44, 760));
+    view->UITextList.emplace_back(TwoLineLabel(screen, "EventGuideText1", card, {0, 280}, 32, 800));
     for (int i = 0; i < kGuideRecipeCount; ++i) {
         // Each icon stands on the line of its own area.
         Engine::GameObject* area = screen.Placed("EventGuideRecipeArea" + std::to_string(i + 1), card, {-260.0f + 260.0f * i, 120});
         view->EventGuideRecipeIconList.emplace_back(
             EventLayout::Decor(screen, "EventGuideRecipeIcon" + std::to_string(i + 1), area, "recipe_dummy", {0, 0}));
     }
-    view->UITextList.emplace_back(Label(screen, "EventGuideText2", card, {0, -20}, 32, 800));
+    view->UITextList.emplace_back(TwoLineLabel(screen, "EventGuideText2", card, {0, -20}, 32, 800));
     view->EventGuideCurrencyIcon = EventLayout::Decor(screen, "EventGuideCurrencyIcon", card, "store_product_gem", {0, -170});
     BoundButton(screen, view, "EventGuideRewardButton", card, "button_confirm", {0, -350}, &EventPanelView::OnEventGuideRewardButtonClick);
-    view->UITextList.emplace_back(Label(screen, "EventGuideRewardText", card, {0, -350}, 36, 280));
+    view->UITextList.emplace_back(TwoLineLabel(screen, "EventGuideRewardText", card, {0, -350}, 30, 290));
     BoundButton(screen, view, "CloseEventGuideButton", card, "button_close", {400, 400}, &EventPanelView::OnCloseEventGuideButtonClick);
 }
 

@@ -94,6 +94,8 @@ public:
 
     void Close() override;
     void RefreshLanguage() override;
+    // Ignored while its routine blocks the touches: closing would stop the routine and leave the block on.
+    void OnBackButtonClick() override;
 
     static Engine::GameObject* Build(Engine::GameObject* parent);
 

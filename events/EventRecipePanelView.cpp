@@ -97,7 +97,7 @@ Engine::GameObject* EventRecipePanelView::Build(Engine::GameObject* parent) {
     Engine::GameObject* content = BuildPopup(screen, view);
     Engine::UI::RectTransform::Of(content->transform()->Find("Board")->gameObject())->SetSizeDelta({960, 1000});
     Engine::UI::RectTransform::Of(content->transform()->Find("CloseButton")->gameObject())->SetAnchoredPosition({430, 450});
-    view->EventTitleText = GachaRecipeLayout::SizedLabel(screen, "EventTitleText", content, {0, 420}, 52, 700);
+    view->EventTitleText = GachaRecipeLayout::SizedLabel(screen, "EventTitleText", content, {0, 420}, 46, 760);
     view->UITextList.emplace_back(GachaRecipeLayout::SizedLabel(screen, "EventRecipePanelText", content, {0, 340}, 34, 820));
     Engine::GameObject* grid = screen.Placed("ElementGrid", content, {0, -60});
     Engine::UI::RectTransform::Of(grid)->SetSizeDelta({880, 700});

@@ -8,6 +8,7 @@
 #include "core/views/ViewManager.h"
 #include "data/business/EventReward.h"
 #include "data/business/UserData.h"
+#include "events/EventLayout.h"
 #include "events/EventRewardElementView.h"
 #include "kitchen/GachaRecipeLayout.h"
 #include "platform/Format.h"
@@ -99,6 +100,10 @@ Engine::Routine EventRewardPanelView::CollectAnimation() {
     if (overlay) overlay->HideUIBlocker();
 }
 
+void EventRewardPanelView::OnBackButtonClick() {
+    if (!EventLayout::InputBlocked(ViewManager())) BasePanelView::OnBackButtonClick();
+}
+
 void EventRewardPanelView::RefreshLanguage() {
     for (const auto& element : _elementList)
         if (element) element->BaseElementView::RefreshLanguage();
@@ -111,7 +116,7 @@ Engine::GameObject* EventRewardPanelView::Build(Engine::GameObject* parent) {
     Engine::GameObject* content = BuildPopup(screen, view);
     Engine::UI::RectTransform::Of(content->transform()->Find("Board")->gameObject())->SetSizeDelta({1000, 1600});
     Engine::UI::RectTransform::Of(content->transform()->Find("CloseButton")->gameObject())->SetAnchoredPosition({450, 750});
-    view->EventTitleText = GachaRecipeLayout::SizedLabel(screen, "EventTitleText", content, {0, 720}, 52, 760);
+    view->EventTitleText = GachaRecipeLayout::SizedLabel(screen, "EventTitleText", content, {0, 720}, 46, 800);
     view->EventProgressText = GachaRecipeLayout::SizedLabel(screen, "EventProgressText", content, {0, 640}, 36, 760);
     Engine::GameObject* scroll = screen.Placed("ScrollView", content, {0, 580});
     auto* scrollRect = Engine::UI::RectTransform::Of(scroll);

@@ -36,6 +36,8 @@ public:
     // The levels just collected, ascending; none for a plain opening.
     void Init(std::vector<int> rewardLevelList);
     void RefreshLanguage() override;
+    // Ignored while its routine blocks the touches: closing would stop the routine and leave the block on.
+    void OnBackButtonClick() override;
 
     static Engine::GameObject* Build(Engine::GameObject* parent);
 

@@ -38,6 +38,8 @@
 #include "shop/StarterPackPanelView.h"
 #include "shop/StoreProductPanelView.h"
 #include "shop/WeekendPackPanelView.h"
+// The event board.
+#include "events/EventPanelView.h"
 
 namespace ZUV::Views {
 
@@ -364,8 +366,12 @@ void HUDView::OpenEventPanel() {
                                       [manager] { manager->OpenAppLink(); });
         return;
     }
-    BlackOut([] {
-        // The event panel opens here with its screen.
+    BlackOut([this] {
+        // The event board.
+        auto* manager = ViewManager();
+        if (!manager || !manager->EventPanelView) return;
+        manager->EventPanelView->Show(true);
+        manager->EventPanelView->Init();
     });
 }
 

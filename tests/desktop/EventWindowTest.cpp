@@ -7,6 +7,7 @@
 #include "data/business/UserEventChallengeRecipe.h"
 #include "data/business/UserEventSeat.h"
 #include "events/EventPanelView.h"
+#include "events/EventRecipePanelView.h"
 #include "events/EventRewardPanelView.h"
 #include "platform/GameObject.h"
 #include "platform/ui/CanvasGroup.h"
@@ -19,7 +20,7 @@ namespace {
 
 // The event board drawn by the window backend (Xvfb in CI); skipped where there is no display.
 // ZUV_SCREENSHOT_DIR keeps the screenshots there.
-class EventWindowTest : public ZuvTest::EventBoardFixture {
+class EventWindowTest : public ZuvTest::EventBoardFixture, public ::testing::WithParamInterface<std::string> {
 protected:
     void SetUp() override {
         if (!ZuvTest::TestWindow::HasDisplay()) GTEST_SKIP() << "no display";
@@ -47,24 +48,38 @@ protected:
     ZuvTest::TestWindow window;
 };
 
-TEST_F(EventWindowTest, TheBoardAQuestCompletingAndTheRewardTrackFitTheirBoxes) {
+TEST_P(EventWindowTest, TheBoardAQuestCompletingAndTheRewardTrackFitTheirBoxes) {
+    const std::string language = GetParam();
+    service->SetCurrentLanguage(language);
     auto& seat = *service->GetUserEventSeat(1);
     service->AssignEventChallengeRecipe(*service->GetUserEventChallengeRecipe(1, 1), *service->GetUserRecipe(1), true);
+    auto& cooling = *service->GetUserEventSeat(2);
+    cooling.SetActionType("Cooldown");
+    cooling.SetRemainTime(300);
     OpenBoard();
     ASSERT_EQ(Run("wait 1.5"), "");
-    Shoot("event-guide.png");
+    ExpectTextsFit(Board()->gameObject());
+    Shoot("event-guide-" + language + ".png");
     ASSERT_EQ(Run("tap " + std::string(kBoard) + "EventGuideContainer/EventGuideContent/CloseEventGuideButton"), "");
     ASSERT_EQ(Board()->CurrentEventSeat().get(), &seat);
     ASSERT_TRUE(Board()->CompleteButton->gameObject()->activeSelf());
     ExpectTextsFit(Board()->gameObject());
-    Shoot("event-board.png");
+    Shoot("event-board-" + language + ".png");
+
+    ASSERT_EQ(Run("tap " + std::string(kBoard) + "EventRecipeButton\nwait 0.6"), "");
+    ExpectTextsFit(Views()->EventRecipePanelView->gameObject());
+    Shoot("event-recipes-" + language + ".png");
+    ASSERT_EQ(Run("tap Canvas/EventRecipePanelView/Content/CloseButton"), "");
 
     ASSERT_EQ(Run("tap " + std::string(kBoard) + "CompleteButton\nwait 4.5"), "");
-    Shoot("event-quest-completing.png");
+    Shoot("event-quest-completing-" + language + ".png");
     ASSERT_EQ(Run("wait 2.5"), "");
     ASSERT_TRUE(Track()->IsShowing());
     ExpectTextsFit(Track()->gameObject());
-    Shoot("event-reward-track.png");
+    Shoot("event-reward-track-" + language + ".png");
 }
+
+INSTANTIATE_TEST_SUITE_P(Languages, EventWindowTest, ::testing::Values("EN", "FR", "TH", "JP"),
+                         [](const ::testing::TestParamInfo<std::string>& info) { return info.param; });
 
 }  // namespace

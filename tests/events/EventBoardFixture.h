@@ -25,10 +25,10 @@
 
 namespace ZuvTest {
 
-// The real start-up against the test backend with its running event, at diner level 5 (two seats open),
-// up to the kitchen, with 25 event points. In the shipped content every first quest asks for an event dish;
-// here it asks for any dish of rating 1 and the chef challenge is done, so that a cooking fills a slot
-// whatever it draws.
+// The real start-up against the test backend with its running event, at diner level 5 (two seats open)
+// after the tutorial, up to the kitchen, with 25 event points. In the shipped content every first quest
+// asks for an event dish; here it asks for any dish of rating 1 and the chef challenge is done, so that a
+// cooking fills a slot whatever it draws.
 class EventBoardFixture : public StartupFixture {
 protected:
     static constexpr const char* kBoard = "Canvas/EventPanelView/Content/";
@@ -46,8 +46,11 @@ protected:
         Engine::Application::Quit();
         AddContent("UPDATE event_challenge_recipe SET chef_challenge_type = 'EventRegionDish', tool_type = '' "
                    "WHERE event_quest_id IN (1, 2, 7, 8);" + MoreContent());
+        // The first days behind: the tutorial done, but for the event's own guide.
         ZUV::Testing::WriteDatabase(UserFile(), "UPDATE user_data SET diner_level = 5; "
-                                                "UPDATE user_tool SET is_unlocked = 1 WHERE tool_id = 301");
+                                                "UPDATE user_tool SET is_unlocked = 1 WHERE tool_id = 301; "
+                                                "UPDATE user_tutorial SET action_type = 'Finished' "
+                                                "WHERE tutorial_name <> 'EventGuidePanel'");
         Relaunch();
         StartAndWaitForEvent();
         for (const auto& slot : service->UserEventChallengeRecipeList()) {

@@ -9,6 +9,7 @@
 #include "data/business/UserData.h"
 #include "data/business/UserEventChallengeRecipe.h"
 #include "data/business/UserEventSeat.h"
+#include "events/ChefChallengeRecipeDetailPanelView.h"
 #include "events/EventChallengeElementView.h"
 #include "events/EventSeatElementView.h"
 #include "kitchen/GachaRecipeResultPanelView.h"
@@ -36,8 +37,8 @@ TEST_F(EventPanelTest, ACookedDishFillsASlotTheQuestIsPaidALevelIsCollectedAndAQ
     auto& seat1 = *service->GetUserEventSeat(1);
     ASSERT_EQ(seat1.ActionType(), "Active");
     const int quest1 = seat1.EventQuestId();
-    OpenBoard();
-    ASSERT_EQ(Run("wait 1.5"), "");
+    ASSERT_EQ(Run("tap Canvas/HUDView/KitchenMenuContainer/KitchenMenuTopContainer/EventButton\nwait 2"), "");
+    ASSERT_TRUE(Board()->IsShowing()) << "the HUD's event button opens the board";
     EXPECT_FALSE(Blocked()) << "the intro lets go";
     ASSERT_TRUE(Board()->EventGuideContainer->activeSelf()) << "the guide, on the first opening";
     ASSERT_EQ(Run("tap " + std::string(kBoard) + "EventGuideContainer/EventGuideContent/CloseEventGuideButton"), "");
@@ -57,7 +58,9 @@ TEST_F(EventPanelTest, ACookedDishFillsASlotTheQuestIsPaidALevelIsCollectedAndAQ
                   "Ingredient101/IngredientButton\n"
                   "tap " + kCook + "IngredientContainer/IngredientScrollRect/IngredientRowGrid/VegeRow/ElementGrid/"
                   "Ingredient301/IngredientButton\nframes 15\n"
-                  "tap " + kCook + "IngredientContainer/DirectCookButton\nwait 1\n"),
+                  "tap " + kCook + "IngredientContainer/OpenToolContainerButton\n"
+                  "tap " + kCook + "ToolContainer/ToolArea/ToolElementGrid/ToolElement0/SelectButton\n"
+                  "tap " + kCook + "ToolContainer/CookButton\nwait 1\n"),
               "");
     auto& spot = *service->GetUserCookSpot(1);
     ASSERT_EQ(spot.ActionType(), "Cook");
@@ -209,6 +212,33 @@ TEST_F(EventPanelTest, ASecondOpeningReusesTheCellsAndTheClosedBoardHoldsNoSubsc
     EXPECT_EQ(Board()->SeatElementList()[0].Get(), firstSeat);
     EXPECT_EQ(firstSeat->GuestIcon->sprite().name, "event_icon_guest_" + std::to_string(seat.GuestId()));
     EXPECT_FALSE(Board()->EventGuideContainer->activeSelf()) << "the guide shows only on the first opening";
+}
+
+// Closing the board or the track halfway would stop the routine that holds the input block.
+TEST_F(EventPanelTest, TheBackKeyWaitsForTheCompletionAndTheTracksCollection) {
+    service->AssignEventChallengeRecipe(*service->GetUserEventChallengeRecipe(1, 1), *service->GetUserRecipe(1), false);
+    OpenBoard();
+    ASSERT_EQ(Run("wait 1.5\ntap " + std::string(kBoard) + "EventGuideContainer/EventGuideContent/CloseEventGuideButton\n"
+                  "tap " + kBoard + "CompleteButton\nwait 1\nback"),
+              "");
+    EXPECT_TRUE(Board()->IsShowing());
+    ASSERT_EQ(Run("wait 5\nback"), "");
+    ASSERT_TRUE(Track()->IsShowing()) << "level 1 is collected";
+    ASSERT_EQ(Run("wait 3"), "");
+    EXPECT_FALSE(Blocked());
+    ASSERT_EQ(Run("back\nback"), "");
+    EXPECT_FALSE(Track()->IsShowing());
+    EXPECT_FALSE(Board()->IsShowing());
+    EXPECT_FALSE(Blocked());
+}
+
+TEST_F(EventPanelTest, TappingASlotWithoutAKnownDishOpensTheChallengeDetails) {
+    OpenBoard();
+    ASSERT_EQ(Run("wait 1.5\ntap " + std::string(kBoard) + "EventGuideContainer/EventGuideContent/CloseEventGuideButton\n"
+                  "tap " + kBoard + "MiddleContainer/EventChallengeRecipeContainer/ChallengeElementGrid/"
+                  "EventChallengeElement1/Content/RecipeButton"),
+              "");
+    EXPECT_TRUE(Views()->ChefChallengeRecipeDetailPanelView->IsShowing());
 }
 
 }  // namespace
