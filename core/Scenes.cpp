@@ -22,6 +22,12 @@
 #include "kitchen/GachaRecipePanelView.h"
 #include "kitchen/GachaRecipeResultPanelView.h"
 #include "kitchen/SelectToolPanelView.h"
+#include "events/FoodQuizPanelView.h"
+#include "events/FoodQuizResultPanelView.h"
+#include "events/TriggerEventPanelView.h"
+#include "events/TriggerEventResultPanelView.h"
+#include "kitchen/NpcIntroPanelView.h"
+#include "kitchen/PetIntroPanelView.h"
 #include "core/ViewPrefabs.h"
 #include "core/dialogs/YesNoAlertPanelView.h"
 #include "events/EventService.h"
@@ -90,6 +96,13 @@ Managers::ViewManager* BuildViewManager(Engine::GameObject* canvas) {
     viewManager->GachaRecipePanelView = PlaceScreen<Views::GachaRecipePanelView>(canvas);
     viewManager->GachaRecipeResultPanelView = PlaceScreen<Views::GachaRecipeResultPanelView>(canvas);
     viewManager->SelectToolPanelView = PlaceScreen<Views::SelectToolPanelView>(canvas);
+    // Guests' stories, each card above its scene.
+    viewManager->TriggerEventPanelView = PlaceScreen<Views::TriggerEventPanelView>(canvas);
+    viewManager->TriggerEventResultPanelView = PlaceScreen<Views::TriggerEventResultPanelView>(canvas);
+    viewManager->FoodQuizPanelView = PlaceScreen<Views::FoodQuizPanelView>(canvas);
+    viewManager->FoodQuizResultPanelView = PlaceScreen<Views::FoodQuizResultPanelView>(canvas);
+    viewManager->NpcIntroPanelView = PlaceScreen<Views::NpcIntroPanelView>(canvas);
+    viewManager->PetIntroPanelView = PlaceScreen<Views::PetIntroPanelView>(canvas);
     // Above every screen but the loading screen.
     viewManager->GameOverlayView = PlaceScreen<Views::GameOverlayView>(canvas);
     // Last, so that it covers every other screen.
