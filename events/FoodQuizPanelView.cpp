@@ -40,6 +40,9 @@ namespace {
 
 constexpr float kNpcDrop = 70;
 constexpr float kChoiceRestY = 33;
+// A dish on a choice, smaller than the one served.
+constexpr Engine::Vector2 kChoiceDishSize{230, 90};
+constexpr Engine::Vector2 kChoiceIconSize{150, 150};
 
 Engine::UI::RectTransform* RectOf(const Engine::Component* widget) {
     return Engine::UI::RectTransform::Of(widget->gameObject());
@@ -146,6 +149,7 @@ Engine::Routine FoodQuizPanelView::ShowChoiceAnimation() {
         GachaRecipeLayout::SetUISprite(manager, ChoiceBackgroundList[index].Get(), "button_white");
         ShowRecipe(ChoiceRecipeIconList[index].Get(), ChoiceRecipeDishList[index].Get(), *_currentFoodQuizRecipeList[index],
                    nullptr);
+        RectOf(ChoiceRecipeIconList[index].Get())->SetSizeDelta(kChoiceIconSize);
         ChoiceCrossIconList[index]->gameObject()->SetActive(false);
         ChoiceMaskList[index]->gameObject()->SetActive(false);
     }
@@ -318,10 +322,11 @@ void BuildChoices(const ScreenBuilder& screen, FoodQuizPanelView* view, Engine::
         auto* background = button->gameObject()->GetComponent<Engine::UI::Image>();
         view->ChoiceBackgroundList.emplace_back(background);
         Engine::GameObject* face = button->gameObject();
-        view->ChoiceRecipeDishList.emplace_back(screen.Picture("Choice" + n + "Dish", face, "dish_1", {0, -20}));
+        view->ChoiceRecipeDishList.emplace_back(screen.Picture("Choice" + n + "Dish", face, "dish_1", {0, -40}));
+        Engine::UI::RectTransform::Of(view->ChoiceRecipeDishList.back()->gameObject())->SetSizeDelta(kChoiceDishSize);
         view->ChoiceRecipeIconList.emplace_back(screen.Picture("Choice" + n + "Icon", face, "recipe_dummy", {0, 10}));
-        view->ChoiceMaskList.emplace_back(screen.Picture("Choice" + n + "Mask", face, "button_white", {0, 0}));
-        view->ChoiceCrossIconList.emplace_back(screen.Picture("Choice" + n + "Cross", face, "mc_cross", {70, 70}));
+        view->ChoiceMaskList.emplace_back(screen.Picture("Choice" + n + "Mask", button->gameObject(), "button_white", {0, 0}));
+        view->ChoiceCrossIconList.emplace_back(screen.Picture("Choice" + n + "Cross", button->gameObject(), "mc_cross", {70, 70}));
         for (const auto& image : {view->ChoiceRecipeDishList.back(), view->ChoiceRecipeIconList.back(),
                                   view->ChoiceMaskList.back(), view->ChoiceCrossIconList.back()})
             image->SetRaycastTarget(false);
@@ -357,7 +362,8 @@ Engine::GameObject* FoodQuizPanelView::Build(Engine::GameObject* parent) {
     view->NpcBubble = bubble->gameObject()->AddComponent<Engine::UI::CanvasGroup>();
     Engine::GameObject* name = screen.Picture("NpcNameFrame", bubble->gameObject(), "food_quiz_name_frame", {-90, 105})->gameObject();
     view->NpcNameText = Sized(screen, "NpcNameText", name, {0, 0}, 34, 280);
-    view->NpcBubbleText = Sized(screen, "NpcBubbleText", bubble->gameObject(), {0, 20}, 32, 380);
+    view->NpcBubbleText = Sized(screen, "NpcBubbleText", bubble->gameObject(), {0, 25}, 32, 380);
+    Engine::UI::RectTransform::Of(view->NpcBubbleText->gameObject())->SetSizeDelta({380, 80});
     for (int i = 0; i < 2; ++i) {
         Engine::UI::Button* tag = screen.Button("Tag" + std::to_string(i + 1) + "Button", bubble->gameObject(),
                                                 "food_quiz_tag_slot", {-70.0f + 140.0f * i, -45});

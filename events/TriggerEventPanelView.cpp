@@ -525,7 +525,8 @@ void BuildTexts(const ScreenBuilder& screen, TriggerEventPanelView* view, Engine
     Engine::UI::Image* frame = screen.Picture("EventFrame", content, "trigger_event_frame", kFramePosition);
     view->EventFrame = frame->gameObject();
     view->TitleText = Sized(screen, "TitleText", frame->gameObject(), {0, 110}, 52, 900);
-    view->DescriptionText = Sized(screen, "DescriptionText", frame->gameObject(), {0, 10}, 40, 900);
+    view->DescriptionText = Sized(screen, "DescriptionText", frame->gameObject(), {0, -10}, 40, 900);
+    RectOf(view->DescriptionText.Get())->SetSizeDelta({900, 150});
     Engine::GameObject* bar = screen.Placed("TopCurrencyContainer", content, {0, 860});
     view->TopCurrencyContainer = bar->AddComponent<Engine::UI::CanvasGroup>();
     const std::tuple<const char*, const char*, Engine::Ref<Engine::UI::Text>*> currencies[] = {
@@ -542,6 +543,7 @@ void BuildTexts(const ScreenBuilder& screen, TriggerEventPanelView* view, Engine
     view->NpcBubble = bubble->gameObject()->AddComponent<Engine::UI::CanvasGroup>();
     view->NpcBubbleArrow = screen.Picture("NpcBubbleArrow", bubble->gameObject(), "speech_bubble_arrow", {-120, -110})->gameObject();
     view->NpcBubbleText = Sized(screen, "NpcBubbleText", bubble->gameObject(), {0, 10}, 34, 380);
+    RectOf(view->NpcBubbleText.Get())->SetSizeDelta({380, 130});
 }
 
 void BuildButtons(const ScreenBuilder& screen, TriggerEventPanelView* view, Engine::GameObject* content) {
@@ -557,10 +559,11 @@ void BuildButtons(const ScreenBuilder& screen, TriggerEventPanelView* view, Engi
     view->CurrencyYesContainer = screen.Placed("CurrencyYesContainer", yes, {0, 0});
     view->CurrencyYesBackground = screen.Picture("CurrencyYesBackground", view->CurrencyYesContainer.Get(), "button_green_2", {0, 0});
     view->CurrencyYesBackground->SetRaycastTarget(false);
-    view->CurrencyYesButtonText = Sized(screen, "CurrencyYesButtonText", view->CurrencyYesContainer.Get(), {0, 22}, 40, 300);
+    view->CurrencyYesButtonText = Sized(screen, "CurrencyYesButtonText", view->CurrencyYesContainer.Get(), {0, 24}, 36, 300);
     view->CurrencyYesButtonText->gameObject()->AddComponent<Engine::UI::Shadow>();
-    view->CurrencyIcon = screen.Picture("CurrencyIcon", view->CurrencyYesContainer.Get(), "icon_coin", {-50, -30});
-    view->CurrencyText = Sized(screen, "CurrencyText", view->CurrencyYesContainer.Get(), {30, -30}, 36, 160);
+    view->CurrencyIcon = screen.Picture("CurrencyIcon", view->CurrencyYesContainer.Get(), "icon_coin", {-50, -28});
+    view->CurrencyIcon->transform()->SetLocalScale({0.7f, 0.7f, 1});
+    view->CurrencyText = Sized(screen, "CurrencyText", view->CurrencyYesContainer.Get(), {30, -28}, 32, 160);
     view->AdsYesContainer = screen.Placed("AdsYesContainer", yes, {0, 0});
     screen.Picture("AdsIcon", view->AdsYesContainer.Get(), "icon_video", {-110, 0});
     view->AdsYesButtonText = Sized(screen, "AdsYesButtonText", view->AdsYesContainer.Get(), {30, 0}, 40, 230);

@@ -20,6 +20,7 @@
 #include "platform/ui/Button.h"
 #include "platform/ui/CanvasGroup.h"
 #include "platform/ui/Image.h"
+#include "platform/ui/RectTransform.h"
 #include "platform/ui/Text.h"
 #include "rules/Saturating.h"
 #include "rules/UserService.h"
@@ -44,6 +45,13 @@ constexpr EarnKind kEarnKinds[] = {{"EarnCoin", "icon_coin", "CoinText"},
                                    {"EarnCash", "icon_cash", "CashText"},
                                    {"EarnMagicPowder", "icon_magicpowder", "MagicPowderText"}};
 
+// The timer text ends in a blank, which would stand inside the colour tags.
+std::string TimeText(std::int32_t seconds) {
+    std::string time = Converters::UnitTimerText(seconds, true, 2);
+    while (!time.empty() && time.back() == ' ') time.pop_back();
+    return time;
+}
+
 }  // namespace
 
 void TriggerEventResultPanelView::Init(const std::shared_ptr<TriggerEventOption>& triggerEventOption, int referenceId) {
@@ -65,9 +73,7 @@ void TriggerEventResultPanelView::Init(const std::shared_ptr<TriggerEventOption>
     const float amount = service->GetTriggerEventOptionOutputAmount(option);
     EarnAmountText->SetText(Engine::ToString(amount));
     const std::int32_t n = Services::WholeSetting(amount);
-    std::string time = Converters::UnitTimerText(n, true, 2);
-    // The timer text ends in a blank, which would stand inside the colour tags.
-    while (!time.empty() && time.back() == ' ') time.pop_back();
+    const std::string time = TimeText(n);
     const std::string percent = Engine::ToString(amount * 100) + "%";
     const std::string& type = option.OutputType();
     using Out = TriggerEventOutputType;
@@ -127,10 +133,18 @@ void TriggerEventResultPanelView::ShowEffect(const std::string& effect) {
     EffectText->SetText(effect);
 }
 
+// The effect texts name the amount as a percentage or a time.
+std::string TriggerEventResultPanelView::Filled(std::string text) {
+    const float amount = UserService()->GetTriggerEventOptionOutputAmount(*_triggerEventOption);
+    Engine::ReplaceAll(text, "[PERCENTAGE]", Engine::ToString(amount * 100));
+    Engine::ReplaceAll(text, "[TIME]", TimeText(Services::WholeSetting(amount)));
+    return text;
+}
+
 void TriggerEventResultPanelView::SetTexts(const char* title, const std::string& description, const char* button) {
     const auto& service = UserService();
     ResultTitleText->SetText(service->GetUIText(title));
-    ResultDescriptionText->SetText(description);
+    ResultDescriptionText->SetText(Filled(description));
     CollectButtonText->SetText(service->GetUIText(button));
 }
 
@@ -184,6 +198,7 @@ Engine::GameObject* TriggerEventResultPanelView::Build(Engine::GameObject* paren
     view->CustomizationContainer = customization;
     view->CustomizationIcon = screen.Picture("CustomizationIcon", customization, "", {0, 0});
     view->ResultDescriptionText = Sized(screen, "ResultDescriptionText", board, {0, -200}, 40, 760);
+    Engine::UI::RectTransform::Of(view->ResultDescriptionText->gameObject())->SetSizeDelta({760, 130});
     Engine::UI::Button* collect = screen.Button("CollectButton", board, "button_confirm", {0, -360});
     collect->onClick.Subscribe([view] { view->OnCollectButtonClick(); });
     view->CollectButtonText = Sized(screen, "CollectButtonText", collect->gameObject(), {0, 0}, 44, 280);

@@ -46,6 +46,7 @@ public:
 private:
     void ShowEarn(const std::string& icon, const std::string& typeText);
     void ShowEffect(const std::string& effect);
+    std::string Filled(std::string text);
     void SetTexts(const char* title, const std::string& description, const char* button);
 
     std::shared_ptr<Business::TriggerEventOption> _triggerEventOption;
