@@ -28,8 +28,16 @@
 #include "events/TriggerEventResultPanelView.h"
 #include "kitchen/NpcIntroPanelView.h"
 #include "kitchen/PetIntroPanelView.h"
+// The event screens.
+#include "events/EventPanelView.h"
+#include "events/EventRecipePanelView.h"
+#include "events/EventRewardPanelView.h"
 #include "core/ViewPrefabs.h"
 #include "core/dialogs/YesNoAlertPanelView.h"
+#include "events/ChefChallengeBubbleView.h"
+#include "events/ChefChallengePanelView.h"
+#include "events/ChefChallengeRecipeDetailPanelView.h"
+#include "events/ChefChallengeTransitionOverlayView.h"
 #include "events/EventService.h"
 #include "kitchen/HUDView.h"
 #include "kitchen/MapView.h"
@@ -37,6 +45,15 @@
 #include "platform/services/LocalRewardedAds.h"
 #include "shop/MediationAdsService.h"
 #include "shop/NoAdsPanelView.h"
+#include "shop/ShopGachaPanelView.h"
+#include "shop/ShopMatchPanelView.h"
+#include "shop/ShopPanelView.h"
+#include "shop/ShopSlotPanelView.h"
+#include "shop/EventPackPanelView.h"
+#include "shop/PassIAPPanelView.h"
+#include "shop/StarterPackPanelView.h"
+#include "shop/StoreProductPanelView.h"
+#include "shop/WeekendPackPanelView.h"
 #include "platform/GameObject.h"
 #include "platform/SceneManager.h"
 #include "platform/http/HttpClient.h"
@@ -83,9 +100,14 @@ Managers::ViewManager* BuildViewManager(Engine::GameObject* canvas) {
     viewManager->DecorationAtlas = MakeAtlas("DecorationAtlas", "Decoration", object);
     viewManager->RecipeAtlas = MakeAtlas("RecipeAtlas", "Recipe", object);
     viewManager->MapView = Engine::Resources::Instantiate(Views::MapView::kResourcePath)->GetComponent<Views::MapView>();
-    // Below every other screen.
-    viewManager->HUDView = PlaceScreen<Views::HUDView>(canvas);
+    // Below every other screen; the main screen's menus stand on the backdrop at depth 0.
     viewManager->AnimatedBackgroundView = PlaceScreen<Views::AnimatedBackgroundView>(canvas);
+    viewManager->HUDView = PlaceScreen<Views::HUDView>(canvas);
+    // The shop and its games, under the dialogs they open.
+    viewManager->ShopPanelView = PlaceScreen<Views::ShopPanelView>(canvas);
+    viewManager->ShopGachaPanelView = PlaceScreen<Views::ShopGachaPanelView>(canvas);
+    viewManager->ShopMatchPanelView = PlaceScreen<Views::ShopMatchPanelView>(canvas);
+    viewManager->ShopSlotPanelView = PlaceScreen<Views::ShopSlotPanelView>(canvas);
     viewManager->LoadingTextView = PlaceScreen<Views::LoadingTextView>(canvas);
     viewManager->AlertPanelView = PlaceScreen<Views::AlertPanelView>(canvas);
     viewManager->YesNoAlertPanelView = PlaceScreen<Views::YesNoAlertPanelView>(canvas);
@@ -103,6 +125,20 @@ Managers::ViewManager* BuildViewManager(Engine::GameObject* canvas) {
     viewManager->FoodQuizResultPanelView = PlaceScreen<Views::FoodQuizResultPanelView>(canvas);
     viewManager->NpcIntroPanelView = PlaceScreen<Views::NpcIntroPanelView>(canvas);
     viewManager->PetIntroPanelView = PlaceScreen<Views::PetIntroPanelView>(canvas);
+    viewManager->StoreProductPanelView = PlaceScreen<Views::StoreProductPanelView>(canvas);
+    viewManager->StarterPackPanelView = PlaceScreen<Views::StarterPackPanelView>(canvas);
+    viewManager->EventPackPanelView = PlaceScreen<Views::EventPackPanelView>(canvas);
+    viewManager->WeekendPackPanelView = PlaceScreen<Views::WeekendPackPanelView>(canvas);
+    viewManager->PassIAPPanelView = PlaceScreen<Views::PassIAPPanelView>(canvas);
+    // The chef challenge: the cutscene beneath the overlay's fades, the board and its panels above the backdrop.
+    viewManager->ChefChallengeTransitionOverlayView = PlaceScreen<Views::ChefChallengeTransitionOverlayView>(canvas);
+    viewManager->ChefChallengePanelView = PlaceScreen<Views::ChefChallengePanelView>(canvas);
+    viewManager->ChefChallengeRecipeDetailPanelView = PlaceScreen<Views::ChefChallengeRecipeDetailPanelView>(canvas);
+    viewManager->ChefChallengeBubbleView = PlaceScreen<Views::ChefChallengeBubbleView>(canvas);
+    // The event screens: the reward track and the recipes open over the board.
+    viewManager->EventPanelView = PlaceScreen<Views::EventPanelView>(canvas);
+    viewManager->EventRewardPanelView = PlaceScreen<Views::EventRewardPanelView>(canvas);
+    viewManager->EventRecipePanelView = PlaceScreen<Views::EventRecipePanelView>(canvas);
     // Above every screen but the loading screen.
     viewManager->GameOverlayView = PlaceScreen<Views::GameOverlayView>(canvas);
     // Last, so that it covers every other screen.

@@ -5,6 +5,7 @@
 #include <utility>
 
 #include "platform/GameObject.h"
+#include "platform/Transform.h"
 #include "platform/Log.h"
 #include "platform/Time.h"
 #include "platform/http/HttpClient.h"

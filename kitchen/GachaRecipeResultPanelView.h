@@ -19,6 +19,10 @@ class Text;
 }  // namespace UI
 }  // namespace Engine
 
+namespace ZUV::Managers {
+class ViewManager;
+}
+
 namespace ZUV::Views {
 
 // The dishes of a collected cooking, revealed one at a time; served dishes are paid when it opens.
@@ -115,6 +119,8 @@ private:
     void PlaySound(const std::string& sound);
     void Remember(Engine::Tween tween);
     void Handoff();
+    // False when no dish filled an event slot.
+    bool HandOffToEventPanel(Managers::ViewManager& manager);
     void ReturnToKitchen();
 
     std::vector<Services::GachaRecipeData> _gachaRecipeDataList;

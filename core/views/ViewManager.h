@@ -45,7 +45,24 @@ class NpcIntroPanelView;
 class PetIntroPanelView;
 class TriggerEventPanelView;
 class TriggerEventResultPanelView;
+class ShopGachaPanelView;
+class ShopMatchPanelView;
+class ShopPanelView;
+class ShopSlotPanelView;
+// The event screens.
+class EventPanelView;
+class EventRecipePanelView;
+class EventRewardPanelView;
 class YesNoAlertPanelView;
+class StoreProductPanelView;
+class StarterPackPanelView;
+class EventPackPanelView;
+class WeekendPackPanelView;
+class PassIAPPanelView;
+class ChefChallengeBubbleView;
+class ChefChallengePanelView;
+class ChefChallengeRecipeDetailPanelView;
+class ChefChallengeTransitionOverlayView;
 }  // namespace ZUV::Views
 
 namespace ZUV::Managers {
@@ -83,6 +100,25 @@ public:
     Engine::Ref<Views::FoodQuizResultPanelView> FoodQuizResultPanelView;
     Engine::Ref<Views::NpcIntroPanelView> NpcIntroPanelView;
     Engine::Ref<Views::PetIntroPanelView> PetIntroPanelView;
+    Engine::Ref<Views::ShopPanelView> ShopPanelView;
+    Engine::Ref<Views::ShopSlotPanelView> ShopSlotPanelView;
+    Engine::Ref<Views::ShopGachaPanelView> ShopGachaPanelView;
+    Engine::Ref<Views::ShopMatchPanelView> ShopMatchPanelView;
+    // The store and the offer packs.
+    Engine::Ref<Views::StoreProductPanelView> StoreProductPanelView;
+    Engine::Ref<Views::StarterPackPanelView> StarterPackPanelView;
+    Engine::Ref<Views::EventPackPanelView> EventPackPanelView;
+    Engine::Ref<Views::WeekendPackPanelView> WeekendPackPanelView;
+    Engine::Ref<Views::PassIAPPanelView> PassIAPPanelView;
+    // The chef challenge.
+    Engine::Ref<Views::ChefChallengeBubbleView> ChefChallengeBubbleView;
+    Engine::Ref<Views::ChefChallengePanelView> ChefChallengePanelView;
+    Engine::Ref<Views::ChefChallengeRecipeDetailPanelView> ChefChallengeRecipeDetailPanelView;
+    Engine::Ref<Views::ChefChallengeTransitionOverlayView> ChefChallengeTransitionOverlayView;
+    // The event screens.
+    Engine::Ref<Views::EventPanelView> EventPanelView;
+    Engine::Ref<Views::EventRewardPanelView> EventRewardPanelView;
+    Engine::Ref<Views::EventRecipePanelView> EventRecipePanelView;
 
     void OnDestroy() override;
 
@@ -159,6 +195,8 @@ public:
     static std::string EscapeURL(const std::string& url);
 
 private:
+    // The chef challenge board when its challenge can be completed.
+    void ShowStartUpPanel();
     void OpenQuitGamePanel();
     void OpenCrossPromotionLink(const std::string& linkId, const std::string& campaign) const;
 

@@ -1,9 +1,12 @@
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <string>
+#include <vector>
 
 #include "data/business/TriggerEvent.h"
 #include "data/business/UserData.h"
+#include "events/FoodQuizPanelView.h"
 #include "events/TriggerEventPanelView.h"
 #include "events/TriggerEventResultPanelView.h"
 #include "kitchen/GachaRecipeResultPanelView.h"
@@ -12,6 +15,7 @@
 #include "platform/ui/Text.h"
 #include "platform/world/Camera.h"
 #include "tests/kitchen/KitchenFixture.h"
+#include "tests/rules/RulesTestSupport.h"
 
 namespace {
 
@@ -157,6 +161,26 @@ TEST_F(TriggerEventPanelTest, AnFVOutcomeClosesTheStoryBeforeTheCookingResultOpe
     ASSERT_EQ(result->GachaRecipeDataList().size(), 1u);
     EXPECT_EQ(result->GachaRecipeDataList()[0].UserRecipe, recipe);
     EXPECT_EQ(recipe->FV(), fv + 20);
+}
+
+TEST_F(TriggerEventPanelTest, TheVisitorsButtonPlaysItsStoryOrAsksItsQuiz) {
+    const std::string button = "tap Canvas/HUDView/KitchenMenuContainer/KitchenMenuTopContainer/NpcButton\nwait 4";
+    // A player past the tutorial; the master chef asks no quiz, so his story plays.
+    ReopenWith("UPDATE user_tutorial SET action_type = 'Finished'; UPDATE user_data SET diner_level = 6");
+    service->ForceUpdateCurrentNpc(1);
+    ASSERT_EQ(Run("wait 0.5\n" + button), "");
+    ASSERT_TRUE(Panel()->IsShowing());
+    EXPECT_EQ(Panel()->TitleText->text(), service->GetTriggerEventText("TitleText", 901));
+    Panel()->Close();
+
+    // The reporter asks one on a low draw once enough recipes are unlocked.
+    Data().SetDinerLevel(4);
+    for (int recipe = 1; recipe <= 14; ++recipe) service->GetUserRecipe(recipe)->SetIsUnlocked(true);
+    service->ForceUpdateCurrentNpc(2);
+    ZUV::Testing::ScriptedRandom random(std::vector<std::uint8_t>(400, 0));
+    ASSERT_EQ(Run("wait 0.5\n" + button), "");
+    EXPECT_TRUE(Views()->FoodQuizPanelView->IsShowing());
+    EXPECT_FALSE(Panel()->IsShowing());
 }
 
 }  // namespace

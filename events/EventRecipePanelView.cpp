@@ -1,0 +1,112 @@
+#include "events/EventRecipePanelView.h"
+
+#include <algorithm>
+
+#include "core/dialogs/PopupLayout.h"
+#include "core/views/ScreenBuilder.h"
+#include "core/views/ViewManager.h"
+#include "data/business/Recipe.h"
+#include "data/business/UserRecipe.h"
+#include "events/EventLayout.h"
+#include "kitchen/GachaRecipeLayout.h"
+#include "platform/Format.h"
+#include "platform/GameObject.h"
+#include "platform/Transform.h"
+#include "platform/ui/Image.h"
+#include "platform/ui/GridLayoutGroup.h"
+#include "platform/ui/RectTransform.h"
+#include "platform/ui/Text.h"
+#include "rules/UserService.h"
+
+namespace ZUV::Views {
+
+void EventRecipePanelView::Init(int eventId) {
+    const auto& service = UserService();
+    if (!_inited) {
+        _inited = true;
+        for (const auto& userRecipe : service->UserRecipeDict().Values())
+            if (userRecipe->Recipe() && userRecipe->Recipe()->EventId() == eventId) _availableUserRecipeList.push_back(userRecipe);
+        std::ranges::stable_sort(_availableUserRecipeList, std::ranges::less{},
+                                 [](const auto& userRecipe) { return userRecipe->Recipe()->UnlockDinerLevel(); });
+        for (const auto& userRecipe : _availableUserRecipeList) CreateElementView(userRecipe);
+    } else {
+        for (const auto& cell : _elementList) UpdateCell(cell);
+    }
+    EventTitleText->SetText(service->GetOtherText("EventTitleText", eventId));
+    BasePanelView::RefreshLanguage();
+}
+
+int EventRecipePanelView::IndexOf(const std::shared_ptr<Business::UserRecipe>& userRecipe) const {
+    const auto found = std::ranges::find(_availableUserRecipeList, userRecipe);
+    return found == _availableUserRecipeList.end() ? -1 : static_cast<int>(found - _availableUserRecipeList.begin());
+}
+
+bool EventRecipePanelView::HasPrevRecipe(const std::shared_ptr<Business::UserRecipe>& userRecipe) const {
+    return IndexOf(userRecipe) > 0;
+}
+
+bool EventRecipePanelView::HasNextRecipe(const std::shared_ptr<Business::UserRecipe>& userRecipe) const {
+    return IndexOf(userRecipe) < static_cast<int>(_availableUserRecipeList.size()) - 1;
+}
+
+std::shared_ptr<Business::UserRecipe> EventRecipePanelView::GetPrevRecipe(const std::shared_ptr<Business::UserRecipe>& userRecipe) const {
+    if (_availableUserRecipeList.empty()) return nullptr;
+    const int i = IndexOf(userRecipe);
+    return i < 1 ? _availableUserRecipeList.back() : _availableUserRecipeList[static_cast<std::size_t>(i - 1)];
+}
+
+std::shared_ptr<Business::UserRecipe> EventRecipePanelView::GetNextRecipe(const std::shared_ptr<Business::UserRecipe>& userRecipe) const {
+    if (_availableUserRecipeList.empty()) return nullptr;
+    const int i = IndexOf(userRecipe);
+    const int last = static_cast<int>(_availableUserRecipeList.size()) - 1;
+    return i >= last ? _availableUserRecipeList.front() : _availableUserRecipeList[static_cast<std::size_t>(i + 1)];
+}
+
+void EventRecipePanelView::CreateElementView(const std::shared_ptr<Business::UserRecipe>& userRecipe) {
+    ScreenBuilder screen("Recipe" + std::to_string(userRecipe->RecipeId()), ElementGrid.Get());
+    GachaRecipeLayout::MakeCell(screen.root(), {260, 300});
+    Engine::GameObject* content = screen.Stretched("Content", screen.root());
+    EventLayout::Decor(screen, "RecipeBoard", content, "event_recipe_cell", {0, 0});
+    EventLayout::Decor(screen, "RecipeDish", content, "dish_event", {0, -60})->transform()->SetLocalScale({0.65f, 0.65f, 1});
+    Engine::GameObject* iconArea = screen.Placed("RecipeIconArea", content, {0, -40});
+    RecipeCell cell{userRecipe, EventLayout::Decor(screen, "RecipeIcon", iconArea, "recipe_dummy", {0, 0}), {}, {}};
+    Engine::GameObject* locked = GachaRecipeLayout::Cover(screen, "LockedContainer", content, {0, 0}, {250, 290},
+                                                          {0.1f, 0.1f, 0.1f, 0.75f}, false);
+    EventLayout::Decor(screen, "LockIcon", locked, "icon_lock", {0, 30});
+    cell.lockedContainer = locked;
+    cell.unlockDinerLevelText = GachaRecipeLayout::SizedLabel(screen, "UnlockDinerLevelText", locked, {0, -80}, 30, 230);
+    UpdateCell(cell);
+    _elementList.push_back(std::move(cell));
+}
+
+void EventRecipePanelView::UpdateCell(const RecipeCell& cell) {
+    const auto& recipe = cell.userRecipe->Recipe();
+    if (auto* manager = ViewManager()) {
+        if (auto sprite = manager->GetRecipeSprite(recipe ? recipe->Icon() : "")) cell.recipeIcon->SetSprite(*sprite);
+        cell.recipeIcon->SetNativeSize();
+        manager->UpdateRecipeIconPosition(cell.recipeIcon.Get(), nullptr);
+    }
+    cell.lockedContainer->SetActive(!cell.userRecipe->IsUnlocked());
+    if (recipe)
+        cell.unlockDinerLevelText->SetText(Engine::Format(UserService()->GetUIText("LevelText2"), recipe->UnlockDinerLevel()));
+}
+
+Engine::GameObject* EventRecipePanelView::Build(Engine::GameObject* parent) {
+    ScreenBuilder screen("EventRecipePanelView", parent);
+    auto* view = screen.root()->AddComponent<EventRecipePanelView>();
+    Engine::GameObject* content = BuildPopup(screen, view);
+    Engine::UI::RectTransform::Of(content->transform()->Find("Board")->gameObject())->SetSizeDelta({960, 1000});
+    Engine::UI::RectTransform::Of(content->transform()->Find("CloseButton")->gameObject())->SetAnchoredPosition({430, 450});
+    view->EventTitleText = GachaRecipeLayout::SizedLabel(screen, "EventTitleText", content, {0, 420}, 52, 700);
+    view->UITextList.emplace_back(GachaRecipeLayout::SizedLabel(screen, "EventRecipePanelText", content, {0, 340}, 34, 820));
+    Engine::GameObject* grid = screen.Placed("ElementGrid", content, {0, -60});
+    Engine::UI::RectTransform::Of(grid)->SetSizeDelta({880, 700});
+    auto* layout = grid->AddComponent<Engine::UI::GridLayoutGroup>();
+    layout->SetCellSize({260, 300});
+    layout->SetSpacing({20, 20});
+    layout->SetConstraintCount(3);
+    view->ElementGrid = grid;
+    return screen.root();
+}
+
+}  // namespace ZUV::Views
