@@ -22,6 +22,12 @@
 #include "kitchen/GachaRecipePanelView.h"
 #include "kitchen/GachaRecipeResultPanelView.h"
 #include "kitchen/SelectToolPanelView.h"
+#include "events/FoodQuizPanelView.h"
+#include "events/FoodQuizResultPanelView.h"
+#include "events/TriggerEventPanelView.h"
+#include "events/TriggerEventResultPanelView.h"
+#include "kitchen/NpcIntroPanelView.h"
+#include "kitchen/PetIntroPanelView.h"
 // The event screens.
 #include "events/EventPanelView.h"
 #include "events/EventRecipePanelView.h"
@@ -112,6 +118,13 @@ Managers::ViewManager* BuildViewManager(Engine::GameObject* canvas) {
     viewManager->GachaRecipePanelView = PlaceScreen<Views::GachaRecipePanelView>(canvas);
     viewManager->GachaRecipeResultPanelView = PlaceScreen<Views::GachaRecipeResultPanelView>(canvas);
     viewManager->SelectToolPanelView = PlaceScreen<Views::SelectToolPanelView>(canvas);
+    // Guests' stories, each card above its scene.
+    viewManager->TriggerEventPanelView = PlaceScreen<Views::TriggerEventPanelView>(canvas);
+    viewManager->TriggerEventResultPanelView = PlaceScreen<Views::TriggerEventResultPanelView>(canvas);
+    viewManager->FoodQuizPanelView = PlaceScreen<Views::FoodQuizPanelView>(canvas);
+    viewManager->FoodQuizResultPanelView = PlaceScreen<Views::FoodQuizResultPanelView>(canvas);
+    viewManager->NpcIntroPanelView = PlaceScreen<Views::NpcIntroPanelView>(canvas);
+    viewManager->PetIntroPanelView = PlaceScreen<Views::PetIntroPanelView>(canvas);
     viewManager->StoreProductPanelView = PlaceScreen<Views::StoreProductPanelView>(canvas);
     viewManager->StarterPackPanelView = PlaceScreen<Views::StarterPackPanelView>(canvas);
     viewManager->EventPackPanelView = PlaceScreen<Views::EventPackPanelView>(canvas);

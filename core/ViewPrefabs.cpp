@@ -46,6 +46,12 @@
 #include "kitchen/GachaRecipeToolElementView.h"
 #include "kitchen/SelectToolElementView.h"
 #include "kitchen/SelectToolPanelView.h"
+#include "events/FoodQuizPanelView.h"
+#include "events/FoodQuizResultPanelView.h"
+#include "events/TriggerEventPanelView.h"
+#include "events/TriggerEventResultPanelView.h"
+#include "kitchen/NpcIntroPanelView.h"
+#include "kitchen/PetIntroPanelView.h"
 #include "events/ChefChallengeBubbleView.h"
 #include "events/ChefChallengeElementView.h"
 #include "events/ChefChallengePanelView.h"
@@ -119,6 +125,16 @@ void RegisterViewPrefabs() {
     Resources::RegisterPrefab(Views::EventRecipePanelView::kResourcePath, Views::EventRecipePanelView::Build);
     Resources::RegisterPrefab(Views::RecipeIndexEventElementView::kResourcePath, Views::RecipeIndexEventElementView::Build);
     Resources::RegisterPrefab(Views::SelectToolElementView::kResourcePath, Views::SelectToolElementView::Build);
+    // Guests' stories.
+    Resources::RegisterPrefab(Views::TriggerEventPanelView::kResourcePath, Views::TriggerEventPanelView::Build);
+    Resources::RegisterPrefab(Views::TriggerEventResultPanelView::kResourcePath, Views::TriggerEventResultPanelView::Build);
+    Resources::RegisterPrefab(Views::FoodQuizPanelView::kResourcePath, Views::FoodQuizPanelView::Build);
+    Resources::RegisterPrefab(Views::FoodQuizResultPanelView::kResourcePath, Views::FoodQuizResultPanelView::Build);
+    Resources::RegisterPrefab(Views::NpcIntroPanelView::kResourcePath, Views::NpcIntroPanelView::Build);
+    Resources::RegisterPrefab(Views::PetIntroPanelView::kResourcePath, Views::PetIntroPanelView::Build);
+    for (const char* prop : {"KitchenTV", "RestaurantTV"})
+        Resources::RegisterPrefab(std::string(Views::TriggerEventPanelView::kSceneItemPath) + prop,
+                                  Views::TriggerEventPanelView::BuildTelevision);
     RegisterShopPrefabs();
     // The store and the offer packs.
     Resources::RegisterPrefab(Views::StoreProductPanelView::kResourcePath, Views::StoreProductPanelView::Build);

@@ -7,6 +7,7 @@
 #include "core/dialogs/NotEnoughGemPanelView.h"
 #include "core/services/ProjectApplicationDetails.h"
 #include "core/services/SC.h"
+#include "core/services/SecureRandom.h"
 #include "core/subscriptions/PropertyWeakSubscription.h"
 #include "core/views/ColorCode.h"
 #include "core/views/GameOverlayView.h"
@@ -19,7 +20,9 @@
 #include "data/business/Vocabularies.h"
 #include "events/ChefChallengeBubbleView.h"
 #include "events/ChefChallengePanelView.h"
+#include "events/FoodQuizPanelView.h"
 #include "events/ServerEventService.h"
+#include "events/TriggerEventPanelView.h"
 #include "kitchen/GachaRecipeLayout.h"
 #include "kitchen/GachaRecipePanelView.h"
 #include "kitchen/HUDView.h"
@@ -193,8 +196,18 @@ void HUDView::OnCloseCookMenuButtonClick() {
 
 void HUDView::OnNpcButtonClick() {
     PlayButtonSound();
-    // The food quiz, on a draw of at most "NpcFoodQuizChance", and the visitor's trigger events
-    // open here with their screens and rules; until then the visitor has neither.
+    const auto& service = UserService();
+    const int npcId = _userData->CurrentNpcId();
+    if (Tavlek::SecureRandom::value() <= service->GetGeneralConfig("NpcFoodQuizChance") && service->CanStartFoodQuiz()) {
+        service->TrackStats(Stats::FoodQuizStart, "", "", "");
+        service->TrackFirstOpenStats(std::string(Stats::FirstOpenFoodQuiz));
+        FoodQuizPanelView::Open(*ViewManager(), npcId);
+        return;
+    }
+    if (const auto event = service->GetRandomTriggerEvent(Business::TriggerEventType::Npc, npcId)) {
+        TriggerEventPanelView::Open(*ViewManager(), event);
+        return;
+    }
     Engine::Log::Warning("no trigger event for the visitor at diner level " + std::to_string(_userData->DinerLevel()));
 }
 

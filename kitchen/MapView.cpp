@@ -12,6 +12,8 @@
 #include "data/business/UserCookSpot.h"
 #include "data/business/UserCustomizationSpot.h"
 #include "data/business/UserData.h"
+#include "data/business/Vocabularies.h"
+#include "events/TriggerEventPanelView.h"
 #include "kitchen/CookSpotView.h"
 #include "kitchen/HUDView.h"
 #include "kitchen/PlayerSpot.h"
@@ -232,7 +234,8 @@ void MapView::ResetHold() {
 
 void MapView::ShowPetTriggerEvent() {
     ViewManager()->GameOverlayView->HideUIBlocker();
-    // The pet's trigger event is drawn and staged here once the trigger events exist.
+    if (const auto event = UserService()->GetRandomTriggerEvent(Business::TriggerEventType::Pet, 0))
+        TriggerEventPanelView::Open(*ViewManager(), event);
 }
 
 // The gem box.

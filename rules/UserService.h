@@ -13,8 +13,10 @@
 #include "platform/Routine.h"
 #include "rules/ContentDictionary.h"
 #include "rules/ContentRows.h"
+#include "rules/FoodQuizQuestionData.h"
 #include "rules/GachaItemInfo.h"
 #include "rules/GachaRecipeData.h"
+#include "rules/TriggerEventOptionSet.h"
 #include "rules/UserServiceTables.h"
 
 namespace Tavlek::Data {
@@ -249,6 +251,41 @@ public:
     const ContentList<Business::TriggerEvent>& triggerEventList();
     bool HasAvailableEvent(int npcId);
     void InitUserTriggerEvent();
+
+    // Trigger events and the food quiz: the encounter's rules, its outcomes and the quiz draw.
+    std::shared_ptr<Business::TriggerEventOption> GetTriggerEventOption(const std::string& optionType,
+                                                                        int triggerEventId);
+    ContentList<Business::TriggerEventScene> GetTriggerEventSceneList(int triggerEventId);
+    ContentList<Business::TriggerEventCharacter> GetTriggerEventCharacterList(int triggerEventId);
+    std::shared_ptr<Business::UserTriggerEvent> GetUserTriggerEvent(int triggerEventId);
+    void UpdateTriggerCount(int triggerEventId);
+    bool CanTriggerEvent(const Business::TriggerEvent& triggerEvent);
+    // `npcId` 0 or less asks for every guest.
+    std::shared_ptr<Business::TriggerEvent> GetRandomTriggerEvent(const std::string& triggerEventType, int npcId);
+    void ResetVideoEventRecoverTime();
+    void ResetNpc();
+    void ForceUpdateCurrentNpc(int npcId);
+    TriggerEventOptionSet GetTriggerEventOptionSet(int triggerEventId);
+    // An unlocked recipe of the base game or the running event; `withLocked` lets locked ones in.
+    std::shared_ptr<Business::UserRecipe> GetRandomTriggerEventRecipe(bool withLocked);
+    std::shared_ptr<Business::Ingredient> GetTriggerEventSceneIngredient(const Business::TriggerEvent& triggerEvent,
+                                                                         const TriggerEventOptionSet& options);
+    // The analytics, the count and the attribution of a "yes", recorded before any cost.
+    void RecordTriggerEventAnswer(const Business::TriggerEvent& triggerEvent, bool yes);
+    // The price of a "yes" that a video does not pay: a currency or one unit of the ingredient.
+    void SpendTriggerEventInput(const Business::TriggerEvent& triggerEvent, int ingredientId);
+    // The result scene after "TransitionYes"; the count already holds this answer.
+    std::string GetTriggerEventYesResult(const Business::TriggerEvent& triggerEvent,
+                                         const TriggerEventOptionSet& options);
+    float GetTriggerEventOptionOutputAmount(const Business::TriggerEventOption& triggerEventOption);
+    void ApplyTriggerEventOption(const Business::TriggerEventOption& triggerEventOption, int referenceId);
+    std::vector<GachaRecipeData> TriggerEventUpgradeRecipe(const std::shared_ptr<Business::UserRecipe>& userRecipe,
+                                                           int fvGain);
+    bool CanStartFoodQuiz();
+    FoodQuizQuestionData GetFoodQuizQuestionData();
+    bool MatchTagList(const Business::Recipe& recipe, const ContentList<Business::Tag>& tagList);
+    // The reward of the answers; a quiz right throughout also counts as won.
+    int CompleteFoodQuiz(const Business::FoodQuizConfig& foodQuizConfig, const std::vector<bool>& correctList);
 
     // The game clock: one tick of `time` real seconds, the sign-out time, and the time away.
     void UpdateGameProgress(float time);
@@ -535,6 +572,10 @@ private:
 
     // Guests and the game clock.
     void OnLoaded(ContentList<Business::UserTriggerEvent>& rows);
+    // The content lets the event be played to every result it can reach.
+    bool IsPlayableTriggerEvent(const Business::TriggerEvent& triggerEvent);
+    void ApplyCookPeriodOutput(const std::string& outputType, float amount);
+    void ApplyShopOutput(const std::string& outputType, float amount);
     // The visiting guest, or none with the next try in 10 s.
     void DrawVisitingNpc(Business::UserData& data);
     void UpdatePlayerTimers();

@@ -39,6 +39,12 @@ class NotEnoughGemPanelView;
 class QuitGamePanelView;
 class NoAdsPanelView;
 class SelectToolPanelView;
+class FoodQuizPanelView;
+class FoodQuizResultPanelView;
+class NpcIntroPanelView;
+class PetIntroPanelView;
+class TriggerEventPanelView;
+class TriggerEventResultPanelView;
 class ShopGachaPanelView;
 class ShopMatchPanelView;
 class ShopPanelView;
@@ -87,6 +93,13 @@ public:
     Engine::Ref<Views::GachaRecipePanelView> GachaRecipePanelView;
     Engine::Ref<Views::GachaRecipeResultPanelView> GachaRecipeResultPanelView;
     Engine::Ref<Views::SelectToolPanelView> SelectToolPanelView;
+    // Guests' stories.
+    Engine::Ref<Views::TriggerEventPanelView> TriggerEventPanelView;
+    Engine::Ref<Views::TriggerEventResultPanelView> TriggerEventResultPanelView;
+    Engine::Ref<Views::FoodQuizPanelView> FoodQuizPanelView;
+    Engine::Ref<Views::FoodQuizResultPanelView> FoodQuizResultPanelView;
+    Engine::Ref<Views::NpcIntroPanelView> NpcIntroPanelView;
+    Engine::Ref<Views::PetIntroPanelView> PetIntroPanelView;
     Engine::Ref<Views::ShopPanelView> ShopPanelView;
     Engine::Ref<Views::ShopSlotPanelView> ShopSlotPanelView;
     Engine::Ref<Views::ShopGachaPanelView> ShopGachaPanelView;

@@ -118,13 +118,13 @@ TEST(ContentTest, VocabularyColumnsHoldOnlyVocabularyValues) {
         in("event_challenge_recipe", "chef_challenge_type", kEventChallengeTypes),
         in("food_quiz_config", "reward_currency_type", kCurrencies),
         in("trigger_event", "trigger_event_type", {"Npc", "Pet"}),
-        in("trigger_event", "input_type", {"Video", "Coin", "Gem", "Cash", "Ingredient"}),
+        in("trigger_event", "input_type", {"Video", "Coin", "Gem", "Cash", "Ingredient", ""}),
         in("trigger_event_option", "option_type", {"Yes1", "Yes2", "YesReward", "No"}),
         // The shop-price outcomes change nothing the player pays, so the content leaves them out.
         in("trigger_event_option", "output_type",
            {"None", "EarnCoin", "EarnGem", "EarnCash", "EarnMagicPowder", "EarnIngredient", "EarnFV",
             "UnlockCustomization", "IncreaseCookPeriod", "DecreaseCookPeriod", "AutoMagicPowder",
-            "IncreaseShopRefreshTime"}),
+            "IncreaseShopRefreshTime", "DecreaseShopRefreshTime"}),
         in("trigger_event_scene", "scene_type", kSceneTypes),
         in("trigger_event_scene", "map_type", {"Kitchen", "Restaurant"}),
         in("trigger_event_character", "scene_type", kSceneTypes),
@@ -397,7 +397,8 @@ TEST(ContentTest, TriggerEventsCanBePlayedThrough) {
          "SELECT o.trigger_event_option_id FROM trigger_event_option o WHERE NOT EXISTS (SELECT 1 FROM "
          "trigger_event_scene s WHERE s.trigger_event_id = o.trigger_event_id AND s.scene_type = 'Result' || "
          "o.option_type)"},
-        {"every paid input kind", "SELECT 1 WHERE (SELECT count(DISTINCT input_type) FROM trigger_event) != 5"},
+        {"every paid input kind",
+         "SELECT 1 WHERE (SELECT count(DISTINCT input_type) FROM trigger_event WHERE input_type != '') != 5"},
         {"a refusal option", "SELECT trigger_event_id FROM trigger_event e WHERE NOT EXISTS (SELECT 1 FROM "
                              "trigger_event_option o WHERE o.trigger_event_id = e.trigger_event_id AND o.option_type "
                              "= 'No')"},

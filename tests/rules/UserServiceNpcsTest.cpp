@@ -45,7 +45,7 @@ TEST_F(UserServiceNpcsTest, LookupsFindTheContentRowsAndNothingForUnknownIds) {
 
 TEST_F(UserServiceNpcsTest, FirstStartSeedsOneCountPerTriggerEventAndJoinsIt) {
     EXPECT_EQ(Stored("SELECT group_concat(trigger_event_id || ':' || trigger_count) FROM user_trigger_event"),
-              "1:0,2:0,3:0,4:0,5:0,6:0");
+              "1:0,2:0,3:0,4:0,5:0,6:0,900:0,901:0");
     for (const auto& row : service->UserTriggerEventDict().Values())
         EXPECT_EQ(row->TriggerEvent(), service->GetTriggerEvent(row->TriggerEventId()));
 
@@ -57,7 +57,7 @@ TEST_F(UserServiceNpcsTest, FirstStartSeedsOneCountPerTriggerEventAndJoinsIt) {
     EXPECT_EQ(service->UserTriggerEventDict().Find(1)->TriggerCount(), 2);
     EXPECT_EQ(service->UserTriggerEventDict().Find(1)->TriggerEvent(), service->GetTriggerEvent(1));
     EXPECT_EQ(service->UserTriggerEventDict().Find(77)->TriggerEvent(), nullptr);
-    EXPECT_EQ(Stored("SELECT COUNT(*) FROM user_trigger_event"), "7");
+    EXPECT_EQ(Stored("SELECT COUNT(*) FROM user_trigger_event"), "9");
 }
 
 TEST_F(UserServiceNpcsTest, OnlyTheCharityGirlNeedsAnEventThatCanStillReward) {

@@ -1,0 +1,103 @@
+#include <algorithm>
+#include <map>
+
+#include "platform/Log.h"
+#include "rules/ContentDraws.h"
+#include "rules/EventContent.h"
+#include "rules/Saturating.h"
+#include "rules/UserService.h"
+
+namespace ZUV::Services {
+
+using namespace Business;
+
+namespace {
+
+bool Contains(const ContentList<UserRecipe>& list, const std::shared_ptr<UserRecipe>& recipe) {
+    return std::ranges::find(list, recipe) != list.end();
+}
+
+}  // namespace
+
+bool UserService::CanStartFoodQuiz() {
+    const auto unlocked = std::ranges::count_if(UserRecipeDict().Values(), [](const auto& row) { return row->IsUnlocked(); });
+    if (unlocked < 3) return false;
+    return EventContent::GetFoodQuizConfig(FoodQuizConfigList(), UserData()->CurrentNpcId(), UserData()->DinerLevel()) !=
+           nullptr;
+}
+
+bool UserService::MatchTagList(const Recipe& recipe, const ContentList<Tag>& tagList) {
+    if (tagList.empty()) return true;
+    const auto owned = GetUserRecipe(recipe.RecipeId());
+    if (!owned) return false;
+    const auto carries = [&](const std::shared_ptr<Tag>& wanted) {
+        return std::ranges::any_of(owned->TagList(),
+                                   [&](const auto& tag) { return tag && wanted && tag->TagId() == wanted->TagId(); });
+    };
+    return carries(tagList[0]) && (tagList.size() < 2 || carries(tagList[1]));
+}
+
+FoodQuizQuestionData UserService::GetFoodQuizQuestionData() {
+    FoodQuizQuestionData quiz;
+    quiz.FoodQuizConfig =
+        EventContent::GetFoodQuizConfig(FoodQuizConfigList(), UserData()->CurrentNpcId(), UserData()->DinerLevel());
+    if (!quiz.FoodQuizConfig) return quiz;
+    const int recipeCount = quiz.FoodQuizConfig->RecipeCount();
+
+    const auto unlocked = AllWhere(UserRecipeDict().Values(),
+                                   [](const UserRecipe& row) { return row.IsUnlocked() && row.Recipe() != nullptr; });
+    std::vector<int> groupOrder;
+    std::map<int, ContentList<UserRecipe>> groups;
+    for (const auto& row : unlocked) {
+        const int group = row->Recipe()->TagGroup();
+        if (!groups.contains(group)) groupOrder.push_back(group);
+        groups[group].push_back(row);
+    }
+    ContentList<UserRecipe> candidates;
+    for (const int group : groupOrder)
+        if (static_cast<int>(groups[group].size()) >= recipeCount)
+            candidates.insert(candidates.end(), groups[group].begin(), groups[group].end());
+    if (candidates.empty()) {
+        Engine::Log::Warning("no available recipe for FoodQuizConfig with recipe count " + std::to_string(recipeCount));
+        return quiz;
+    }
+    const auto chosen = ContentDraws::RandomOrder(candidates).front();
+    auto tags = ContentDraws::RandomOrder(chosen->TagList());
+    if (tags.size() > 2) tags.resize(2);
+    quiz.TagList = tags;
+
+    _correctAnswerList.clear();
+    _wrongAnswerList.clear();
+    const auto matches = [&](const std::shared_ptr<UserRecipe>& row) { return MatchTagList(*row->Recipe(), tags); };
+    for (int question = 0; question < recipeCount; ++question) {
+        ContentList<UserRecipe> recipes;
+        for (const auto& row : ContentDraws::RandomOrder(unlocked)) {
+            if (!matches(row) || Contains(_correctAnswerList, row)) continue;
+            _correctAnswerList.push_back(row);
+            recipes.push_back(row);
+            break;
+        }
+        int wrong = 0;
+        for (const auto& row : ContentDraws::RandomOrder(unlocked)) {
+            if (wrong == 2) break;
+            if (matches(row) || Contains(_wrongAnswerList, row)) continue;
+            _wrongAnswerList.push_back(row);
+            recipes.push_back(row);
+            ++wrong;
+        }
+        quiz.RecipeList.push_back(std::move(recipes));
+    }
+    return quiz;
+}
+
+int UserService::CompleteFoodQuiz(const FoodQuizConfig& foodQuizConfig, const std::vector<bool>& correctList) {
+    const auto right = static_cast<std::int32_t>(std::ranges::count(correctList, true));
+    std::int32_t reward = SaturatingAdd(0, static_cast<std::int64_t>(right) * foodQuizConfig.MatchTagRecord());
+    if (right > 0 && right == static_cast<std::int32_t>(correctList.size())) {
+        reward = SaturatingAdd(reward, foodQuizConfig.BonusReward());
+        UpdateWinFoodQuizCount();
+    }
+    return reward;
+}
+
+}  // namespace ZUV::Services

@@ -1,0 +1,28 @@
+#pragma once
+#include <string>
+
+namespace Engine {
+namespace UI {
+class CanvasGroup;
+class Text;
+}  // namespace UI
+}  // namespace Engine
+
+namespace ZUV::Managers {
+class SoundManager;
+class ViewManager;
+}  // namespace ZUV::Managers
+
+namespace ZUV::Views {
+
+// The speech bubble of the introductions: its pop and its typed text.
+namespace IntroBubble {
+
+void Hide(Engine::UI::CanvasGroup* bubble, Engine::UI::Text* text);
+void Pop(Engine::UI::CanvasGroup* bubble, Managers::SoundManager* sound);
+// Types the text out at 40 characters a second; the typing time in seconds.
+float Type(const Managers::ViewManager& viewManager, Engine::UI::Text* text, const std::string& content);
+
+}  // namespace IntroBubble
+
+}  // namespace ZUV::Views
