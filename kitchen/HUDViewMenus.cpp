@@ -316,9 +316,9 @@ void HUDView::OnOptionButtonClick() {
 
 void HUDView::OnStoreProductButtonClick() {
     auto* manager = ViewManager();
-    const bool covered = manager && ((manager->GachaRecipePanelView && manager->GachaRecipePanelView->IsShowing()) ||
-                                     (manager->StoreProductPanelView && manager->StoreProductPanelView->IsShowing()));
-    // The trigger-event panel also makes the button inert once it exists.
+    const auto showing = [](const auto& panel) { return panel && panel->IsShowing(); };
+    const bool covered = manager && (showing(manager->TriggerEventPanelView) || showing(manager->GachaRecipePanelView) ||
+                                     showing(manager->StoreProductPanelView));
     if (covered || !IsFinished(FinishDialog)) return;
     PlayButtonSound();
     UserService()->TrackFirstOpenStats(std::string(Stats::FirstOpenStore));

@@ -14,6 +14,9 @@
 #include "core/views/GameOverlayView.h"
 #include "kitchen/HUDView.h"
 #include "kitchen/MapView.h"
+#include "shop/ShopGachaPanelView.h"
+#include "shop/ShopMatchPanelView.h"
+#include "shop/ShopPanelView.h"
 #include "core/views/LoadingScreenView.h"
 #include "core/views/LoadingTextView.h"
 #include "core/dialogs/NotEnoughGemPanelView.h"
@@ -222,10 +225,12 @@ void ViewManager::OnStoreProductPanelShown() {
 }
 
 void ViewManager::OnStoreProductPanelClosed() {
-    // The progression and decoration panels keep a backdrop of their own, and the shop panels
-    // their music, once those screens exist.
+    // The progression and decoration panels keep a backdrop of their own once those screens exist.
     HideAnimatedBackground();
-    if (!HUDView || HUDView->CurrentMenuType != Views::HUDMenuType::Edit) ResumeMapMusic();
+    const auto showing = [](const auto& panel) { return panel && panel->IsShowing(); };
+    const bool keepsItsMusic = (HUDView && HUDView->CurrentMenuType == Views::HUDMenuType::Edit) ||
+                               showing(ShopPanelView) || showing(ShopGachaPanelView) || showing(ShopMatchPanelView);
+    if (!keepsItsMusic) ResumeMapMusic();
 }
 
 std::optional<Engine::SpriteRef> ViewManager::GetRecipeSprite(const std::string& recipeIcon) const {

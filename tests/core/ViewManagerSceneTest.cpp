@@ -13,6 +13,7 @@
 #include "platform/audio/Audio.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/Image.h"
+#include "shop/ShopPanelView.h"
 #include "tests/support/StartupFixture.h"
 
 namespace {
@@ -60,6 +61,14 @@ TEST_F(ViewManagerSceneTest, StorePanelRaisesTheBlueBackdropAndItsCloseBringsThe
     manager->OnStoreProductPanelClosed();
     EXPECT_FALSE(backdrop->gameObject()->activeSelf());
     EXPECT_EQ(Engine::Audio::CurrentMusic(), "BG_kitchen");
+
+    // Over the shop, the store's close leaves the shop's music playing.
+    manager->ShopPanelView->Show(true);
+    sound->PlayMusic("BG_shop");
+    manager->OnStoreProductPanelShown();
+    manager->OnStoreProductPanelClosed();
+    EXPECT_FALSE(backdrop->gameObject()->activeSelf());
+    EXPECT_EQ(Engine::Audio::CurrentMusic(), "BG_shop");
 }
 
 }  // namespace

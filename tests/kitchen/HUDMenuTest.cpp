@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <initializer_list>
 #include <optional>
 #include <string>
 
@@ -12,6 +13,7 @@
 #include "data/business/UserData.h"
 #include "data/business/UserStats.h"
 #include "core/dialogs/AlertPanelView.h"
+#include "events/TriggerEventPanelView.h"
 #include "kitchen/GachaRecipePanelView.h"
 #include "kitchen/HUDView.h"
 #include "kitchen/MapView.h"
@@ -21,6 +23,7 @@
 #include "platform/ui/Button.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Text.h"
+#include "shop/StoreProductPanelView.h"
 #include "tests/kitchen/KitchenFixture.h"
 #include "tests/support/NamedCase.h"
 
@@ -189,12 +192,19 @@ INSTANTIATE_TEST_SUITE_P(
                       GateCase{"FinishStarted", "FinishDialog", "Started", true, true, true, true, false, false}),
     ::testing::PrintToStringParamName());
 
-TEST_F(HUDMenuTest, TheStoreButtonIsInertWhileTheCookPanelIsOpen) {
+TEST_F(HUDMenuTest, TheStoreButtonIsInertWhileTheCookPanelTheStoryOrTheStoreIsOpen) {
     AddClips();
-    Views()->GachaRecipePanelView->Show(true);
-    const int sounds = ButtonSounds();
-    Hud()->OnStoreProductButtonClick();
-    EXPECT_EQ(ButtonSounds(), sounds);
+    using Panel = ZUV::Views::BasePanelView;
+    for (Panel* panel : std::initializer_list<Panel*>{Views()->GachaRecipePanelView.Get(),
+                                                      Views()->TriggerEventPanelView.Get(),
+                                                      Views()->StoreProductPanelView.Get()}) {
+        SCOPED_TRACE(panel->gameObject()->name());
+        panel->Show(true);
+        const int sounds = ButtonSounds();
+        Hud()->OnStoreProductButtonClick();
+        EXPECT_EQ(ButtonSounds(), sounds);
+        panel->Close();
+    }
 }
 
 struct LevelCase {
