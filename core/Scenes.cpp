@@ -25,7 +25,9 @@
 #include "core/ViewPrefabs.h"
 #include "core/dialogs/YesNoAlertPanelView.h"
 #include "events/EventService.h"
+#include "kitchen/CreatePlayerPanelView.h"
 #include "kitchen/HUDView.h"
+#include "kitchen/tutorial/TutorialListView.h"
 #include "kitchen/MapView.h"
 #include "platform/DataPaths.h"
 #include "platform/services/LocalRewardedAds.h"
@@ -90,6 +92,8 @@ Managers::ViewManager* BuildViewManager(Engine::GameObject* canvas) {
     viewManager->GachaRecipePanelView = PlaceScreen<Views::GachaRecipePanelView>(canvas);
     viewManager->GachaRecipeResultPanelView = PlaceScreen<Views::GachaRecipeResultPanelView>(canvas);
     viewManager->SelectToolPanelView = PlaceScreen<Views::SelectToolPanelView>(canvas);
+    viewManager->CreatePlayerPanelView = PlaceScreen<Views::CreatePlayerPanelView>(canvas);
+    viewManager->TutorialListView = PlaceScreen<Views::TutorialListView>(canvas);
     // Above every screen but the loading screen.
     viewManager->GameOverlayView = PlaceScreen<Views::GameOverlayView>(canvas);
     // Last, so that it covers every other screen.

@@ -24,6 +24,9 @@
 #include "kitchen/GachaRecipeToolElementView.h"
 #include "kitchen/SelectToolElementView.h"
 #include "kitchen/SelectToolPanelView.h"
+#include "kitchen/CreatePlayerPanelView.h"
+#include "kitchen/tutorial/TutorialListView.h"
+#include "kitchen/tutorial/TutorialStepScreens.h"
 #include "platform/resources/Resources.h"
 
 namespace ZUV {
@@ -55,6 +58,9 @@ void RegisterViewPrefabs() {
     Resources::RegisterPrefab(Views::GachaRecipeToolElementView::kResourcePath, Views::GachaRecipeToolElementView::Build);
     Resources::RegisterPrefab(Views::SelectToolPanelView::kResourcePath, Views::SelectToolPanelView::Build);
     Resources::RegisterPrefab(Views::SelectToolElementView::kResourcePath, Views::SelectToolElementView::Build);
+    Resources::RegisterPrefab(Views::CreatePlayerPanelView::kResourcePath, Views::CreatePlayerPanelView::Build);
+    Resources::RegisterPrefab(Views::TutorialListView::kResourcePath, Views::TutorialListView::Build);
+    Views::RegisterTutorialStepScreens();
 }
 
 }  // namespace ZUV

@@ -27,6 +27,7 @@ namespace ZUV::Views {
 class AlertPanelView;
 class AnimatedBackgroundView;
 class BasePanelView;
+class CreatePlayerPanelView;
 class GachaRecipePanelView;
 class GachaRecipeResultPanelView;
 class GameOverlayView;
@@ -39,6 +40,7 @@ class NotEnoughGemPanelView;
 class QuitGamePanelView;
 class NoAdsPanelView;
 class SelectToolPanelView;
+class TutorialListView;
 class YesNoAlertPanelView;
 }  // namespace ZUV::Views
 
@@ -70,6 +72,8 @@ public:
     Engine::Ref<Views::GachaRecipePanelView> GachaRecipePanelView;
     Engine::Ref<Views::GachaRecipeResultPanelView> GachaRecipeResultPanelView;
     Engine::Ref<Views::SelectToolPanelView> SelectToolPanelView;
+    Engine::Ref<Views::TutorialListView> TutorialListView;
+    Engine::Ref<Views::CreatePlayerPanelView> CreatePlayerPanelView;
 
     void OnDestroy() override;
 

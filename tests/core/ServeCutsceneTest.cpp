@@ -36,6 +36,7 @@ protected:
     void Prepare() {
         WaitForServerTime();
         manager = Root()->ViewManager.Get();
+        NamePlayer();
         Tavlek::RegisterSceneService(manager);
         manager->MapView->Init();
         manager->InitHUD();
