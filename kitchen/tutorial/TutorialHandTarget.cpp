@@ -1,6 +1,7 @@
 #include "kitchen/tutorial/TutorialHandTarget.h"
 
 #include "platform/GameObject.h"
+#include "platform/anim/SkeletonGraphic.h"
 #include "platform/ui/RectTransform.h"
 
 namespace ZUV::Views {
@@ -26,8 +27,9 @@ Engine::GameObject* TutorialHandTarget::Target() {
 
 void TutorialHandTarget::LateUpdate() {
     Engine::GameObject* target = Target();
-    if (!target || !target->activeInHierarchy()) return;
-    const auto* targetRect = Engine::UI::RectTransform::Of(target);
+    // A hand pointing at nothing would only mislead.
+    if (auto* hand = gameObject()->GetComponent<Engine::SkeletonGraphic>()) hand->SetEnabled(target != nullptr);
+    const auto* targetRect = target ? Engine::UI::RectTransform::Of(target) : nullptr;
     auto* rect = Engine::UI::RectTransform::Of(gameObject());
     if (!targetRect || !rect) return;
     Engine::Vector3 corners[4];

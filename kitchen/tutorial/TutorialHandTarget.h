@@ -13,7 +13,7 @@ namespace ZUV::Views {
 
 // Keeps a hand arrow on the widget its step is about, wherever that widget's screen lays it out:
 // the first active object named `TargetName` under the object at `OwnerPath` (the owner itself
-// when no name is given). Until the target exists the hand keeps its own place.
+// when no name is given). Until the target exists the hand is not drawn.
 class TutorialHandTarget : public Engine::Component {
 public:
     std::string OwnerPath;

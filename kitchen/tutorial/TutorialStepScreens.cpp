@@ -143,7 +143,7 @@ Engine::GameObject* BuildStepScreen(const StepScreen& step, Engine::GameObject* 
             Engine::UI::RectTransform::Of(row)->SetSizeDelta({1000, 170});
             Engine::UI::RectTransform::Of(row)->SetPivot({0.5f, 0});
             view->PanelRect = Engine::UI::RectTransform::Of(row);
-            AddNpcBubble(screen, view, row, {-360, 560}, {240, 320}, {110, 560}, {640, 250}, 40);
+            AddNpcBubble(screen, view, row, {-360, 440}, {240, 320}, {110, 440}, {640, 250}, 40);
             AddHand(screen, view, step);
             break;
         }

@@ -1,6 +1,5 @@
 #include <gtest/gtest.h>
 
-#include <fstream>
 #include <map>
 #include <memory>
 #include <sstream>
@@ -15,6 +14,7 @@
 #include "platform/Random.h"
 #include "platform/ScriptDriver.h"
 #include "tests/rules/UserServiceFixture.h"
+#include "tests/support/FirstPlayScript.h"
 #include "tests/support/NamedCase.h"
 
 namespace {
@@ -39,28 +39,9 @@ protected:
         Engine::Random::ResetSource();
     }
 
-    // The script's parts by name, in their order.
-    static const std::vector<std::pair<std::string, std::string>>& Parts() {
-        static const auto parts = [] {
-            std::ifstream in(std::string(ZUV_SOURCE_DIR) + "/tests/scripts/first_play.txt");
-            std::vector<std::pair<std::string, std::string>> found;
-            for (std::string line; std::getline(in, line);) {
-                if (line.rfind("# part ", 0) == 0) found.emplace_back(line.substr(7), "");
-                else if (!found.empty()) found.back().second += line + "\n";
-            }
-            return found;
-        }();
-        return parts;
-    }
     // Plays the parts from `first` up to and including `last`; what failed, empty when all held.
     std::string Play(const std::string& first, const std::string& last) {
-        std::string script;
-        bool playing = false;
-        for (const auto& [name, text] : Parts()) {
-            playing = playing || name == first;
-            if (playing) script += text;
-            if (name == last) break;
-        }
+        const std::string script = ZuvTest::FirstPlayScript::Parts(first, last);
         Engine::ScriptDriver driver;
         std::ostringstream errors;
         driver.RunText(script, "first_play.txt", errors);
