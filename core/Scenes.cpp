@@ -24,6 +24,10 @@
 #include "kitchen/SelectToolPanelView.h"
 #include "core/ViewPrefabs.h"
 #include "core/dialogs/YesNoAlertPanelView.h"
+#include "events/ChefChallengeBubbleView.h"
+#include "events/ChefChallengePanelView.h"
+#include "events/ChefChallengeRecipeDetailPanelView.h"
+#include "events/ChefChallengeTransitionOverlayView.h"
 #include "events/EventService.h"
 #include "kitchen/CreatePlayerPanelView.h"
 #include "kitchen/HUDView.h"
@@ -33,6 +37,15 @@
 #include "platform/services/LocalRewardedAds.h"
 #include "shop/MediationAdsService.h"
 #include "shop/NoAdsPanelView.h"
+#include "shop/ShopGachaPanelView.h"
+#include "shop/ShopMatchPanelView.h"
+#include "shop/ShopPanelView.h"
+#include "shop/ShopSlotPanelView.h"
+#include "shop/EventPackPanelView.h"
+#include "shop/PassIAPPanelView.h"
+#include "shop/StarterPackPanelView.h"
+#include "shop/StoreProductPanelView.h"
+#include "shop/WeekendPackPanelView.h"
 #include "platform/GameObject.h"
 #include "platform/SceneManager.h"
 #include "platform/http/HttpClient.h"
@@ -79,9 +92,14 @@ Managers::ViewManager* BuildViewManager(Engine::GameObject* canvas) {
     viewManager->DecorationAtlas = MakeAtlas("DecorationAtlas", "Decoration", object);
     viewManager->RecipeAtlas = MakeAtlas("RecipeAtlas", "Recipe", object);
     viewManager->MapView = Engine::Resources::Instantiate(Views::MapView::kResourcePath)->GetComponent<Views::MapView>();
-    // Below every other screen.
-    viewManager->HUDView = PlaceScreen<Views::HUDView>(canvas);
+    // Below every other screen; the main screen's menus stand on the backdrop at depth 0.
     viewManager->AnimatedBackgroundView = PlaceScreen<Views::AnimatedBackgroundView>(canvas);
+    viewManager->HUDView = PlaceScreen<Views::HUDView>(canvas);
+    // The shop and its games, under the dialogs they open.
+    viewManager->ShopPanelView = PlaceScreen<Views::ShopPanelView>(canvas);
+    viewManager->ShopGachaPanelView = PlaceScreen<Views::ShopGachaPanelView>(canvas);
+    viewManager->ShopMatchPanelView = PlaceScreen<Views::ShopMatchPanelView>(canvas);
+    viewManager->ShopSlotPanelView = PlaceScreen<Views::ShopSlotPanelView>(canvas);
     viewManager->LoadingTextView = PlaceScreen<Views::LoadingTextView>(canvas);
     viewManager->AlertPanelView = PlaceScreen<Views::AlertPanelView>(canvas);
     viewManager->YesNoAlertPanelView = PlaceScreen<Views::YesNoAlertPanelView>(canvas);
@@ -92,6 +110,16 @@ Managers::ViewManager* BuildViewManager(Engine::GameObject* canvas) {
     viewManager->GachaRecipePanelView = PlaceScreen<Views::GachaRecipePanelView>(canvas);
     viewManager->GachaRecipeResultPanelView = PlaceScreen<Views::GachaRecipeResultPanelView>(canvas);
     viewManager->SelectToolPanelView = PlaceScreen<Views::SelectToolPanelView>(canvas);
+    viewManager->StoreProductPanelView = PlaceScreen<Views::StoreProductPanelView>(canvas);
+    viewManager->StarterPackPanelView = PlaceScreen<Views::StarterPackPanelView>(canvas);
+    viewManager->EventPackPanelView = PlaceScreen<Views::EventPackPanelView>(canvas);
+    viewManager->WeekendPackPanelView = PlaceScreen<Views::WeekendPackPanelView>(canvas);
+    viewManager->PassIAPPanelView = PlaceScreen<Views::PassIAPPanelView>(canvas);
+    // The chef challenge: the cutscene beneath the overlay's fades, the board and its panels above the backdrop.
+    viewManager->ChefChallengeTransitionOverlayView = PlaceScreen<Views::ChefChallengeTransitionOverlayView>(canvas);
+    viewManager->ChefChallengePanelView = PlaceScreen<Views::ChefChallengePanelView>(canvas);
+    viewManager->ChefChallengeRecipeDetailPanelView = PlaceScreen<Views::ChefChallengeRecipeDetailPanelView>(canvas);
+    viewManager->ChefChallengeBubbleView = PlaceScreen<Views::ChefChallengeBubbleView>(canvas);
     viewManager->CreatePlayerPanelView = PlaceScreen<Views::CreatePlayerPanelView>(canvas);
     viewManager->TutorialListView = PlaceScreen<Views::TutorialListView>(canvas);
     // Above every screen but the loading screen.

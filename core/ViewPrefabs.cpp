@@ -9,11 +9,33 @@
 #include "core/dialogs/NotEnoughGemElementView.h"
 #include "core/dialogs/NotEnoughGemPanelView.h"
 #include "shop/NoAdsPanelView.h"
+#include "shop/ShopBuyElementView.h"
+#include "shop/ShopGachaPanelView.h"
+#include "shop/ShopGachaPatternView.h"
+#include "shop/ShopGachaProgressView.h"
+#include "shop/ShopGachaResultView.h"
+#include "shop/ShopGachaTileView.h"
+#include "shop/ShopMatchItemElementView.h"
+#include "shop/ShopMatchPanelView.h"
+#include "shop/ShopMatchTileView.h"
+#include "shop/ShopPanelView.h"
+#include "shop/ShopSlotPanelView.h"
+#include "shop/EventPackElementView.h"
+#include "shop/EventPackPanelView.h"
+#include "shop/PassIAPElementView.h"
+#include "shop/PassIAPPanelView.h"
+#include "shop/StarterPackPanelView.h"
+#include "shop/StoreProductBundleElementView.h"
+#include "shop/StoreProductElementView.h"
+#include "shop/StoreProductPanelView.h"
+#include "shop/WeekendPackElementView.h"
+#include "shop/WeekendPackPanelView.h"
 #include "core/views/OldServeTransitionOverlayView.h"
 #include "core/dialogs/QuitGamePanelView.h"
 #include "core/dialogs/YesNoAlertPanelView.h"
 #include "kitchen/CookSpotPopoverView.h"
 #include "kitchen/CookSpotView.h"
+#include "kitchen/HUDBuffElementView.h"
 #include "kitchen/HUDView.h"
 #include "kitchen/MapView.h"
 #include "kitchen/PlayerView.h"
@@ -24,12 +46,37 @@
 #include "kitchen/GachaRecipeToolElementView.h"
 #include "kitchen/SelectToolElementView.h"
 #include "kitchen/SelectToolPanelView.h"
+#include "events/ChefChallengeBubbleView.h"
+#include "events/ChefChallengeElementView.h"
+#include "events/ChefChallengePanelView.h"
+#include "events/ChefChallengeRecipeDetailPanelView.h"
+#include "events/ChefChallengeTransitionOverlayView.h"
+#include "menus/RewardElementView.h"
 #include "kitchen/CreatePlayerPanelView.h"
 #include "kitchen/tutorial/TutorialListView.h"
 #include "kitchen/tutorial/TutorialStepScreens.h"
 #include "platform/resources/Resources.h"
 
 namespace ZUV {
+
+namespace {
+
+void RegisterShopPrefabs() {
+    using Engine::Resources;
+    Resources::RegisterPrefab(Views::ShopPanelView::kResourcePath, Views::ShopPanelView::Build);
+    Resources::RegisterPrefab(Views::ShopBuyElementView::kResourcePath, Views::ShopBuyElementView::Build);
+    Resources::RegisterPrefab(Views::ShopSlotPanelView::kResourcePath, Views::ShopSlotPanelView::Build);
+    Resources::RegisterPrefab(Views::ShopGachaPanelView::kResourcePath, Views::ShopGachaPanelView::Build);
+    Resources::RegisterPrefab(Views::ShopGachaTileView::kResourcePath, Views::ShopGachaTileView::Build);
+    Resources::RegisterPrefab(Views::ShopGachaPatternView::kResourcePath, Views::ShopGachaPatternView::Build);
+    Resources::RegisterPrefab(Views::ShopGachaProgressView::kResourcePath, Views::ShopGachaProgressView::Build);
+    Resources::RegisterPrefab(Views::ShopGachaResultView::kResourcePath, Views::ShopGachaResultView::Build);
+    Resources::RegisterPrefab(Views::ShopMatchPanelView::kResourcePath, Views::ShopMatchPanelView::Build);
+    Resources::RegisterPrefab(Views::ShopMatchTileView::kResourcePath, Views::ShopMatchTileView::Build);
+    Resources::RegisterPrefab(Views::ShopMatchItemElementView::kResourcePath, Views::ShopMatchItemElementView::Build);
+}
+
+}  // namespace
 
 void RegisterViewPrefabs() {
     using Engine::Resources;
@@ -50,6 +97,7 @@ void RegisterViewPrefabs() {
     Resources::RegisterPrefab(Views::CookSpotView::kResourcePath, Views::CookSpotView::Build);
     Resources::RegisterPrefab(Views::PlayerView::kResourcePath, Views::PlayerView::Build);
     Resources::RegisterPrefab(Views::HUDView::kResourcePath, Views::HUDView::Build);
+    Resources::RegisterPrefab(Views::HUDBuffElementView::kResourcePath, Views::HUDBuffElementView::Build);
     Resources::RegisterPrefab(Views::CookSpotPopoverView::kResourcePath, Views::CookSpotPopoverView::Build);
     Resources::RegisterPrefab(Views::GachaRecipePanelView::kResourcePath, Views::GachaRecipePanelView::Build);
     Resources::RegisterPrefab(Views::GachaRecipeResultPanelView::kResourcePath, Views::GachaRecipeResultPanelView::Build);
@@ -58,6 +106,28 @@ void RegisterViewPrefabs() {
     Resources::RegisterPrefab(Views::GachaRecipeToolElementView::kResourcePath, Views::GachaRecipeToolElementView::Build);
     Resources::RegisterPrefab(Views::SelectToolPanelView::kResourcePath, Views::SelectToolPanelView::Build);
     Resources::RegisterPrefab(Views::SelectToolElementView::kResourcePath, Views::SelectToolElementView::Build);
+    RegisterShopPrefabs();
+    // The store and the offer packs.
+    Resources::RegisterPrefab(Views::StoreProductPanelView::kResourcePath, Views::StoreProductPanelView::Build);
+    Resources::RegisterPrefab(Views::StoreProductElementView::kResourcePath, Views::StoreProductElementView::Build);
+    Resources::RegisterPrefab(Views::StoreProductBundleElementView::kResourcePath,
+                              Views::StoreProductBundleElementView::Build);
+    Resources::RegisterPrefab(Views::StarterPackPanelView::kResourcePath, Views::StarterPackPanelView::Build);
+    Resources::RegisterPrefab(Views::EventPackPanelView::kResourcePath, Views::EventPackPanelView::Build);
+    Resources::RegisterPrefab(Views::EventPackElementView::kResourcePath, Views::EventPackElementView::Build);
+    Resources::RegisterPrefab(Views::WeekendPackPanelView::kResourcePath, Views::WeekendPackPanelView::Build);
+    Resources::RegisterPrefab(Views::WeekendPackElementView::kResourcePath, Views::WeekendPackElementView::Build);
+    Resources::RegisterPrefab(Views::PassIAPPanelView::kResourcePath, Views::PassIAPPanelView::Build);
+    Resources::RegisterPrefab(Views::PassIAPElementView::kResourcePath, Views::PassIAPElementView::Build);
+    // The chef challenge.
+    Resources::RegisterPrefab(Views::ChefChallengeBubbleView::kResourcePath, Views::ChefChallengeBubbleView::Build);
+    Resources::RegisterPrefab(Views::ChefChallengePanelView::kResourcePath, Views::ChefChallengePanelView::Build);
+    Resources::RegisterPrefab(Views::ChefChallengeElementView::kResourcePath, Views::ChefChallengeElementView::Build);
+    Resources::RegisterPrefab(Views::ChefChallengeRecipeDetailPanelView::kResourcePath,
+                              Views::ChefChallengeRecipeDetailPanelView::Build);
+    Resources::RegisterPrefab(Views::ChefChallengeTransitionOverlayView::kResourcePath,
+                              Views::ChefChallengeTransitionOverlayView::Build);
+    Resources::RegisterPrefab(Views::RewardElementView::kResourcePath, Views::RewardElementView::Build);
     Resources::RegisterPrefab(Views::CreatePlayerPanelView::kResourcePath, Views::CreatePlayerPanelView::Build);
     Resources::RegisterPrefab(Views::TutorialListView::kResourcePath, Views::TutorialListView::Build);
     Views::RegisterTutorialStepScreens();

@@ -13,7 +13,9 @@
 #include "data/business/MagicPowderEffect.h"
 #include "data/business/Recipe.h"
 #include "data/business/Tag.h"
+#include "data/business/UserChefChallengeRecipe.h"
 #include "data/business/UserRecipe.h"
+#include "events/ChefChallengePanelView.h"
 #include "kitchen/GachaRecipeLayout.h"
 #include "platform/Format.h"
 #include "platform/GameObject.h"
@@ -99,8 +101,10 @@ void GachaRecipeResultPanelView::SetUISprite(Engine::UI::Image* image, const std
 void GachaRecipeResultPanelView::SetUpBanner() {
     if (_gachaRecipeData.UserChefChallengeRecipe) {
         SetUISprite(TopBanner.Get(), "cook_banner_top_challenge");
-        // The count of slots with a requirement comes with the chef challenge board.
-        ChefChallengeProgressText->SetText(std::to_string(_gachaRecipeData.ChefChallengeRecipeProgress));
+        const auto& slots = UserService()->UserChefChallengeRecipeList();
+        const auto required = std::ranges::count_if(slots, [](const auto& slot) { return slot->ChefChallengeRecipe() != nullptr; });
+        ChefChallengeProgressText->SetText(std::to_string(_gachaRecipeData.ChefChallengeRecipeProgress) + "/" +
+                                           std::to_string(required));
     } else {
         SetUISprite(TopBanner.Get(), _gachaRecipeData.UserEventChallengeRecipe ? "cook_banner_top_event" : "cook_banner_top_1");
     }
@@ -189,13 +193,27 @@ void GachaRecipeResultPanelView::OnConfirmButtonClick() {
 void GachaRecipeResultPanelView::OnServeButtonClick() { OnConfirmButtonClick(); }
 
 void GachaRecipeResultPanelView::Handoff() {
-    // The chef challenge board and the event panel take their dishes here once they exist;
-    // until then every opening ends in the kitchen.
     auto* manager = ViewManager();
     if (!manager || !manager->GameOverlayView) {
         ReturnToKitchen();
         return;
     }
+    // The chef challenge's slots come first: a cook that filled one opens its board.
+    ChefChallengePanelView::UserChefChallengeRecipeList chefSlots;
+    for (const auto& data : _gachaRecipeDataList)
+        if (data.UserChefChallengeRecipe) chefSlots.push_back(data.UserChefChallengeRecipe);
+    if (!chefSlots.empty() && manager->ChefChallengePanelView) {
+        manager->GameOverlayView->ShowWhiteOutOverlay([this, manager, chefSlots] {
+            manager->HideAnimatedBackground();
+            Close();
+            manager->ChefChallengePanelView->Show(true);
+            manager->ChefChallengePanelView->Init(chefSlots);
+            // The tutorial's first dish fills the first challenge slot: its shop part starts over the board.
+            StartPreShopDialog();
+        });
+        return;
+    }
+    // The event panel takes the event slots' dishes here once it exists.
     manager->GameOverlayView->ShowSwitchSceneOverlay([this] { ReturnToKitchen(); }, "Kitchen", false);
 }
 
@@ -207,6 +225,10 @@ void GachaRecipeResultPanelView::ReturnToKitchen() {
     } else {
         Close();
     }
+    StartPreShopDialog();
+}
+
+void GachaRecipeResultPanelView::StartPreShopDialog() {
     const auto& service = UserService();
     if (!service->IsTutorialStarted(kPreShopDialog) && !service->IsTutorialFinished(kPreShopDialog))
         service->CheckStartTutorial(kPreShopDialog);

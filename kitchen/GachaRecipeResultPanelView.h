@@ -116,6 +116,7 @@ private:
     void Remember(Engine::Tween tween);
     void Handoff();
     void ReturnToKitchen();
+    void StartPreShopDialog();
 
     std::vector<Services::GachaRecipeData> _gachaRecipeDataList;
     Services::GachaRecipeData _gachaRecipeData;

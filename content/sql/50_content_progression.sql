@@ -8,8 +8,8 @@ INSERT INTO "diner_level" ("level", "reward_group", "normal_gacha_energy", "chef
     "chef_challenge_npc_id", "recipe_pool_max_gacha_count") VALUES
     (1, 1, 5, 1, 1, 3),
     (2, 2, 6, 1, 1, 3),
-    (3, 3, 6, 1, 1, 3),
-    (4, 4, 7, 2, 1, 4),
+    (3, 3, 6, 1, 2, 3),
+    (4, 4, 7, 2, 3, 4),
     (5, 5, 7, 1, 1, 4),
     (6, 6, 8, 1, 1, 4),
     (7, 7, 8, 1, 1, 4),

@@ -24,7 +24,10 @@ void AnimatedBackgroundView::ShowAnimatedBackground(const std::string& colorCode
     gameObject()->SetActive(true);
     if (Background) Background->SetColor(_BGColorDict.at(colorCode));
     if (Foreground) Foreground->SetColor(_FGColorDict.at(colorCode));
-    if (Canvas) Canvas->SetSortingOrder(depth);
+    if (!Canvas) return;
+    // At depth 0 it stays among the screens of the main canvas, under those placed after it.
+    Canvas->SetOverrideSorting(depth != 0);
+    Canvas->SetSortingOrder(depth);
 }
 
 void AnimatedBackgroundView::HideAnimatedBackground() { gameObject()->SetActive(false); }

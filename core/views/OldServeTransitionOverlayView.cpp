@@ -9,6 +9,7 @@
 #include "core/views/ScreenBuilder.h"
 #include "core/SoundManager.h"
 #include "core/views/ViewManager.h"
+#include "core/views/WorldPlacement.h"
 #include "data/business/Recipe.h"
 #include "data/business/UserChefChallengeRecipe.h"
 #include "kitchen/HUDView.h"
@@ -18,6 +19,7 @@
 #include "platform/anim/SkeletonGraphic.h"
 #include "platform/anim/TargetTweens.h"
 #include "platform/anim/WidgetTweens.h"
+#include "platform/world/SpriteRenderer.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/CanvasGroup.h"
 #include "platform/ui/Image.h"
@@ -32,6 +34,8 @@ namespace {
 constexpr int kServingNpc = 1;
 constexpr Engine::Vector2 kDishPlace{0, 40};
 constexpr Engine::Vector2 kDishSlideOffset{0, 15};
+// The sitting NPC's feet stand this far below the chair's centre.
+constexpr float kNpcBelowChair = 70;
 
 void Play(ZUV::Managers::SoundManager* sound, const std::string& id) {
     if (sound) sound->Play(id);
@@ -40,11 +44,28 @@ void Play(ZUV::Managers::SoundManager* sound, const std::string& id) {
 }  // namespace
 
 void OldServeTransitionOverlayView::Init() {
-    // Placing the table and the NPC over the map's restaurant table joins with the map.
     _closing = false;
+    PlaceOverMap();
     if (RecipeBubble) RecipeBubble->SetAlpha(0);
     RefreshLanguage();
     PlayServeAnimation();
+}
+
+void OldServeTransitionOverlayView::PlaceOverMap() {
+    const Managers::ViewManager* manager = ViewManager();
+    const MapView* map = manager ? manager->MapView.Get() : nullptr;
+    if (!map) return;
+    if (RestaurantTable && map->RestaurantTable) {
+        PlaceOverWorld(Engine::UI::RectTransform::Of(RestaurantTable->gameObject()),
+                       map->RestaurantTable->transform()->position());
+        RestaurantTable->SetSprite(map->RestaurantTable->sprite());
+        RestaurantTable->SetNativeSize();
+    }
+    if (NpcAnimator && map->NpcChair) {
+        auto* npc = Engine::UI::RectTransform::Of(NpcAnimator->gameObject());
+        PlaceOverWorld(npc, map->NpcChair->transform()->position());
+        npc->SetAnchoredPosition({npc->anchoredPosition().x, npc->anchoredPosition().y - kNpcBelowChair});
+    }
 }
 
 void OldServeTransitionOverlayView::PlayServeAnimation() {

@@ -44,6 +44,8 @@ public:
     static Engine::GameObject* Build(Engine::GameObject* parent);
 
 private:
+    // The table and the NPC over the map's restaurant table and NPC chair.
+    void PlaceOverMap();
     Engine::Routine ServeAnimation();
     void PresentDish(int recipeId);
     void ClearDish();

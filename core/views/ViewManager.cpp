@@ -10,6 +10,7 @@
 #include "core/services/CommonString.h"
 #include "core/services/CommonUIFunction.h"
 #include "core/views/Converters.h"
+#include "events/ChefChallengePanelView.h"
 #include "core/views/GameOverlayView.h"
 #include "kitchen/CreatePlayerPanelView.h"
 #include "kitchen/HUDView.h"
@@ -128,10 +129,23 @@ void ViewManager::Init(const std::string& previousVersionString, const std::vect
     }
     if (MapView) MapView->Init();
     InitHUD();
-    // The first panel the player's state calls for joins here once those panels exist.
+    ShowStartUpPanel();
     if (LoadingScreenView) LoadingScreenView->PlayCloseAnimation();
     Engine::Preferences::Shared().SetString(CommonString::AppVersion, current);
     RefreshLanguage();
+}
+
+void ViewManager::ShowStartUpPanel() {
+    std::shared_ptr<Services::UserService> service;
+    if (!Tavlek::SC::TryResolve(service) || !service) return;
+    // A due level-up board comes first once the progression menus exist; the chef challenge
+    // board waits behind it.
+    if (service->UserData()->ShowDinerLevelUp()) return;
+    if (service->CanCompleteChefChallenge() && ChefChallengePanelView) {
+        ChefChallengePanelView->Show(true);
+        ChefChallengePanelView->Init({});
+    }
+    // The other panels of the start-up join here with their screens.
 }
 
 void ViewManager::RefreshLanguage() {

@@ -40,8 +40,21 @@ class NotEnoughGemPanelView;
 class QuitGamePanelView;
 class NoAdsPanelView;
 class SelectToolPanelView;
+class ShopGachaPanelView;
+class ShopMatchPanelView;
+class ShopPanelView;
+class ShopSlotPanelView;
 class TutorialListView;
 class YesNoAlertPanelView;
+class StoreProductPanelView;
+class StarterPackPanelView;
+class EventPackPanelView;
+class WeekendPackPanelView;
+class PassIAPPanelView;
+class ChefChallengeBubbleView;
+class ChefChallengePanelView;
+class ChefChallengeRecipeDetailPanelView;
+class ChefChallengeTransitionOverlayView;
 }  // namespace ZUV::Views
 
 namespace ZUV::Managers {
@@ -72,6 +85,21 @@ public:
     Engine::Ref<Views::GachaRecipePanelView> GachaRecipePanelView;
     Engine::Ref<Views::GachaRecipeResultPanelView> GachaRecipeResultPanelView;
     Engine::Ref<Views::SelectToolPanelView> SelectToolPanelView;
+    Engine::Ref<Views::ShopPanelView> ShopPanelView;
+    Engine::Ref<Views::ShopSlotPanelView> ShopSlotPanelView;
+    Engine::Ref<Views::ShopGachaPanelView> ShopGachaPanelView;
+    Engine::Ref<Views::ShopMatchPanelView> ShopMatchPanelView;
+    // The store and the offer packs.
+    Engine::Ref<Views::StoreProductPanelView> StoreProductPanelView;
+    Engine::Ref<Views::StarterPackPanelView> StarterPackPanelView;
+    Engine::Ref<Views::EventPackPanelView> EventPackPanelView;
+    Engine::Ref<Views::WeekendPackPanelView> WeekendPackPanelView;
+    Engine::Ref<Views::PassIAPPanelView> PassIAPPanelView;
+    // The chef challenge.
+    Engine::Ref<Views::ChefChallengeBubbleView> ChefChallengeBubbleView;
+    Engine::Ref<Views::ChefChallengePanelView> ChefChallengePanelView;
+    Engine::Ref<Views::ChefChallengeRecipeDetailPanelView> ChefChallengeRecipeDetailPanelView;
+    Engine::Ref<Views::ChefChallengeTransitionOverlayView> ChefChallengeTransitionOverlayView;
     Engine::Ref<Views::TutorialListView> TutorialListView;
     Engine::Ref<Views::CreatePlayerPanelView> CreatePlayerPanelView;
 
@@ -150,6 +178,8 @@ public:
     static std::string EscapeURL(const std::string& url);
 
 private:
+    // The chef challenge board when its challenge can be completed.
+    void ShowStartUpPanel();
     void OpenQuitGamePanel();
     void OpenCrossPromotionLink(const std::string& linkId, const std::string& campaign) const;
 

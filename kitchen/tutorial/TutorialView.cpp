@@ -7,6 +7,7 @@
 #include "kitchen/GachaRecipePanelView.h"
 #include "kitchen/HUDView.h"
 #include "kitchen/MapView.h"
+#include "shop/ShopGachaPanelView.h"
 #include "platform/GameObject.h"
 #include "platform/Transform.h"
 #include "platform/Utf8.h"
@@ -148,8 +149,15 @@ void TutorialView::Continue() {
     }
     service->CheckFinishTutorial(_tutorialName);
     if (!manager) return;
-    if (_tutorialName == "FinishShopDialog" && manager->GameOverlayView) {
-        manager->GameOverlayView->ShowSwitchSceneOverlay([] {}, "Kitchen", false);
+    if (_tutorialName == "PatternHintDialog" && manager->ShopGachaPanelView) {
+        manager->ShopGachaPanelView->OnShowGachaGuideButtonClick();
+    } else if (_tutorialName == "FinishShopDialog" && manager->GameOverlayView) {
+        Engine::Ref<ShopGachaPanelView> gacha = manager->ShopGachaPanelView;
+        manager->GameOverlayView->ShowSwitchSceneOverlay(
+            [gacha] {
+                if (gacha) gacha->Close();
+            },
+            "Kitchen", false);
     } else if (_tutorialName == "MagicPowderDialog" && manager->GachaRecipePanelView) {
         manager->GachaRecipePanelView->ShowMagicPowderContainer();
     }

@@ -17,6 +17,10 @@
 #include "data/business/UserChefChallengeRecipe.h"
 #include "platform/GameObject.h"
 #include "platform/Time.h"
+#include "platform/Transform.h"
+#include "platform/ui/RectTransform.h"
+#include "platform/world/Camera.h"
+#include "platform/world/SpriteRenderer.h"
 #include "platform/ui/CanvasGroup.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Text.h"
@@ -114,7 +118,7 @@ TEST_F(ServeCutsceneTest, ThreeOfFourDishesAreEatenThenTheFadeCloses) {
     EXPECT_NEAR(closedAt, 36.3, kTolerance);
     EXPECT_EQ(panel->RecipeBubbleText->text(), "Stunning dish!");
     EXPECT_EQ(panel->RecipeIcon->sprite().name, service->GetRecipe(3)->Icon());
-    EXPECT_FALSE(manager->HasDisplayPanel());
+    EXPECT_EQ(Entries(), 0);
 }
 
 TEST_F(ServeCutsceneTest, WithoutDishesTheNpcGoesFromSittingToFinishing) {
@@ -167,6 +171,27 @@ TEST_F(ServeCutsceneTest, ASkipDuringTheClosingFadeClosesOnce) {
     RunUntil(11);
     EXPECT_EQ(Entries(), 1);
     EXPECT_EQ(service->UserData()->DinerLevel(), 2);  // completed once
+}
+
+TEST_F(ServeCutsceneTest, TheTableAndTheNpcSitOverTheMapsTableAndChair) {
+    SetDishes(0);
+    Start();
+    const auto* map = manager->MapView.Get();
+    const auto screenOf = [](const Engine::Vector3& world) { return Engine::Camera::Main()->WorldToScreenPoint(world).XY(); };
+    const auto centreOf = [](const Engine::GameObject* object) {
+        const Engine::Rect rect = Engine::UI::RectTransform::Of(object)->ScreenRect();
+        return Engine::Vector2{rect.x + rect.width / 2, rect.y + rect.height / 2};
+    };
+    const Engine::Vector2 table = screenOf(map->RestaurantTable->transform()->position());
+    const Engine::Vector2 shownTable = centreOf(panel->RestaurantTable->gameObject());
+    EXPECT_NEAR(shownTable.x, table.x, 1);
+    EXPECT_NEAR(shownTable.y, table.y, 1);
+    EXPECT_EQ(panel->RestaurantTable->sprite().name, map->RestaurantTable->sprite().name);
+    // At the reference width a canvas unit is a screen pixel.
+    const Engine::Vector2 chair = screenOf(map->NpcChair->transform()->position());
+    const Engine::Vector2 npc = centreOf(panel->NpcAnimator->gameObject());
+    EXPECT_NEAR(npc.x, chair.x, 1);
+    EXPECT_NEAR(npc.y, chair.y - 70, 1);
 }
 
 }  // namespace

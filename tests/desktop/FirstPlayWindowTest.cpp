@@ -59,7 +59,7 @@ TEST_P(FirstPlayWindowTest, TheFirstPlayFitsTheWindow) {
     ExpectLabelsFit(views->CreatePlayerPanelView->gameObject());
     ShootAs("create-player");
 
-    ASSERT_EQ(Play("tap " + step2 + "ConfirmPlayerButton\nwait 2.5\n" + ZuvTest::FirstPlayScript::Parts("intro", "intro") +
+    ASSERT_EQ(Play("tap " + step2 + "ConfirmPlayerButton\nwait 1\n" + ZuvTest::FirstPlayScript::Parts("intro", "intro") +
                    "wait 1.5\n"),
               "");
     const Engine::GameObject* bubble = Engine::ScriptDriver::Resolve("Canvas/TutorialListView/BubbleCookArrow");

@@ -52,7 +52,7 @@ protected:
         RestartLoaded();
         for (int i = 0; i < 300 && Root()->ViewManager->LoadingScreenView; ++i) Frame();
     }
-    // What a second connection reads once the play has reached the shop button.
+    // What a second connection reads once the play has tapped the shop button.
     void ExpectThePlayKept() {
         Engine::Application::Quit();
         EXPECT_EQ(Stored("SELECT name || ':' || gender FROM user_data"), "Ana:Female");
@@ -61,9 +61,8 @@ protected:
         EXPECT_EQ(Stored("SELECT is_unlocked FROM user_customization WHERE customization_id = 102"), "1");
         EXPECT_EQ(Stored("SELECT group_concat(tutorial_name) FROM user_tutorial WHERE action_type = 'Finished'"),
                   "IntroDialog,IntroDialog2,BubbleCookArrow,SelectIngredient1Arrow,SelectIngredient2Arrow,"
-                  "StartCookArrow,RushCookDialog,BubbleRushArrow,BubbleCollectArrow,PreShopDialog");
-        EXPECT_EQ(Stored("SELECT group_concat(tutorial_name) FROM user_tutorial WHERE action_type = 'Started'"),
-                  "ShopButtonArrow");
+                  "StartCookArrow,RushCookDialog,BubbleRushArrow,BubbleCollectArrow,PreShopDialog,ShopButtonArrow");
+        EXPECT_EQ(Stored("SELECT COUNT(*) FROM user_tutorial WHERE action_type = 'Started'"), "0");
         // The tutorial's rush is free, and its dish goes to the chef challenge unpaid.
         EXPECT_EQ(Stored("SELECT user_coin || ':' || user_gem FROM user_data"),
                   std::to_string(startCoin) + ":" + std::to_string(startGem));
@@ -75,7 +74,7 @@ protected:
     int startCoin = 0, startGem = 0, startBeef = 0, startTomato = 0;
 };
 
-TEST_F(FirstPlayTest, ANewPlayerCreatesTheChefAndIsLedFromTheFirstCookToTheShop) {
+TEST_F(FirstPlayTest, ANewPlayerCreatesTheChefAndIsLedFromTheFirstCookToTheShopButton) {
     ASSERT_EQ(Play("create", "shop"), "");
     EXPECT_FALSE(log.Has(Engine::LogType::Warning, "tutorial screen not found"));
     ExpectThePlayKept();

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <map>
 #include <memory>
 #include <string>
@@ -16,6 +17,7 @@
 #include "data/business/UserData.h"
 #include "data/business/UserEventChallengeRecipe.h"
 #include "data/business/UserRecipe.h"
+#include "events/ChefChallengePanelView.h"
 #include "kitchen/GachaRecipeResultPanelView.h"
 #include "platform/Application.h"
 #include "platform/GameObject.h"
@@ -153,6 +155,12 @@ TEST_F(GachaRecipeResultPanelTest, ADishCookedInTheKitchenIsCollectedRevealedSer
     }
     ASSERT_EQ(Run("wait 2\n"), "");
     EXPECT_FALSE(panel->gameObject()->activeSelf());
+    // A dish that filled a chef challenge slot leads to the board first.
+    const bool chef = std::ranges::any_of(dishes, [](const auto& dish) { return dish.UserChefChallengeRecipe != nullptr; });
+    EXPECT_EQ(Views()->ChefChallengePanelView->IsShowing(), chef);
+    if (chef) {
+        ASSERT_EQ(Run("wait 2\ntap Canvas/ChefChallengePanelView/Content/CloseButton\nwait 0.5"), "");
+    }
     EXPECT_FALSE(Views()->AnimatedBackgroundView->gameObject()->activeSelf());
     EXPECT_TRUE(Active("MapView/KitchenContainer/CookSpotContainer"));
     EXPECT_TRUE(Views()->HUDView->gameObject()->activeInHierarchy());
@@ -415,7 +423,7 @@ TEST_F(GachaRecipeResultPanelTest, AChallengeDishEarnsNothingHereAndEndsOnTheCon
     Open({chef, event});
     EXPECT_EQ(service->UserData()->UserCoin(), coins);
     EXPECT_EQ(panel->TopBanner->sprite().name, "cook_banner_top_challenge");
-    EXPECT_EQ(panel->ChefChallengeProgressText->text(), "2");
+    EXPECT_EQ(panel->ChefChallengeProgressText->text(), "2/9");
     At(14);
     EXPECT_FALSE(panel->FVGainText->gameObject()->activeSelf()) << "a chef challenge dish shows no FV gain";
     EXPECT_TRUE(panel->ChallengeTitleText->gameObject()->activeSelf());

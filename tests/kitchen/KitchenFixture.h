@@ -49,7 +49,7 @@ protected:
         return "MapView/KitchenContainer/CookSpotContainer/CookSpotTransform" + n + "/CookSpot" + n;
     }
     static std::string PopoverPath(int spot) {
-        return "Canvas/HUDView/CookSpotPopoverGrid/CookSpotPopover" + std::to_string(spot);
+        return "Canvas/HUDView/KitchenMenuContainer/CookSpotPopoverGrid/CookSpotPopover" + std::to_string(spot);
     }
     static std::string RushButtonPath(int spot) {
         return PopoverPath(spot) + "/UnlockedContainer/RushGemContainer/RushGemButton";

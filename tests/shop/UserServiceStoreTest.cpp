@@ -67,7 +67,9 @@ TEST_F(UserServiceStoreTest, AGemShortfallOffersTheSmallestSufficientProductAndT
 TEST_F(UserServiceStoreTest, AFirstStartOffersTheFirstStarterPackForItsFullDuration) {
     EXPECT_EQ(PackState(), "1:Active:86400:0:0:5") << "its offer opens by itself once, so it is not shown yet";
     EXPECT_EQ(StoredPack(), "1:Active:86400:0:0");
-    EXPECT_EQ(Stored("SELECT count(*) || ':' || sum(purchase_count) FROM user_store_product"), "12:0");
+    // One unbought row for every product of the content.
+    EXPECT_EQ(Stored("SELECT count(*) || ':' || sum(purchase_count) FROM user_store_product"),
+              StoredContent("SELECT count(*) FROM store_product") + ":0");
 }
 
 TEST_F(UserServiceStoreTest, TheStartUpMovesTheStarterPackAlongItsChain) {

@@ -1,0 +1,171 @@
+#include "events/ChefChallengeElementView.h"
+
+#include "core/SoundManager.h"
+#include "core/subscriptions/PropertyWeakSubscription.h"
+#include "core/views/ScreenBuilder.h"
+#include "core/views/ViewManager.h"
+#include "data/business/ChefChallengeRecipe.h"
+#include "data/business/Recipe.h"
+#include "data/business/UserChefChallengeRecipe.h"
+#include "data/business/UserRecipe.h"
+#include "events/ChefChallengeRecipeDetailPanelView.h"
+#include "kitchen/GachaRecipeLayout.h"
+#include "platform/GameObject.h"
+#include "platform/Transform.h"
+#include "platform/anim/TargetTweens.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/Image.h"
+#include "platform/ui/RectTransform.h"
+#include "platform/ui/Text.h"
+#include "rules/UserService.h"
+
+namespace ZUV::Views {
+
+namespace {
+
+constexpr int kStarCount = 5;
+
+}  // namespace
+
+ChefChallengeRequirement ChefChallengeElementView::Requirement() const {
+    return {TopText.Get(),         TopRatingText.Get(),   AnyIcon.Get(),     OneTagContainer.Get(),
+            OneTagIcon.Get(),      TwoTagContainer.Get(), TwoTagIcon1.Get(), TwoTagIcon2.Get()};
+}
+
+void ChefChallengeElementView::Resubscribe() {
+    ClearDisposables();
+    gameObject()->SetActive(UserChefChallengeRecipe && UserChefChallengeRecipe->ChefChallengeRecipe());
+    transform()->SetLocalScale({1, 1, 1});
+    if (!UserChefChallengeRecipe) return;
+    AddDisposable(Tavlek::PropertyWeakSubscription::Subscribe(UserChefChallengeRecipe, "Completed",
+                                                              [this] { OnCompletedChanged(); }));
+    UpdateLayout(false);
+}
+
+void ChefChallengeElementView::OnCompletedChanged() { UpdateLayout(false); }
+
+void ChefChallengeElementView::UpdateLayout(bool forceInitState) {
+    if (!UserChefChallengeRecipe) return;
+    const bool filled = !forceInitState && UserChefChallengeRecipe->Completed();
+    CompleteBackground->SetActive(filled);
+    NotCompleteBackground->SetActive(!filled);
+    if (filled) DrawFilled();
+    else DrawOpen();
+}
+
+void ChefChallengeElementView::ShowRecipeIcon() {
+    auto* manager = ViewManager();
+    const auto& recipe = UserRecipe ? UserRecipe->Recipe() : UserChefChallengeRecipe->Recipe();
+    if (const auto sprite = manager->GetRecipeSprite(recipe ? recipe->Icon() : std::string())) RecipeIcon->SetSprite(*sprite);
+    RecipeIcon->SetNativeSize();
+    RecipeIcon->gameObject()->SetActive(true);
+    manager->UpdateRecipeIconPosition(RecipeIcon.Get(), nullptr);
+}
+
+void ChefChallengeElementView::DrawFilled() {
+    UserRecipe = UserService()->GetUserRecipe(UserChefChallengeRecipe->RecipeId());
+    const ChefChallengeRequirement requirement = Requirement();
+    requirement.Clear();
+    ShowRecipeIcon();
+    ShinyFrame->SetActive(UserChefChallengeRecipe->Shiny());
+    ShinyEffect->SetActive(UserChefChallengeRecipe->Shiny());
+    std::vector<Engine::UI::Image*> stars;
+    for (const auto& star : RatingStarList) stars.push_back(star.Get());
+    ViewManager()->UpdateStarList(UserRecipe ? UserRecipe->Rating() : 0, stars, false);
+}
+
+void ChefChallengeElementView::DrawOpen() {
+    const auto& chefChallengeRecipe = UserChefChallengeRecipe->ChefChallengeRecipe();
+    if (!chefChallengeRecipe) return;
+    const ChefChallengeRequirement requirement = Requirement();
+    requirement.Clear();
+    for (Engine::GameObject* hidden : {RecipeIcon->gameObject(), ShinyFrame.Get(), ShinyEffect.Get()})
+        hidden->SetActive(false);
+    const auto& service = UserService();
+    auto* manager = ViewManager();
+    const std::string& kind = chefChallengeRecipe->ChefChallengeType();
+    const auto tag = service->GetTag(chefChallengeRecipe->ReferenceId());
+    const auto tool = service->GetTool(chefChallengeRecipe->ToolType(), 1);
+    if (kind == "NewDish") {
+        requirement.ShowTopText(service->GetUIText("NewDishText"));
+        requirement.ShowTagAndTool(manager, tag.get(), tool.get());
+    } else if (kind == "Dish") {
+        requirement.ShowRating(chefChallengeRecipe->Rating());
+        requirement.ShowTagAndTool(manager, tag.get(), tool.get());
+    } else if (kind == "ShinyDish") {
+        requirement.ShowTopText(service->GetUIText("ShinyDishText"));
+        requirement.ShowShiny(manager);
+    } else if (kind == "MagicPowderDish") {
+        requirement.ShowRating(chefChallengeRecipe->Rating());
+        requirement.ShowMagicPowder(manager);
+    } else if (kind == "SpecificDish" || kind == "RandomOwnedDish") {
+        UserRecipe = service->GetUserRecipe(UserChefChallengeRecipe->RecipeId());
+        requirement.ShowRating(chefChallengeRecipe->Rating());
+        ShowRecipeIcon();
+    }
+}
+
+void ChefChallengeElementView::PlayCompleteAnimation() { StartRoutine(CompleteAnimation()); }
+
+Engine::Routine ChefChallengeElementView::CompleteAnimation() {
+    UpdateLayout(true);
+    co_await Engine::RealSeconds(0.5);
+    Engine::TweenScale(transform(), 0.8f, 0.3f).SetEase(Engine::Ease::OutQuad).SetUnscaled();
+    co_await Engine::RealSeconds(0.31);
+    if (auto* sound = SoundManager()) sound->Play("SFX_level_board_item");
+    UpdateLayout(false);
+    Engine::TweenScale(transform(), 1, 0.3f).SetEase(Engine::Ease::OutBack, 7).SetUnscaled();
+}
+
+void ChefChallengeElementView::OnRecipeButtonClick() {
+    const auto& service = UserService();
+    if (service->CanCompleteChefChallenge()) return;
+    if (auto* sound = SoundManager()) sound->PlayButtonGeneral();
+    auto* manager = ViewManager();
+    // A slot that names a recipe opens the recipe detail, which joins with the progression menus.
+    if (UserChefChallengeRecipe->RecipeId() > 0 || !manager->ChefChallengeRecipeDetailPanelView) return;
+    manager->ChefChallengeRecipeDetailPanelView->Show(true);
+    manager->ChefChallengeRecipeDetailPanelView->Init(*UserChefChallengeRecipe);
+}
+
+Engine::GameObject* ChefChallengeElementView::Build(Engine::GameObject* parent) {
+    ScreenBuilder screen("ChefChallengeElementView", parent);
+    auto* view = screen.root()->AddComponent<ChefChallengeElementView>();
+    GachaRecipeLayout::MakeCell(screen.root(), {280, 300});
+    Engine::GameObject* content = screen.Stretched("Content", screen.root());
+    // The shine frames the cell from behind.
+    view->ShinyFrame = screen.Picture("ShinyFrame", content, "challenge_cell_shiny_frame", {0, 0})->gameObject();
+    Engine::UI::RectTransform::Of(view->ShinyFrame.Get())->SetSizeDelta({296, 316});
+    Engine::UI::Button* button = screen.Button("RecipeButton", content, "challenge_cell_open", {0, 0});
+    button->onClick.Subscribe([view] { view->OnRecipeButtonClick(); });
+    view->NotCompleteBackground = screen.Picture("NotCompleteBackground", content, "challenge_cell_open", {0, 0})->gameObject();
+    view->CompleteBackground = screen.Picture("CompleteBackground", content, "challenge_cell_complete", {0, 0})->gameObject();
+    for (auto* image : {view->NotCompleteBackground.Get(), view->CompleteBackground.Get()})
+        image->GetComponent<Engine::UI::Image>()->SetRaycastTarget(false);
+    view->ShinyEffect = screen.Picture("ShinyEffect", content, "challenge_shiny_effect", {0, 20})->gameObject();
+    view->RecipeIcon = screen.Picture("RecipeIcon", content, "recipe_dummy", {0, 20});
+    const auto requirement = ChefChallengeRequirement::Build(screen, content, {0, 110}, {0, 10});
+    view->TopText = requirement.TopText;
+    view->TopRatingText = requirement.TopRatingText;
+    view->AnyIcon = requirement.AnyIcon;
+    view->OneTagContainer = requirement.OneTagContainer;
+    view->OneTagIcon = requirement.OneTagIcon;
+    view->TwoTagContainer = requirement.TwoTagContainer;
+    view->TwoTagIcon1 = requirement.TwoTagIcon1;
+    view->TwoTagIcon2 = requirement.TwoTagIcon2;
+    // The stars belong to the filled look.
+    Engine::GameObject* stars = screen.Placed("RatingStarList", view->CompleteBackground.Get(), {0, -110});
+    for (int i = 0; i < kStarCount; ++i) {
+        Engine::UI::Image* star = screen.Picture("Star" + std::to_string(i + 1), stars, "icon_star_empty",
+                                                 {static_cast<float>(i - 2) * 48, 0});
+        Engine::UI::RectTransform::Of(star->gameObject())->SetSizeDelta({44, 44});
+        view->RatingStarList.emplace_back(star);
+    }
+    for (auto* image : {view->ShinyFrame->GetComponent<Engine::UI::Image>(), view->ShinyEffect->GetComponent<Engine::UI::Image>(),
+                        view->RecipeIcon.Get(), view->AnyIcon.Get(), view->OneTagIcon.Get(), view->TwoTagIcon1.Get(),
+                        view->TwoTagIcon2.Get()})
+        image->SetRaycastTarget(false);
+    return screen.root();
+}
+
+}  // namespace ZUV::Views

@@ -1,0 +1,48 @@
+#pragma once
+#include "core/views/BasePanelView.h"
+#include "events/ChefChallengeRequirement.h"
+#include "platform/Object.h"
+
+namespace Engine::UI {
+class Image;
+class Text;
+}  // namespace Engine::UI
+
+namespace ZUV::Business {
+class UserChefChallengeRecipe;
+class UserEventChallengeRecipe;
+}  // namespace ZUV::Business
+
+namespace ZUV::Views {
+
+// What an open challenge slot that names no recipe asks for, in icons and one sentence; serves
+// the chef challenge's slots and the event guests' slots.
+class ChefChallengeRecipeDetailPanelView : public BasePanelView {
+public:
+    static constexpr const char* kResourcePath = "Views/UI/ChefChallengeRecipeDetailPanelView";
+    // Above the board it is opened from.
+    static constexpr int kSortingOrder = 12;
+
+    Engine::Ref<Engine::UI::Text> TopText;
+    Engine::Ref<Engine::UI::Text> TopRatingText;
+    Engine::Ref<Engine::UI::Image> AnyIcon;
+    Engine::Ref<Engine::GameObject> OneTagContainer;
+    Engine::Ref<Engine::UI::Image> OneTagIcon;
+    Engine::Ref<Engine::GameObject> TwoTagContainer;
+    Engine::Ref<Engine::UI::Image> TwoTagIcon1;
+    Engine::Ref<Engine::UI::Image> TwoTagIcon2;
+    Engine::Ref<Engine::UI::Text> DescriptionText;
+
+    // The caller shows the panel first.
+    void Init(const Business::UserChefChallengeRecipe& userChefChallengeRecipe);
+    void Init(const Business::UserEventChallengeRecipe& userEventChallengeRecipe);
+
+    static Engine::GameObject* Build(Engine::GameObject* parent);
+
+private:
+    ChefChallengeRequirement Requirement() const;
+    // Any kind but the shown ones leaves the panel empty.
+    void Draw(const std::string& kind, int rating, int tagId, const std::string& toolType);
+};
+
+}  // namespace ZUV::Views

@@ -1,0 +1,433 @@
+// The interactive half of the main screen: menus, the tutorial's gating, the buttons, the event
+// button's query and the grant of delivered store products.
+#include <string>
+
+#include "core/SoundManager.h"
+#include "core/dialogs/AlertPanelView.h"
+#include "core/dialogs/NotEnoughGemPanelView.h"
+#include "core/services/ProjectApplicationDetails.h"
+#include "core/services/SC.h"
+#include "core/subscriptions/PropertyWeakSubscription.h"
+#include "core/views/ColorCode.h"
+#include "core/views/GameOverlayView.h"
+#include "core/views/ViewManager.h"
+#include "data/business/DinerLevel.h"
+#include "data/business/StoreProduct.h"
+#include "data/business/UserData.h"
+#include "data/business/UserStarterPack.h"
+#include "data/business/UserTutorial.h"
+#include "data/business/Vocabularies.h"
+#include "events/ServerEventService.h"
+#include "kitchen/GachaRecipeLayout.h"
+#include "kitchen/GachaRecipePanelView.h"
+#include "kitchen/HUDView.h"
+#include "kitchen/MapView.h"
+#include "platform/Format.h"
+#include "platform/GameObject.h"
+#include "platform/Log.h"
+#include "platform/WallClock.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/Image.h"
+#include "rules/StatsType.h"
+#include "rules/UserService.h"
+#include "shop/EventPackPanelView.h"
+#include "shop/PassIAPPanelView.h"
+#include "shop/StarterPackPanelView.h"
+#include "shop/StoreProductPanelView.h"
+#include "shop/WeekendPackPanelView.h"
+
+namespace ZUV::Views {
+
+namespace {
+
+using Action = Business::TutorialActionType;
+using Step = Business::Tutorial;
+using Stats = Services::StatsType;
+
+void SetShown(Engine::GameObject* object, bool shown) {
+    if (object) object->SetActive(shown);
+}
+
+bool PassPanelEnabled() {
+    const auto details = ProjectApplicationDetails::CurrentDetails();
+    return details && details->EnablePassIAPPanel;
+}
+
+}  // namespace
+
+void HUDView::ToggleMenu(const std::string& menuType, bool updateBG) {
+    CurrentMenuType = menuType;
+    SetShown(KitchenMenuContainer.Get(), menuType == HUDMenuType::Kitchen);
+    SetShown(EditMenuContainer.Get(), menuType == HUDMenuType::Edit);
+    SetShown(UpgradeMenuContainer.Get(), menuType == HUDMenuType::Upgrade);
+    SetShown(CookMenuContainer.Get(), menuType == HUDMenuType::Cook);
+    auto* manager = ViewManager();
+    auto* sound = SoundManager();
+    const auto music = [&](const char* audioID) {
+        if (updateBG && sound) sound->PlayMusic(audioID);
+    };
+    if (menuType == HUDMenuType::Cook) {
+        music("BG_ui");
+        if (manager) manager->ShowAnimatedBackground(ColorCode::Purple, 0);
+    } else if (menuType == HUDMenuType::Upgrade) {
+        if (manager) manager->ShowAnimatedBackground(ColorCode::Purple, 0);
+    } else if (menuType == HUDMenuType::Kitchen) {
+        music("BG_kitchen");
+        if (manager) manager->HideAnimatedBackground();
+    } else if (menuType == HUDMenuType::Edit) {
+        music("BG_ui");
+    }
+    UpdateMenuTopContainer();
+    if (menuType != HUDMenuType::None && manager && manager->MapView)
+        manager->MapView->OnEditModeUpdated(menuType == HUDMenuType::Edit);
+}
+
+void HUDView::UpdateMenuTopContainer() {
+    const bool shown = IsFinished(FinishShopDialog) && CurrentMenuType == HUDMenuType::Kitchen;
+    SetShown(MainMenuTopContainer.Get(), shown);
+    SetShown(KitchenMenuTopContainer.Get(), shown);
+}
+
+bool HUDView::IsFinished(const std::shared_ptr<Business::UserTutorial>& userTutorial) const {
+    return userTutorial && userTutorial->ActionType() == Action::Finished;
+}
+
+void HUDView::UpdateTutorialBlock() {
+    const auto& service = UserService();
+    const std::pair<std::shared_ptr<Business::UserTutorial>*, const std::string&> rows[] = {
+        {&PreShopDialog, Step::PreShopDialog},
+        {&ShopKeeperDialog, Step::ShopKeeperDialog},
+        {&FinishShopDialog, Step::FinishShopDialog},
+        {&FinishDialog, Step::FinishDialog}};
+    for (const auto& [row, name] : rows) {
+        *row = service->GetUserTutorial(name);
+        if (!*row || IsFinished(*row)) continue;
+        AddDisposable(Tavlek::PropertyWeakSubscription::Subscribe(
+            *row, "ActionType",
+            std::function<void(const std::shared_ptr<Business::UserTutorial>&)>(
+                [this](const std::shared_ptr<Business::UserTutorial>& changed) { OnTutorialActionTypeChanged(changed); }),
+            *row));
+        OnTutorialActionTypeChanged(*row);
+    }
+}
+
+void HUDView::OnTutorialActionTypeChanged(const std::shared_ptr<Business::UserTutorial>& userTutorial) {
+    const std::string& name = userTutorial->TutorialName();
+    const bool finished = IsFinished(userTutorial);
+    if (name == Step::PreShopDialog) {
+        SetShown(KitchenMenuBottomContainer.Get(), finished);
+    } else if (name == Step::ShopKeeperDialog) {
+        SetShown(CurrencyContainer.Get(), userTutorial->ActionType() != Action::None);
+    } else if (name == Step::FinishShopDialog) {
+        UpdateMenuTopContainer();
+        SetShown(MainCookbookButton.Get(), finished);
+        SetShown(MainUpgradeButton.Get(), finished);
+    } else if (name == Step::FinishDialog) {
+        SetShown(EventButton->gameObject(), finished);
+        SetShown(PassIAPPanelButton.Get(), finished && PassPanelEnabled());
+    }
+}
+
+void HUDView::PlayButtonSound() {
+    if (auto* sound = SoundManager()) sound->PlayButtonGeneral();
+}
+
+void HUDView::BlackOut(std::function<void()> opening) {
+    auto* manager = ViewManager();
+    if (manager && manager->GameOverlayView) manager->GameOverlayView->ShowFastBlackOutOverlay(std::move(opening));
+    else opening();
+}
+
+void HUDView::OnChefChallengeButtonClick() {
+    PlayButtonSound();
+    const auto& service = UserService();
+    if (service->IsTutorialStarted(Step::ChallengeButtonArrow)) service->CheckFinishTutorial(Step::ChallengeButtonArrow);
+    // The chef-challenge bubble and board, and the top level's panel, open here with their screens.
+}
+
+void HUDView::OnShopButtonClick() {
+    PlayButtonSound();
+    const auto& service = UserService();
+    if (service->IsTutorialStarted(Step::ShopButtonArrow)) service->CheckFinishTutorial(Step::ShopButtonArrow);
+    if (IsFinished(FinishDialog)) service->TrackFirstOpenStats(std::string(Stats::FirstOpenShop));
+    BlackOut([] {
+        // The shop panel opens here with its screen.
+    });
+}
+
+void HUDView::OnRecipeButtonClick() {
+    PlayButtonSound();
+    UserService()->TrackFirstOpenStats(std::string(Stats::FirstOpenRecipe));
+    BlackOut([this] {
+        // The recipe book opens here with its screen.
+        ToggleMenu(HUDMenuType::Cook, true);
+    });
+}
+
+void HUDView::OnCloseCookMenuButtonClick() {
+    PlayButtonSound();
+    // The recipe panel and the recipe book close here once they exist.
+    ToggleMenu(HUDMenuType::Kitchen, true);
+}
+
+void HUDView::OnNpcButtonClick() {
+    PlayButtonSound();
+    // The food quiz, on a draw of at most "NpcFoodQuizChance", and the visitor's trigger events
+    // open here with their screens and rules; until then the visitor has neither.
+    Engine::Log::Warning("no trigger event for the visitor at diner level " + std::to_string(_userData->DinerLevel()));
+}
+
+void HUDView::OnUpgradeButtonClick() {
+    PlayButtonSound();
+    BlackOut([this] { ShowToolPanel(); });
+}
+
+void HUDView::OnToolButtonClick() {
+    PlayButtonSound();
+    ShowToolPanel();
+}
+
+void HUDView::ShowToolPanel() {
+    // The player-skill and booster panels close here once they exist.
+    ToggleMenu(HUDMenuType::Upgrade, true);
+    const auto& service = UserService();
+    if (service->IsTutorialStarted(Step::ToolUpgradeButtonArrow)) {
+        service->CheckFinishTutorial(Step::ToolUpgradeButtonArrow);
+        service->CheckStartTutorial(Step::ToolTypeButtonArrow);
+    }
+    service->TrackFirstOpenStats(std::string(Stats::FirstOpenTool));
+    // The tool panel opens here on the pan's spot once it exists.
+    SelectUpgradeTab(ToolButton.Get());
+}
+
+void HUDView::OnPlayerSkillButtonClick() {
+    PlayButtonSound();
+    // The tool and booster panels close here once they exist.
+    ToggleMenu(HUDMenuType::Upgrade, true);
+    UserService()->TrackFirstOpenStats(std::string(Stats::FirstOpenPlayerSkill));
+    // The player-skill panel opens here once it exists.
+    SelectUpgradeTab(PlayerSkillButton.Get());
+}
+
+void HUDView::OnBoosterButtonClick() {
+    PlayButtonSound();
+    ShowBoosterPanel();
+}
+
+void HUDView::ShowBoosterPanel() {
+    // The player-skill and tool panels close here once they exist.
+    ToggleMenu(HUDMenuType::Upgrade, true);
+    UserService()->TrackFirstOpenStats(std::string(Stats::FirstOpenBooster));
+    // The booster panel opens here once it exists.
+    SelectUpgradeTab(BoosterButton.Get());
+}
+
+void HUDView::SelectUpgradeTab(Engine::UI::Button* tab) {
+    const std::pair<Engine::UI::Button*, Engine::UI::Image*> tabs[] = {
+        {PlayerSkillButton.Get(), PlayerSkillBg.Get()}, {ToolButton.Get(), ToolBg.Get()}, {BoosterButton.Get(), BoosterBg.Get()}};
+    for (const auto& [button, background] : tabs) {
+        button->SetInteractable(button != tab);
+        GachaRecipeLayout::SetUISprite(ViewManager(), background,
+                                       button == tab ? "menu_button_active" : "menu_button_inactive");
+    }
+}
+
+void HUDView::OnCloseUpgradeMenuButtonClick() {
+    PlayButtonSound();
+    // The tool, player-skill and booster panels close here once they exist.
+    ToggleMenu(HUDMenuType::Kitchen, true);
+}
+
+void HUDView::OnEditButtonClick() {
+    PlayButtonSound();
+    UserService()->TrackFirstOpenStats(std::string(Stats::FirstOpenEdit));
+    BlackOut([this] { ToggleMenu(HUDMenuType::Edit, true); });
+}
+
+void HUDView::OnCloseEditMenuButtonClick() {
+    PlayButtonSound();
+    ToggleMenu(HUDMenuType::Kitchen, true);
+}
+
+void HUDView::OnIngredientButtonClick() {
+    PlayButtonSound();
+    UserService()->TrackFirstOpenStats(std::string(Stats::FirstOpenIngredient));
+    BlackOut([] {
+        // The switch to "None" and the ingredient panel come here together with that panel, so
+        // the main screen never loses its menus to a panel that is not there.
+    });
+}
+
+void HUDView::OnAchievementButtonClick() {
+    PlayButtonSound();
+    UserService()->TrackFirstOpenStats(std::string(Stats::FirstOpenAchievemnt));
+    BlackOut([] {
+        // The switch to "None" and the achievement panel come here together with that panel.
+    });
+}
+
+void HUDView::OnCloseAchievementMenuButtonClick() {
+    PlayButtonSound();
+    // The achievement panel closes here once it exists.
+    ToggleMenu(HUDMenuType::Kitchen, true);
+}
+
+void HUDView::OnOptionButtonClick() {
+    PlayButtonSound();
+    UserService()->TrackFirstOpenStats(std::string(Stats::FirstOpenOption));
+    BlackOut([] {
+        // The options panel opens here with its screen.
+    });
+}
+
+void HUDView::OnStoreProductButtonClick() {
+    auto* manager = ViewManager();
+    const bool covered = manager && ((manager->GachaRecipePanelView && manager->GachaRecipePanelView->IsShowing()) ||
+                                     (manager->StoreProductPanelView && manager->StoreProductPanelView->IsShowing()));
+    // The trigger-event panel also makes the button inert once it exists.
+    if (covered || !IsFinished(FinishDialog)) return;
+    PlayButtonSound();
+    UserService()->TrackFirstOpenStats(std::string(Stats::FirstOpenStore));
+    BlackOut([manager] {
+        manager->StoreProductPanelView->Show(true);
+        manager->StoreProductPanelView->Init("Store");
+    });
+}
+
+void HUDView::OnStarterPackButtonClick() {
+    PlayButtonSound();
+    const auto& product = _userStarterPack ? _userStarterPack->StoreProduct() : nullptr;
+    UserService()->TrackStats(Stats::StarterPackOpen, std::to_string(_userData->DinerLevel()),
+                              product ? std::to_string(product->StoreProductId()) : "", "");
+    ViewManager()->StarterPackPanelView->Show(true);
+    ViewManager()->StarterPackPanelView->Init();
+}
+
+void HUDView::OnEventPackButtonClick() {
+    PlayButtonSound();
+    ViewManager()->EventPackPanelView->Show(true);
+    ViewManager()->EventPackPanelView->Init();
+}
+
+void HUDView::OnWeekendPackButtonClick() {
+    PlayButtonSound();
+    ViewManager()->WeekendPackPanelView->Show(true);
+    ViewManager()->WeekendPackPanelView->Init();
+}
+
+void HUDView::OnPassIAPPanelButtonClick() {
+    PlayButtonSound();
+    ViewManager()->PassIAPPanelView->Show(true);
+    ViewManager()->PassIAPPanelView->Init();
+}
+
+void HUDView::OnFacebookConnectButtonClick() {
+    PlayButtonSound();
+    // The social-network connect panel opens here with its screen.
+}
+
+void HUDView::OnEventButtonClick() {
+    PlayButtonSound();
+    if (_userData->ServerEventId() > 0 && _userData->EventRemainTime() > 0) {
+        OpenEventPanel();
+        return;
+    }
+    if (auto* manager = ViewManager()) manager->ShowLoadingText(true);
+    StartRoutine(GetEventData());
+}
+
+void HUDView::OpenEventPanel() {
+    if (!UserService()->HasServerEventInfo()) {
+        auto* manager = ViewManager();
+        if (!manager || !manager->AlertPanelView) return;
+        manager->AlertPanelView->Show(true);
+        manager->AlertPanelView->Init(UserService()->GetUIText("SaveVersionNotMatchText"),
+                                      [manager] { manager->OpenAppLink(); });
+        return;
+    }
+    BlackOut([] {
+        // The event panel opens here with its screen.
+    });
+}
+
+Engine::Routine HUDView::GetEventData() {
+    co_await Engine::EndOfFrame();
+    Engine::Ref<HUDView> self(this);
+    Tavlek::SC::Resolve<Services::ServerEventService>()->GetActiveEventInfo(
+        [self](const std::optional<Tavlek::EventService::ServerEventInfoList>& list) {
+            if (self) self->OnEventListReceived(list);
+        },
+        true);
+}
+
+void HUDView::OnEventListReceived(const std::optional<Tavlek::EventService::ServerEventInfoList>& list) {
+    if (auto* manager = ViewManager()) manager->ShowLoadingText(false);
+    if (!list) {
+        ShowAlert(UserService()->GetUIText("EventOfflineText"));
+        return;
+    }
+    const auto events = Tavlek::SC::Resolve<Services::ServerEventService>();
+    const auto& active = events->ActiveEventInfo();
+    if (!active) {
+        ShowAlert(UserService()->GetUIText("EventNoneText"));
+        return;
+    }
+    if (events->CanPlayEvent()) {
+        const auto& service = UserService();
+        service->UpdateHasServerEventInfo();
+        service->OnServerEventUpdated(*active);
+        OpenEventPanel();
+        return;
+    }
+    ShowAlert(Engine::Format(UserService()->GetUIText("WhatsNewPanelEventText"), GetDateString(active->StartBuyTime),
+                             GetDateString(active->EndTime)));
+}
+
+void HUDView::ShowAlert(const std::string& text) {
+    auto* manager = ViewManager();
+    if (!manager || !manager->AlertPanelView) return;
+    manager->AlertPanelView->Show(true);
+    manager->AlertPanelView->Init(text, {});
+}
+
+std::string HUDView::GetDateString(std::int64_t seconds) {
+    const auto local = Engine::WallClock::ToLocal(seconds);
+    if (!local) return {};
+    return std::to_string(local->day) + "/" + std::to_string(local->month);
+}
+
+void HUDView::PurchaseSuccessAction(const std::string& productId) {
+    const auto& service = UserService();
+    const auto product = service->GetStoreProductBySku(productId);
+    if (!product) {
+        Engine::Log::Warning("no store product has the SKU " + productId + ": nothing granted");
+        return;
+    }
+    using Type = Business::StoreType;
+    const std::string& type = product->StoreType();
+    const bool pack = type == Type::EventPack || type == Type::WeekendPack || type == Type::StarterPack;
+    if (type == Type::StarterPack) service->PurchaseUserStarterPack(*product);
+    else if (pack) service->PurchaseStoreProductPack(*product);
+    else {
+        service->UpdatePurchaseCount(product->StoreProductId());
+        service->EarnRewardGroup(product->RewardGroup(), false);
+    }
+    if (pack) service->TrackStats(Stats::StarterPackPurchaseSuccess, std::to_string(_userData->DinerLevel()),
+                                  std::to_string(product->StoreProductId()), "");
+    if (IsFinished(FinishDialog) && !service->HasTutorialActivated()) {
+        if (pack) {
+            ShowAlert(service->GetUIText("BundlePurchaseSuccessText"));
+            if (auto* sound = SoundManager()) sound->Play("SFX_reward");
+        }
+        // The earn panel shows an ordinary product here once it exists.
+    }
+    service->CommitUnitOfWork();
+    service->CommitDatabase();
+    auto* manager = ViewManager();
+    if (manager && manager->StarterPackPanelView && manager->StarterPackPanelView->IsShowing())
+        manager->StarterPackPanelView->Close();
+    if (manager && manager->NotEnoughGemPanelView && manager->NotEnoughGemPanelView->IsShowing())
+        manager->NotEnoughGemPanelView->Close();
+}
+
+}  // namespace ZUV::Views
