@@ -65,7 +65,11 @@ protected:
         ZUV::Managers::ViewManager* views = Root()->ViewManager.Get();
         ZUV::Views::CreatePlayerPanelView* creation = views->CreatePlayerPanelView.Get();
         if (!creation || !creation->IsShowing()) return;
-        Tavlek::SC::Resolve<ZUV::Services::UserService>()->UpdatePlayer("Tester", "Female");
+        const auto service = Tavlek::SC::Resolve<ZUV::Services::UserService>();
+        service->UpdatePlayer("Tester", "Female");
+        // Kept for the starts that follow.
+        service->CommitUnitOfWork();
+        service->CommitDatabase();
         creation->Close();
         views->HideAnimatedBackground();
     }
