@@ -39,7 +39,9 @@
 #include "events/ChefChallengeRecipeDetailPanelView.h"
 #include "events/ChefChallengeTransitionOverlayView.h"
 #include "events/EventService.h"
+#include "kitchen/CreatePlayerPanelView.h"
 #include "kitchen/HUDView.h"
+#include "kitchen/tutorial/TutorialListView.h"
 #include "kitchen/MapView.h"
 #include "platform/DataPaths.h"
 #include "platform/services/LocalRewardedAds.h"
@@ -139,6 +141,8 @@ Managers::ViewManager* BuildViewManager(Engine::GameObject* canvas) {
     viewManager->EventPanelView = PlaceScreen<Views::EventPanelView>(canvas);
     viewManager->EventRewardPanelView = PlaceScreen<Views::EventRewardPanelView>(canvas);
     viewManager->EventRecipePanelView = PlaceScreen<Views::EventRecipePanelView>(canvas);
+    viewManager->CreatePlayerPanelView = PlaceScreen<Views::CreatePlayerPanelView>(canvas);
+    viewManager->TutorialListView = PlaceScreen<Views::TutorialListView>(canvas);
     // Above every screen but the loading screen.
     viewManager->GameOverlayView = PlaceScreen<Views::GameOverlayView>(canvas);
     // Last, so that it covers every other screen.

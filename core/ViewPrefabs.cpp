@@ -66,6 +66,9 @@
 #include "events/EventRewardPanelView.h"
 #include "events/EventSeatElementView.h"
 #include "events/RecipeIndexEventElementView.h"
+#include "kitchen/CreatePlayerPanelView.h"
+#include "kitchen/tutorial/TutorialListView.h"
+#include "kitchen/tutorial/TutorialStepScreens.h"
 #include "platform/resources/Resources.h"
 
 namespace ZUV {
@@ -157,6 +160,9 @@ void RegisterViewPrefabs() {
     Resources::RegisterPrefab(Views::ChefChallengeTransitionOverlayView::kResourcePath,
                               Views::ChefChallengeTransitionOverlayView::Build);
     Resources::RegisterPrefab(Views::RewardElementView::kResourcePath, Views::RewardElementView::Build);
+    Resources::RegisterPrefab(Views::CreatePlayerPanelView::kResourcePath, Views::CreatePlayerPanelView::Build);
+    Resources::RegisterPrefab(Views::TutorialListView::kResourcePath, Views::TutorialListView::Build);
+    Views::RegisterTutorialStepScreens();
 }
 
 }  // namespace ZUV

@@ -212,6 +212,8 @@ void GachaRecipeResultPanelView::Handoff() {
             Close();
             manager->ChefChallengePanelView->Show(true);
             manager->ChefChallengePanelView->Init(chefSlots);
+            // The tutorial's first dish fills the first challenge slot: its shop part starts over the board.
+            StartPreShopDialog();
         });
         return;
     }
@@ -244,6 +246,10 @@ void GachaRecipeResultPanelView::ReturnToKitchen() {
     } else {
         Close();
     }
+    StartPreShopDialog();
+}
+
+void GachaRecipeResultPanelView::StartPreShopDialog() {
     const auto& service = UserService();
     if (!service->IsTutorialStarted(kPreShopDialog) && !service->IsTutorialFinished(kPreShopDialog))
         service->CheckStartTutorial(kPreShopDialog);

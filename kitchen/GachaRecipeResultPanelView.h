@@ -122,6 +122,7 @@ private:
     // False when no dish filled an event slot.
     bool HandOffToEventPanel(Managers::ViewManager& manager);
     void ReturnToKitchen();
+    void StartPreShopDialog();
 
     std::vector<Services::GachaRecipeData> _gachaRecipeDataList;
     Services::GachaRecipeData _gachaRecipeData;

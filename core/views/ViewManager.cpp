@@ -12,7 +12,10 @@
 #include "core/views/Converters.h"
 #include "events/ChefChallengePanelView.h"
 #include "core/views/GameOverlayView.h"
+#include "kitchen/CreatePlayerPanelView.h"
 #include "kitchen/HUDView.h"
+#include "kitchen/tutorial/TutorialListView.h"
+#include "kitchen/tutorial/TutorialView.h"
 #include "kitchen/MapView.h"
 #include "shop/ShopGachaPanelView.h"
 #include "shop/ShopMatchPanelView.h"
@@ -94,16 +97,20 @@ void ViewManager::InitLoadingScreen() {
 }
 
 void ViewManager::ShowSpawnPoolParentViews() {
-    // The tutorial list joins here with its screens.
     if (HUDView) HUDView->gameObject()->SetActive(true);
     if (GameOverlayView) GameOverlayView->gameObject()->SetActive(true);
+    if (TutorialListView) TutorialListView->gameObject()->SetActive(true);
 }
 
 void ViewManager::InitHUD() {
     if (HUDView) HUDView->Init();
     if (GameOverlayView) GameOverlayView->Init();
-    // The tutorial list and the player creation join here with their screens.
-    Engine::Log::Info("no player creation or tutorial views yet: straight to the kitchen");
+    if (TutorialListView) TutorialListView->Init();
+    const auto service = UserServiceCalls::Service();
+    if (CreatePlayerPanelView && service && service->UserData()->Name().empty()) {
+        CreatePlayerPanelView->Show(true);
+        CreatePlayerPanelView->Init();
+    }
 }
 
 ViewManager::RateUsDecision ViewManager::DecideRateUs(const std::string& previousVersionString,
@@ -171,9 +178,19 @@ void ViewManager::OnBackButtonClick() {
     }
     const bool inTransition = GameOverlayView && GameOverlayView->TransitionOverlay &&
                               GameOverlayView->TransitionOverlay->activeInHierarchy();
-    // The daily-bonus and create-player panels, the tutorial's continue and the main screen's
-    // edit menu take their turns here once those screens exist.
-    if (inTransition || UserServiceCalls::HasTutorialActivated() || !HasDisplayPanel()) {
+    // The daily-bonus panel and the main screen's edit menu take their turns here once those
+    // screens exist.
+    if (inTransition || (CreatePlayerPanelView && CreatePlayerPanelView->IsShowing())) {
+        OpenQuitGamePanel();
+        return;
+    }
+    if (UserServiceCalls::HasTutorialActivated()) {
+        Views::TutorialView* step = TutorialListView ? TutorialListView->ActiveBubbleView() : nullptr;
+        if (step) step->OnContinueButtonClick();
+        else OpenQuitGamePanel();
+        return;
+    }
+    if (!HasDisplayPanel()) {
         OpenQuitGamePanel();
         return;
     }

@@ -27,6 +27,7 @@ namespace ZUV::Views {
 class AlertPanelView;
 class AnimatedBackgroundView;
 class BasePanelView;
+class CreatePlayerPanelView;
 class GachaRecipePanelView;
 class GachaRecipeResultPanelView;
 class GameOverlayView;
@@ -53,6 +54,7 @@ class ShopSlotPanelView;
 class EventPanelView;
 class EventRecipePanelView;
 class EventRewardPanelView;
+class TutorialListView;
 class YesNoAlertPanelView;
 class StoreProductPanelView;
 class StarterPackPanelView;
@@ -119,6 +121,8 @@ public:
     Engine::Ref<Views::EventPanelView> EventPanelView;
     Engine::Ref<Views::EventRewardPanelView> EventRewardPanelView;
     Engine::Ref<Views::EventRecipePanelView> EventRecipePanelView;
+    Engine::Ref<Views::TutorialListView> TutorialListView;
+    Engine::Ref<Views::CreatePlayerPanelView> CreatePlayerPanelView;
 
     void OnDestroy() override;
 

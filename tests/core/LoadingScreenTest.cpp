@@ -29,6 +29,7 @@ protected:
     // Runs frames until the chain's last step has kept the current version.
     void FinishStartUp() {
         for (int i = 0; i < 200 && Engine::Preferences::Shared().GetString("zuv_app_version") != "2.0.0"; ++i) Frame();
+        NamePlayer();
     }
 };
 

@@ -40,6 +40,7 @@ protected:
     void Prepare() {
         WaitForServerTime();
         manager = Root()->ViewManager.Get();
+        NamePlayer();
         Tavlek::RegisterSceneService(manager);
         manager->MapView->Init();
         manager->InitHUD();

@@ -67,6 +67,7 @@ TEST_F(WindowStartupTest, TheLoadingScreenClosesOntoTheKitchen) {
     for (int i = 0; i < 400 && (!Root() || Root()->ViewManager->LoadingScreenView); ++i) Frame();
     ZUV::Views::MapView* map = Root()->ViewManager->MapView.Get();
     ASSERT_FALSE(Root()->ViewManager->LoadingScreenView) << "the loading screen stays";
+    NamePlayer();
     Frame();
     constexpr std::uint32_t kLocked = 0x6B6B6B, kTable = 0xE57EAF, kFloor = 0xE5B77E;
     // The locked spots' sprites, the counter beside them, and the chef and the free spot's tool over the floor.

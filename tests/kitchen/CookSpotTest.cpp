@@ -49,7 +49,6 @@ TEST_F(CookSpotTest, TheFirstStartShowsTheKitchenWithItsSpotsAndTheChef) {
     EXPECT_EQ(popovers[0]->UserCookSpot->Spot(), 3);
     EXPECT_EQ(popovers[2]->UserCookSpot->Spot(), 1);
     EXPECT_EQ(Map()->PlayerView()->CurrentWaypoint()->name(), "KitchenStandSpot");
-    EXPECT_TRUE(log.Has(Engine::LogType::Log, "straight to the kitchen"));
 }
 
 TEST_F(CookSpotTest, ATapOnALockedSpotShowsItsNoticeForThreeSecondsAndASecondTapFadesItAtOnce) {

@@ -102,12 +102,14 @@ protected:
     std::ostringstream errors;
 };
 
-// Past the first tutorial cooking and the magic-powder dialog: the tool step and the box are open.
+// Past the first tutorial cooking and the magic-powder steps: the tool step and the box are open.
 class GachaRecipePanelTest : public CookPanelFixture {
 protected:
     void SetUp() override {
         CookPanelFixture::SetUp();
-        for (const char* step : {"StartCookArrow", "MagicPowderDialog"}) service->CheckFinishTutorial(step);
+        for (const char* step : {"StartCookArrow", "MagicPowderDialog", "AddMagicPowderArrow"})
+            service->CheckFinishTutorial(step);
+        Frame();  // the arrow's screen goes at the end of the frame
     }
 };
 

@@ -33,7 +33,9 @@ protected:
         WaitForServerTime();
         for (int i = 0; i < 200 && Views()->LoadingScreenView; ++i) Frame();
         ASSERT_FALSE(Views()->LoadingScreenView) << "the loading screen stays";
+        NamePlayer();
     }
+
     // A restart with `sql` written into the user database, up to the kitchen again.
     void ReopenWith(const std::string& sql) {
         RestartWith(sql);

@@ -9,6 +9,10 @@
 
 #include "core/ProjectRoot.h"
 #include "core/Scenes.h"
+#include "core/services/SC.h"
+#include "core/views/ViewManager.h"
+#include "kitchen/CreatePlayerPanelView.h"
+#include "rules/UserService.h"
 #include "platform/Application.h"
 #include "platform/DataPaths.h"
 #include "platform/GameObject.h"
@@ -55,6 +59,19 @@ protected:
     static ZUV::ProjectRoot* Root() {
         Engine::GameObject* object = Engine::GameObject::Find(ZUV::ProjectRoot::kObjectName);
         return object ? object->GetComponent<ZUV::ProjectRoot>() : nullptr;
+    }
+    // A player who has created the chef before: the creation panel is out of the way.
+    static void NamePlayer() {
+        ZUV::Managers::ViewManager* views = Root()->ViewManager.Get();
+        ZUV::Views::CreatePlayerPanelView* creation = views->CreatePlayerPanelView.Get();
+        if (!creation || !creation->IsShowing()) return;
+        const auto service = Tavlek::SC::Resolve<ZUV::Services::UserService>();
+        service->UpdatePlayer("Tester", "Female");
+        // Kept for the starts that follow.
+        service->CommitUnitOfWork();
+        service->CommitDatabase();
+        creation->Close();
+        views->HideAnimatedBackground();
     }
     void Frame() { Engine::Application::Step(0.02); }
     void Frames(int n) {

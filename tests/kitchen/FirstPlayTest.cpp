@@ -1,0 +1,110 @@
+#include <gtest/gtest.h>
+
+#include <map>
+#include <memory>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "core/views/LoadingScreenView.h"
+#include "kitchen/CreatePlayerPanelView.h"
+#include "platform/GameObject.h"
+#include "data/business/UserData.h"
+#include "data/business/UserIngredient.h"
+#include "platform/Random.h"
+#include "platform/ScriptDriver.h"
+#include "tests/rules/UserServiceFixture.h"
+#include "tests/support/FirstPlayScript.h"
+#include "tests/support/NamedCase.h"
+
+namespace {
+
+using ZuvTest::PrintTo;
+
+// The game's main road: a new player's first play from an empty data folder, driven by taps and
+// typing alone through the script the game itself can run, on a fixed random stream.
+class FirstPlayTest : public ZuvTest::UserServiceFixture {
+protected:
+    FirstPlayTest() { Engine::Random::SetSource(std::make_shared<Engine::SeededRandomSource>(7)); }
+    void SetUp() override {
+        UserServiceFixture::SetUp();
+        const auto& data = service->UserData();
+        startCoin = data->UserCoin();
+        startGem = data->UserGem();
+        startBeef = service->GetUserIngredient(101)->Quantity();
+        startTomato = service->GetUserIngredient(301)->Quantity();
+    }
+    void TearDown() override {
+        UserServiceFixture::TearDown();
+        Engine::Random::ResetSource();
+    }
+
+    // Plays the parts from `first` up to and including `last`; what failed, empty when all held.
+    std::string Play(const std::string& first, const std::string& last) {
+        const std::string script = ZuvTest::FirstPlayScript::Parts(first, last);
+        Engine::ScriptDriver driver;
+        std::ostringstream errors;
+        driver.RunText(script, "first_play.txt", errors);
+        return errors.str();
+    }
+    // Quits as the player would and starts again, up to the kitchen.
+    void QuitAndStartAgain() {
+        RestartLoaded();
+        for (int i = 0; i < 300 && Root()->ViewManager->LoadingScreenView; ++i) Frame();
+    }
+    // What a second connection reads once the play has tapped the shop button.
+    void ExpectThePlayKept() {
+        Engine::Application::Quit();
+        EXPECT_EQ(Stored("SELECT name || ':' || gender FROM user_data"), "Ana:Female");
+        EXPECT_EQ(Stored("SELECT customization_id FROM user_customization_spot WHERE customization_type = 'PlayerHead'"),
+                  "102");
+        EXPECT_EQ(Stored("SELECT is_unlocked FROM user_customization WHERE customization_id = 102"), "1");
+        EXPECT_EQ(Stored("SELECT group_concat(tutorial_name) FROM user_tutorial WHERE action_type = 'Finished'"),
+                  "IntroDialog,IntroDialog2,BubbleCookArrow,SelectIngredient1Arrow,SelectIngredient2Arrow,"
+                  "StartCookArrow,RushCookDialog,BubbleRushArrow,BubbleCollectArrow,PreShopDialog,ShopButtonArrow");
+        EXPECT_EQ(Stored("SELECT COUNT(*) FROM user_tutorial WHERE action_type = 'Started'"), "0");
+        // The tutorial's rush is free, and its dish goes to the chef challenge unpaid.
+        EXPECT_EQ(Stored("SELECT user_coin || ':' || user_gem FROM user_data"),
+                  std::to_string(startCoin) + ":" + std::to_string(startGem));
+        EXPECT_EQ(Stored("SELECT group_concat(quantity) FROM user_ingredient WHERE ingredient_id IN (101, 301)"),
+                  std::to_string(startBeef - 1) + "," + std::to_string(startTomato - 1));
+        EXPECT_EQ(Stored("SELECT COUNT(*) FROM user_recipe WHERE is_unlocked = 1 AND fv > 0"), "1");
+    }
+
+    int startCoin = 0, startGem = 0, startBeef = 0, startTomato = 0;
+};
+
+TEST_F(FirstPlayTest, ANewPlayerCreatesTheChefAndIsLedFromTheFirstCookToTheShopButton) {
+    ASSERT_EQ(Play("create", "shop"), "");
+    EXPECT_FALSE(log.Has(Engine::LogType::Warning, "tutorial screen not found"));
+    ExpectThePlayKept();
+}
+
+struct ResumeCase {
+    const char* name;
+    const char* quitAfter;  // the last part played before the quit
+    const char* shownAgain;   // the step screen the new start shows
+    const char* resumeFrom;   // the first part played after it
+};
+
+class FirstPlayResumeTest : public FirstPlayTest, public ::testing::WithParamInterface<ResumeCase> {};
+
+// Interrupted chains restart from their first step; the play then goes on to the same end.
+TEST_P(FirstPlayResumeTest, AQuitInTheMiddleResumesAtTheRightStep) {
+    const ResumeCase& resume = GetParam();
+    ASSERT_EQ(Play("create", resume.quitAfter), "");
+    QuitAndStartAgain();
+    EXPECT_FALSE(Root()->ViewManager->CreatePlayerPanelView->IsShowing());
+    const Engine::GameObject* step = Engine::ScriptDriver::Resolve(std::string("Canvas/TutorialListView/") + resume.shownAgain);
+    EXPECT_TRUE(step && step->activeInHierarchy()) << resume.shownAgain;
+    ASSERT_EQ(Play(resume.resumeFrom, "shop"), "");
+    ExpectThePlayKept();
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, FirstPlayResumeTest,
+                         ::testing::Values(ResumeCase{"AtTheCookArrow", "intro", "BubbleCookArrow", "cook"},
+                                           ResumeCase{"BetweenTheTwoIngredients", "cook", "BubbleCookArrow", "cook"},
+                                           ResumeCase{"BeforeTheCollect", "rush", "BubbleCollectArrow", "collect"}),
+                         ::testing::PrintToStringParamName());
+
+}  // namespace
