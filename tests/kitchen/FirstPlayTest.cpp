@@ -62,7 +62,9 @@ protected:
         EXPECT_EQ(Stored("SELECT group_concat(tutorial_name) FROM user_tutorial WHERE action_type = 'Finished'"),
                   "IntroDialog,IntroDialog2,BubbleCookArrow,SelectIngredient1Arrow,SelectIngredient2Arrow,"
                   "StartCookArrow,RushCookDialog,BubbleRushArrow,BubbleCollectArrow,PreShopDialog,ShopButtonArrow");
-        EXPECT_EQ(Stored("SELECT COUNT(*) FROM user_tutorial WHERE action_type = 'Started'"), "0");
+        // The shop is open, and its keeper's dialogue has begun.
+        EXPECT_EQ(Stored("SELECT group_concat(tutorial_name) FROM user_tutorial WHERE action_type = 'Started'"),
+                  "ShopKeeperDialog");
         // The tutorial's rush is free, and its dish goes to the chef challenge unpaid.
         EXPECT_EQ(Stored("SELECT user_coin || ':' || user_gem FROM user_data"),
                   std::to_string(startCoin) + ":" + std::to_string(startGem));
