@@ -313,11 +313,7 @@ void EventPanelView::UpdateEventGuideImage() {
     for (const auto& recipe : service->RecipeDict().Values()) {
         if (icon >= EventGuideRecipeIconList.size()) break;
         if (recipe->EventId() != eventId) continue;
-        Engine::UI::Image* image = EventGuideRecipeIconList[icon++].Get();
-        if (!manager) continue;
-        if (auto sprite = manager->GetRecipeSprite(recipe->Icon())) image->SetSprite(*sprite);
-        image->SetNativeSize();
-        manager->UpdateRecipeIconPosition(image, nullptr);
+        EventLayout::SetRecipeIcon(manager, EventGuideRecipeIconList[icon++].Get(), recipe.get());
     }
     for (const auto& level : service->EventRewardList()) {
         if (level->EventId() != eventId) continue;

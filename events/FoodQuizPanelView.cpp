@@ -13,6 +13,7 @@
 #include "data/business/Recipe.h"
 #include "data/business/Tag.h"
 #include "data/business/UserRecipe.h"
+#include "events/EventLayout.h"
 #include "events/FoodQuizResultPanelView.h"
 #include "kitchen/GachaRecipeLayout.h"
 #include "kitchen/HUDView.h"
@@ -126,9 +127,7 @@ void FoodQuizPanelView::ShowRecipe(Engine::UI::Image* icon, Engine::UI::Image* d
                                    Engine::UI::Image* outline) {
     auto* manager = ViewManager();
     const auto& recipe = userRecipe.Recipe();
-    if (auto sprite = manager->GetRecipeSprite(recipe ? recipe->Icon() : "")) icon->SetSprite(*sprite);
-    icon->SetNativeSize();
-    manager->UpdateRecipeIconPosition(icon, outline);
+    EventLayout::SetRecipeIcon(manager, icon, recipe.get(), outline);
     GachaRecipeLayout::SetUISprite(manager, dish, recipe && recipe->EventId() > 0 ? "dish_event" : "dish_1");
 }
 

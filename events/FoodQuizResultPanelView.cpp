@@ -11,6 +11,7 @@
 #include "data/business/Recipe.h"
 #include "data/business/Tag.h"
 #include "data/business/UserRecipe.h"
+#include "events/EventLayout.h"
 #include "kitchen/GachaRecipeLayout.h"
 #include "platform/GameObject.h"
 #include "platform/Transform.h"
@@ -66,11 +67,7 @@ void FoodQuizResultPanelView::UpdateRecipe(const std::vector<std::shared_ptr<Bus
         const bool served = i < serveRecipeList.size() && serveRecipeList[i];
         RecipeContainerList[i]->SetActive(served);
         if (!served) continue;
-        const auto& recipe = serveRecipeList[i]->Recipe();
-        Engine::UI::Image* icon = RecipeIconList[i].Get();
-        if (auto sprite = manager->GetRecipeSprite(recipe ? recipe->Icon() : "")) icon->SetSprite(*sprite);
-        icon->SetNativeSize();
-        manager->UpdateRecipeIconPosition(icon, nullptr);
+        EventLayout::SetRecipeIcon(manager, RecipeIconList[i].Get(), serveRecipeList[i]->Recipe().get());
         Engine::UI::Image* answer = AnswerIconList[i].Get();
         GachaRecipeLayout::SetUISprite(manager, answer, i < answerList.size() && answerList[i] ? "mc_tick" : "mc_cross");
         answer->SetNativeSize();

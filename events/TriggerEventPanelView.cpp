@@ -24,6 +24,7 @@
 #include "data/business/UserData.h"
 #include "data/business/UserRecipe.h"
 #include "data/business/Vocabularies.h"
+#include "events/EventLayout.h"
 #include "events/TriggerEventResultPanelView.h"
 #include "kitchen/GachaRecipeLayout.h"
 #include "kitchen/GachaRecipeResultPanelView.h"
@@ -362,10 +363,8 @@ void TriggerEventPanelView::ShowSceneItem(const std::string& sceneItem) {
         if (!_sceneRecipe) _sceneRecipe = service->GetRandomTriggerEventRecipe(sceneItem == "Recipe");
         RecipeContainer->SetActive(true);
         const auto& recipe = _sceneRecipe ? _sceneRecipe->Recipe() : nullptr;
-        if (auto sprite = manager->GetRecipeSprite(recipe ? recipe->Icon() : "")) RecipeIcon->SetSprite(*sprite);
-        RecipeIcon->SetNativeSize();
+        EventLayout::SetRecipeIcon(manager, RecipeIcon.Get(), recipe.get());
         GachaRecipeLayout::SetUISprite(manager, RecipeDish.Get(), recipe && recipe->EventId() > 0 ? "dish_event" : "dish_1");
-        manager->UpdateRecipeIconPosition(RecipeIcon.Get(), nullptr);
         return;
     }
     const std::string path = kSceneItemPath + sceneItem;
