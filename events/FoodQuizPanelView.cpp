@@ -70,7 +70,8 @@ void FoodQuizPanelView::Init(int npcId) {
     }
     _npcId = npcId;
     _serveRecipeList.clear();
-    _answering = false;
+    // The last quiz's choices stay in place until the first question replaces them.
+    _answering = true;
     InitTagList();
     UserService()->ResetNpc();
     RefreshLanguage();
