@@ -6,6 +6,7 @@
 #include "core/views/ScreenBuilder.h"
 #include "core/views/ViewManager.h"
 #include "data/business/Recipe.h"
+#include "data/business/Vocabularies.h"
 #include "kitchen/GachaRecipeLayout.h"
 #include "platform/GameObject.h"
 #include "platform/Transform.h"
@@ -48,6 +49,12 @@ void Pulse(Engine::Transform* transform, float peak, float duration) {
     Engine::TweenScale(transform, peak, duration).SetUnscaled().OnComplete([transform, duration] {
         Engine::TweenScale(transform, 1, duration).SetUnscaled();
     });
+}
+
+bool IsCurrency(const std::string& rewardType) {
+    using Business::RewardType;
+    return rewardType == RewardType::Coin || rewardType == RewardType::Gem || rewardType == RewardType::Cash ||
+           rewardType == RewardType::MagicPowder;
 }
 
 void SetRecipeIcon(Managers::ViewManager* viewManager, Engine::UI::Image* icon, const Business::Recipe* recipe,

@@ -306,11 +306,6 @@ void FoodQuizPanelView::OnBackButtonClick() {
 
 namespace {
 
-Engine::UI::Text* Sized(const ScreenBuilder& screen, const std::string& name, Engine::GameObject* parent,
-                        Engine::Vector2 position, int fontSize, float width) {
-    return GachaRecipeLayout::SizedLabel(screen, name, parent, position, fontSize, width);
-}
-
 void BuildChoices(const ScreenBuilder& screen, FoodQuizPanelView* view, Engine::GameObject* content) {
     Engine::GameObject* choices = screen.Placed("ChoiceContainer", content, {0, -620});
     view->ChoiceContainer = choices->AddComponent<Engine::UI::CanvasGroup>();
@@ -361,8 +356,8 @@ Engine::GameObject* FoodQuizPanelView::Build(Engine::GameObject* parent) {
     Engine::UI::Image* bubble = screen.Picture("NpcBubble", content, "speech_bubble", {0, 620});
     view->NpcBubble = bubble->gameObject()->AddComponent<Engine::UI::CanvasGroup>();
     Engine::GameObject* name = screen.Picture("NpcNameFrame", bubble->gameObject(), "food_quiz_name_frame", {-90, 105})->gameObject();
-    view->NpcNameText = Sized(screen, "NpcNameText", name, {0, 0}, 34, 280);
-    view->NpcBubbleText = Sized(screen, "NpcBubbleText", bubble->gameObject(), {0, 25}, 32, 380);
+    view->NpcNameText = GachaRecipeLayout::SizedLabel(screen, "NpcNameText", name, {0, 0}, 34, 280);
+    view->NpcBubbleText = GachaRecipeLayout::SizedLabel(screen, "NpcBubbleText", bubble->gameObject(), {0, 25}, 32, 380);
     Engine::UI::RectTransform::Of(view->NpcBubbleText->gameObject())->SetSizeDelta({380, 80});
     for (int i = 0; i < 2; ++i) {
         Engine::UI::Button* tag = screen.Button("Tag" + std::to_string(i + 1) + "Button", bubble->gameObject(),
