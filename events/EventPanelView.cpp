@@ -476,12 +476,10 @@ void EventPanelView::RefreshLanguage() {
 
 namespace {
 
-using Sized = Engine::UI::Text*;
-
 // A label with room for two lines, for the longer languages.
-Sized TwoLineLabel(const ScreenBuilder& screen, const std::string& name, Engine::GameObject* parent,
-                   Engine::Vector2 position, int fontSize, float width) {
-    Sized text = GachaRecipeLayout::SizedLabel(screen, name, parent, position, fontSize, width);
+Engine::UI::Text* TwoLineLabel(const ScreenBuilder& screen, const std::string& name, Engine::GameObject* parent,
+                               Engine::Vector2 position, int fontSize, float width) {
+    Engine::UI::Text* text = GachaRecipeLayout::SizedLabel(screen, name, parent, position, fontSize, width);
     RectOf(text)->SetSizeDelta({width, static_cast<float>(fontSize) * 3.2f});
     return text;
 }

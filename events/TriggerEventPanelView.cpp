@@ -215,12 +215,12 @@ Engine::Routine TriggerEventPanelView::SceneAnimation() {
         if (intro) {
             ShowIntroTexts();
         } else {
-            _currentDescripton = Text(_currentSceneType + "DescriptionText");
+            _currentDescription = Text(_currentSceneType + "DescriptionText");
             _currentBubble = Text(_currentSceneType + "BubbleText");
         }
-        _currentDescripton = FilledDescription(_currentDescripton);
+        _currentDescription = FilledDescription(_currentDescription);
         ShowSceneItem(scene->SceneItem());
-        DescriptionText->SetText(_currentDescripton);
+        DescriptionText->SetText(_currentDescription);
         if (!_currentBubble.empty()) {
             co_await Engine::RealSeconds(1.2);
             co_await StartRoutine(PopBubble());
@@ -297,7 +297,7 @@ void TriggerEventPanelView::AssignSceneSpot(Engine::GameObject* object, const Tr
 }
 
 void TriggerEventPanelView::ShowIntroTexts() {
-    _currentDescripton = Text(TriggerEventTextType::IntroDescriptionText);
+    _currentDescription = Text(TriggerEventTextType::IntroDescriptionText);
     _currentBubble = Text(TriggerEventTextType::IntroBubbleText);
     NoButtonText->SetText(Text(TriggerEventTextType::IntroNoText));
     const std::string yes = Text(TriggerEventTextType::IntroYesText);
