@@ -52,7 +52,7 @@ protected:
         RestartLoaded();
         for (int i = 0; i < 300 && Root()->ViewManager->LoadingScreenView; ++i) Frame();
     }
-    // What a second connection reads once the play has tapped the shop button.
+    // What a second connection reads once the play has closed the chef challenge's board.
     void ExpectThePlayKept() {
         Engine::Application::Quit();
         EXPECT_EQ(Stored("SELECT name || ':' || gender FROM user_data"), "Ana:Female");
@@ -61,21 +61,28 @@ protected:
         EXPECT_EQ(Stored("SELECT is_unlocked FROM user_customization WHERE customization_id = 102"), "1");
         EXPECT_EQ(Stored("SELECT group_concat(tutorial_name) FROM user_tutorial WHERE action_type = 'Finished'"),
                   "IntroDialog,IntroDialog2,BubbleCookArrow,SelectIngredient1Arrow,SelectIngredient2Arrow,"
-                  "StartCookArrow,RushCookDialog,BubbleRushArrow,BubbleCollectArrow,PreShopDialog,ShopButtonArrow");
+                  "StartCookArrow,RushCookDialog,BubbleRushArrow,BubbleCollectArrow,PreShopDialog,ShopButtonArrow,"
+                  "ShopKeeperDialog,NormalGachaArrow,PatternHintDialog,PatternHintArrow,AddStepDialog,"
+                  "FinishShopDialog,PreChallengeDialog,ChallengeButtonArrow,FinishDialog");
         EXPECT_EQ(Stored("SELECT COUNT(*) FROM user_tutorial WHERE action_type = 'Started'"), "0");
-        // The tutorial's rush is free, and its dish goes to the chef challenge unpaid.
+        // The tutorial's rush is free, its dish goes to the chef challenge unpaid, and its pattern game
+        // has no coins on the board: it gives just the two ingredients whose patterns were found.
         EXPECT_EQ(Stored("SELECT user_coin || ':' || user_gem FROM user_data"),
                   std::to_string(startCoin) + ":" + std::to_string(startGem));
         EXPECT_EQ(Stored("SELECT group_concat(quantity) FROM user_ingredient WHERE ingredient_id IN (101, 301)"),
                   std::to_string(startBeef - 1) + "," + std::to_string(startTomato - 1));
+        EXPECT_EQ(Stored("SELECT group_concat(ingredient_id || ':' || quantity) FROM user_ingredient "
+                         "WHERE ingredient_id NOT IN (101, 301) AND quantity > 0"),
+                  "201:2,501:3");
+        EXPECT_EQ(Stored("SELECT energy FROM user_shop_gacha WHERE shop_gacha_id = 1"), "4");
         EXPECT_EQ(Stored("SELECT COUNT(*) FROM user_recipe WHERE is_unlocked = 1 AND fv > 0"), "1");
     }
 
     int startCoin = 0, startGem = 0, startBeef = 0, startTomato = 0;
 };
 
-TEST_F(FirstPlayTest, ANewPlayerCreatesTheChefAndIsLedFromTheFirstCookToTheShopButton) {
-    ASSERT_EQ(Play("create", "shop"), "");
+TEST_F(FirstPlayTest, ANewPlayerCreatesTheChefAndIsLedFromTheFirstCookToTheChefChallenge) {
+    ASSERT_EQ(Play("create", "challenge"), "");
     EXPECT_FALSE(log.Has(Engine::LogType::Warning, "tutorial screen not found"));
     ExpectThePlayKept();
 }
@@ -97,7 +104,7 @@ TEST_P(FirstPlayResumeTest, AQuitInTheMiddleResumesAtTheRightStep) {
     EXPECT_FALSE(Root()->ViewManager->CreatePlayerPanelView->IsShowing());
     const Engine::GameObject* step = Engine::ScriptDriver::Resolve(std::string("Canvas/TutorialListView/") + resume.shownAgain);
     EXPECT_TRUE(step && step->activeInHierarchy()) << resume.shownAgain;
-    ASSERT_EQ(Play(resume.resumeFrom, "shop"), "");
+    ASSERT_EQ(Play(resume.resumeFrom, "challenge"), "");
     ExpectThePlayKept();
 }
 
