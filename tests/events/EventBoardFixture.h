@@ -77,6 +77,7 @@ protected:
         ASSERT_TRUE(log.Has(Engine::LogType::Log, "Request Finished Successfully!"));
         for (int i = 0; i < 300 && Views()->LoadingScreenView; ++i) Frame();
         ASSERT_FALSE(Views()->LoadingScreenView) << "the loading screen stays";
+        NamePlayer();
         service = Tavlek::SC::Resolve<ZUV::Services::UserService>();
     }
     void AddContent(const std::string& sql) {

@@ -26,6 +26,8 @@ protected:
         for (const char* step : {"PreShopDialog", "ShopButtonArrow", "ShopKeeperDialog", "NormalGachaArrow", "PatternHintDialog",
                                  "PatternHintArrow", "AddStepDialog", "FinishShopDialog", "FinishDialog"})
             service->CheckFinishTutorial(step);
+        // The step screens those steps put up go at the end of the frame.
+        Frame();
     }
     void TearDown() override {
         Engine::Random::ResetSource();

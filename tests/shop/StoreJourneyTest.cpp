@@ -116,6 +116,7 @@ protected:
         auto updates = Tavlek::SC::Resolve<ZUV::Managers::UpdateManager>();
         FramesUntil([&] { return updates->Inited() && !Views()->LoadingScreenView; });
         ASSERT_FALSE(Views()->LoadingScreenView) << "the loading screen stays";
+        NamePlayer();
     }
 
     ZUV::Testing::TempDir replies;
