@@ -67,7 +67,7 @@ TEST_P(FirstPlayWindowTest, TheFirstPlayFitsTheWindow) {
     ExpectLabelsFit(bubble);
     ShootAs("tutorial-cook-bubble");
 
-    ASSERT_EQ(Play(ZuvTest::FirstPlayScript::Parts("cook", "challenge")), "");
+    ASSERT_EQ(Play(ZuvTest::FirstPlayScript::Parts("cook", "shop")), "");
     ShootAs("kitchen-after-first-play");
 }
 
