@@ -183,9 +183,9 @@ void BuildBottomBar(const ScreenBuilder& screen, HUDView* view, Engine::GameObje
     };
     Engine::GameObject* made[std::size(buttons)] = {};
     for (std::size_t i = 0; i < std::size(buttons); ++i) {
-        const auto& spec = buttons[i];
-        made[i] = HudButton(screen, view, spec.name, bar, spec.sprite, {spec.x, 0}, spec.handler)->gameObject();
-        ButtonLabel(screen, view, spec.label, made[i], {0, -52}, 190);
+        const auto& button = buttons[i];
+        made[i] = HudButton(screen, view, button.name, bar, button.sprite, {button.x, 0}, button.handler)->gameObject();
+        ButtonLabel(screen, view, button.label, made[i], {0, -52}, 190);
     }
     view->MainCookbookButton = made[0];
     view->MainUpgradeButton = made[1];
