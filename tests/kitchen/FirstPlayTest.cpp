@@ -39,17 +39,11 @@ protected:
         Engine::Random::ResetSource();
     }
 
-    // Plays the parts from `first` through the shop button, then the rest of the play on a fresh
-    // stream, so that a quit earlier on leaves the pattern game the same board.
-    std::string PlayToTheEnd(const std::string& first) {
-        const std::string toTheShop = Play(first, "shop");
-        if (!toTheShop.empty()) return toTheShop;
-        Engine::Random::SetSource(std::make_shared<Engine::SeededRandomSource>(7));
-        return Play("shopkeeper", "challenge");
-    }
     // Plays the parts from `first` up to and including `last`; what failed, empty when all held.
     std::string Play(const std::string& first, const std::string& last) {
-        const std::string script = ZuvTest::FirstPlayScript::Parts(first, last);
+        return Run(ZuvTest::FirstPlayScript::Parts(first, last));
+    }
+    std::string Run(const std::string& script) {
         Engine::ScriptDriver driver;
         std::ostringstream errors;
         driver.RunText(script, "first_play.txt", errors);
@@ -61,7 +55,7 @@ protected:
         for (int i = 0; i < 300 && Root()->ViewManager->LoadingScreenView; ++i) Frame();
     }
     // What a second connection reads once the play has closed the chef challenge's board.
-    void ExpectThePlayKept() {
+    void ExpectThePlayKept(const char* emptiedStockAfterShop = nullptr) {
         Engine::Application::Quit();
         EXPECT_EQ(Stored("SELECT name || ':' || gender FROM user_data"), "Ana:Female");
         EXPECT_EQ(Stored("SELECT customization_id FROM user_customization_spot WHERE customization_type = 'PlayerHead'"),
@@ -77,9 +71,13 @@ protected:
         // has no coins on the board: the cook spends two ingredients and the game finds one pattern of two.
         EXPECT_EQ(Stored("SELECT user_coin || ':' || user_gem FROM user_data"),
                   std::to_string(startCoin) + ":" + std::to_string(startGem));
-        // Which pair the pattern game draws depends on the stream a quit leaves, not its size.
-        EXPECT_EQ(Stored("SELECT quantity FROM user_ingredient WHERE ingredient_id = 101"), std::to_string(startBeef - 1));
-        EXPECT_EQ(Stored("SELECT SUM(quantity) FROM user_ingredient"), std::to_string(startStock - 2 + 2));
+        if (emptiedStockAfterShop) {
+            EXPECT_EQ(Stored("SELECT group_concat(ingredient_id || '=' || quantity) FROM user_ingredient WHERE quantity > 0"),
+                      emptiedStockAfterShop);
+        } else {
+            EXPECT_EQ(Stored("SELECT quantity FROM user_ingredient WHERE ingredient_id = 101"), std::to_string(startBeef - 1));
+            EXPECT_EQ(Stored("SELECT SUM(quantity) FROM user_ingredient"), std::to_string(startStock - 2 + 2));
+        }
         EXPECT_EQ(Stored("SELECT energy FROM user_shop_gacha WHERE shop_gacha_id = 1"), "4");
         EXPECT_EQ(Stored("SELECT COUNT(*) FROM user_recipe WHERE is_unlocked = 1 AND fv > 0"), "1");
     }
@@ -88,7 +86,7 @@ protected:
 };
 
 TEST_F(FirstPlayTest, ANewPlayerCreatesTheChefAndIsLedFromTheFirstCookToTheChefChallenge) {
-    ASSERT_EQ(PlayToTheEnd("create"), "");
+    ASSERT_EQ(Play("create", "challenge"), "");
     EXPECT_FALSE(log.Has(Engine::LogType::Warning, "tutorial screen not found"));
     ExpectThePlayKept();
 }
@@ -97,8 +95,13 @@ struct ResumeCase {
     const char* name;
     const char* quitAfter;  // the last part played before the quit
     const char* shownAgain;   // the step screen the new start shows
-    const char* resumeFrom;   // the first part played after it
+    const char* resumeWith;   // what the new start asks before the play goes on as it was
+    const char* resumeFrom;   // the first part played after that
+    const char* stockAfter;   // the shop's chain started again on an empty stock: what its game then found
 };
+
+// The restarted shop chain has no board to close: the dish that opened it is long collected.
+constexpr const char* kPreShopAgain = "wait 5\ntap Canvas/TutorialListView/PreShopDialog/ContinueButton\nwait 1\n";
 
 class FirstPlayResumeTest : public FirstPlayTest, public ::testing::WithParamInterface<ResumeCase> {};
 
@@ -110,14 +113,16 @@ TEST_P(FirstPlayResumeTest, AQuitInTheMiddleResumesAtTheRightStep) {
     EXPECT_FALSE(Root()->ViewManager->CreatePlayerPanelView->IsShowing());
     const Engine::GameObject* step = Engine::ScriptDriver::Resolve(std::string("Canvas/TutorialListView/") + resume.shownAgain);
     EXPECT_TRUE(step && step->activeInHierarchy()) << resume.shownAgain;
-    ASSERT_EQ(PlayToTheEnd(resume.resumeFrom), "");
-    ExpectThePlayKept();
+    ASSERT_EQ(Run(resume.resumeWith), "");
+    ASSERT_EQ(Play(resume.resumeFrom, "challenge"), "");
+    ExpectThePlayKept(resume.stockAfter);
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, FirstPlayResumeTest,
-                         ::testing::Values(ResumeCase{"AtTheCookArrow", "intro", "BubbleCookArrow", "cook"},
-                                           ResumeCase{"BetweenTheTwoIngredients", "cook", "BubbleCookArrow", "cook"},
-                                           ResumeCase{"BeforeTheCollect", "rush", "BubbleCollectArrow", "collect"}),
+                         ::testing::Values(ResumeCase{"AtTheCookArrow", "intro", "BubbleCookArrow", "", "cook", nullptr},
+                                           ResumeCase{"BetweenTheTwoIngredients", "cook", "BubbleCookArrow", "", "cook", nullptr},
+                                           ResumeCase{"BeforeTheCollect", "rush", "BubbleCollectArrow", "", "collect", nullptr},
+                                           ResumeCase{"InsideTheShop", "shopkeeper", "PreShopDialog", kPreShopAgain, "shop", "301=3"}),
                          ::testing::PrintToStringParamName());
 
 }  // namespace
