@@ -4,7 +4,6 @@
 
 #include "core/SoundManager.h"
 #include "core/animation/Animators.h"
-#include "core/animation/UIAnimation.h"
 #include "core/dialogs/QuitGamePanelView.h"
 #include "core/views/GameOverlayView.h"
 #include "core/views/RectLayoutExtensions.h"
@@ -650,13 +649,7 @@ void BuildButtons(const ScreenBuilder& screen, GachaRecipeResultPanelView* view,
 Engine::GameObject* GachaRecipeResultPanelView::Build(Engine::GameObject* parent) {
     ScreenBuilder screen("GachaRecipeResultPanelView", parent);
     auto* view = screen.root()->AddComponent<GachaRecipeResultPanelView>();
-    GachaRecipeLayout::DrawAbove(screen.root(), kSortingOrder);
-    Engine::GameObject* content = screen.Stretched("Content", screen.root());
-    auto* fade = screen.root()->AddComponent<FadeInAnimation>();
-    fade->Content = content->AddComponent<Engine::UI::CanvasGroup>();
-    view->TransitionInAnimation = fade;
-    // Taps meant for the kitchen stop here.
-    content->AddComponent<Engine::UI::Image>()->SetColor({0, 0, 0, 0});
+    Engine::GameObject* content = GachaRecipeLayout::PanelContent(screen, view, kSortingOrder, true);
     Engine::GameObject* board = screen.Placed("Board", content, {0, 80});
     BuildTop(screen, view, board);
     BuildPlate(screen, view, board);
