@@ -23,7 +23,7 @@ namespace ZUV::Views {
 // The speech bubble of the introductions: its pop and its typed text.
 namespace IntroBubble {
 
-// The bubble above the one who speaks, hidden until it pops.
+// The bubble above the one who speaks, with the label its text is typed into.
 void Build(const ScreenBuilder& screen, Engine::GameObject* parent, Engine::Ref<Engine::UI::CanvasGroup>& bubble,
            Engine::Ref<Engine::UI::Text>& text);
 void Hide(Engine::UI::CanvasGroup* bubble, Engine::UI::Text* text);
