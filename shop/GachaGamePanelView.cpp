@@ -113,8 +113,11 @@ bool GachaGamePanelView::StartGame() {
     RetryContainer.Hide();
     ResultContainer.Hide();
     ShowAttemptCount(true);
-    if (!playing) StartRoutine(ResultContainer.Open(0.5, [this] { UpdateResultContainer(); }, {}));
-    return playing;
+    if (playing) return true;
+    // A next game's transition put the blocker up, and no board animation follows to take it down.
+    HideUIBlocker();
+    StartRoutine(ResultContainer.Open(0.5, [this] { UpdateResultContainer(); }, {}));
+    return false;
 }
 
 void GachaGamePanelView::ShowAttemptCount(bool warn) { AttemptCountText->SetText(PlayedGame().StepText(warn)); }
