@@ -8,7 +8,7 @@
 #include "platform/ui/Text.h"
 #include "rules/UserService.h"
 
-// Builder and tutorial helpers the two gacha game panels share.
+// Builder and tutorial helpers of the shop screen and its two gacha game panels.
 namespace ZUV::Views::GachaBoxLayout {
 
 inline Engine::UI::Text* Sized(const ScreenBuilder& screen, const std::string& name, Engine::GameObject* parent,

@@ -45,8 +45,6 @@ public:
     int UsedSteps() const { return _usedSteps; }
     int RemainSteps() const { return _remainSteps; }
     bool Retried() const { return _retried; }
-    bool AdsWatched() const { return _adsWatched; }
-    Business::UserShopGacha* Machine() const { return _machine; }
     // The counter text, in the warning colour once the steps run low.
     std::string StepText(bool warn) const { return StepText(_remainSteps, warn && _remainSteps <= _warningSteps); }
     static std::string StepText(int remainSteps, bool warn);

@@ -66,8 +66,6 @@ public:
     const std::array<Card, kCardCount>& Cards() const { return _cards; }
     const std::vector<GachaItemInfo>& Items() const { return _matchItemList; }
     const GachaItemInfo* ItemOf(int card) const;
-    bool ElementShown(int element) const { return _elementShown[static_cast<std::size_t>(element)]; }
-    int CurrentCard() const { return _currentCard; }
     // The log line of a new board.
     std::string BoardText() const;
 

@@ -67,7 +67,6 @@ public:
     std::optional<int> ShowOpeningHint();
     // After a piece turns; the cards hinted, none when no hint applies.
     std::vector<int> ShowHintAfterTurn(int index);
-    void ClearHints();
 
     // The winnings in the order found, with the coins last.
     std::vector<GachaItemInfo> ResultEntries() const override;
@@ -80,11 +79,11 @@ public:
     int PatternCount(int row) const { return _patternCount[static_cast<std::size_t>(row)]; }
     int FoundPieces(int row) const;
     bool BonusFound(int box) const;
-    std::int32_t BonusCoin() const { return _bonusCoin; }
 
     static bool CanAssignPattern(const std::array<Card, kCardCount>& cards, int index, const Business::Ingredient& ingredient);
 
 private:
+    void ClearHints();
     int LayPattern(int origin, int row);
     void PlaceBonus();
     void PlaceCoins(std::int32_t count, std::int32_t amount);
