@@ -194,8 +194,8 @@ void GachaGamePanelView::ResultStep() {
     service->TrackStats(game.ResultStatistic(), std::to_string(game.IngredientEntryCount()), std::to_string(game.ResultStatisticId()), "");
 }
 
-// The winnings, the machine's energy and whether another game can start. The achievement for
-// both ingredients joins with the achievements.
+// The winnings, the machine's energy and whether another game can start. The pattern game's
+// achievement for both ingredients joins with the achievements.
 void GachaGamePanelView::UpdateResultContainer() {
     const auto& service = UserService();
     const Services::GachaGame& game = PlayedGame();
