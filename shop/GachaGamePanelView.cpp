@@ -23,9 +23,9 @@
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Text.h"
 #include "rules/UserService.h"
-#include "shop/GachaBoxLayout.h"
 #include "shop/GachaGame.h"
 #include "shop/ShopGachaResultView.h"
+#include "shop/ShopLayout.h"
 #include "shop/ShopPanelView.h"
 
 namespace ZUV::Views {
@@ -33,9 +33,9 @@ namespace ZUV::Views {
 namespace {
 
 using Business::Tutorial;
-using GachaBoxLayout::BoundButton;
-using GachaBoxLayout::NeitherStartedNorFinished;
-using GachaBoxLayout::Sized;
+using ShopLayout::BoundButton;
+using ShopLayout::NeitherStartedNorFinished;
+using ShopLayout::Sized;
 
 constexpr int kResultRows = 4;
 

@@ -25,10 +25,10 @@
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Text.h"
 #include "rules/UserService.h"
-#include "shop/GachaBoxLayout.h"
 #include "shop/ShopGachaPatternView.h"
 #include "shop/ShopGachaProgressView.h"
 #include "shop/ShopGachaTileView.h"
+#include "shop/ShopLayout.h"
 
 namespace ZUV::Views {
 
@@ -40,7 +40,7 @@ using PatternGame = Services::PatternGachaGame;
 constexpr int kPatternCells = 16;
 constexpr float kCardSpacing = 175;
 
-using GachaBoxLayout::NeitherStartedNorFinished;
+using ShopLayout::NeitherStartedNorFinished;
 
 Engine::UI::RectTransform* RectOf(Engine::GameObject* object) { return Engine::UI::RectTransform::Of(object); }
 
@@ -296,8 +296,8 @@ void ShopGachaPanelView::OnBackButtonClick() {
 
 namespace {
 
-using GachaBoxLayout::BoundButton;
-using GachaBoxLayout::Sized;
+using ShopLayout::BoundButton;
+using ShopLayout::Sized;
 
 Engine::GameObject* Row(const ScreenBuilder& screen, const std::string& name, Engine::GameObject* parent, Engine::Vector2 position,
                         float width) {

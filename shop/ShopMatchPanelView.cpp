@@ -15,7 +15,7 @@
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Text.h"
 #include "rules/UserService.h"
-#include "shop/GachaBoxLayout.h"
+#include "shop/ShopLayout.h"
 #include "shop/ShopMatchItemElementView.h"
 #include "shop/ShopMatchTileView.h"
 
@@ -25,7 +25,7 @@ namespace {
 
 using Business::Tutorial;
 using MatchGame = Services::MatchGachaGame;
-using GachaBoxLayout::NeitherStartedNorFinished;
+using ShopLayout::NeitherStartedNorFinished;
 
 constexpr float kCardSpacing = 210;
 constexpr float kBoardSlide = 700;
@@ -208,8 +208,8 @@ void ShopMatchPanelView::OnBackButtonClick() {
 
 namespace {
 
-using GachaBoxLayout::BoundButton;
-using GachaBoxLayout::Sized;
+using ShopLayout::BoundButton;
+using ShopLayout::Sized;
 
 Engine::UI::CanvasGroup* FlyingIcon(const ScreenBuilder& screen, const std::string& name, Engine::GameObject* parent,
                                     Engine::Ref<Engine::UI::Image>& icon) {

@@ -27,9 +27,9 @@
 #include "platform/ui/ScrollRect.h"
 #include "platform/ui/Text.h"
 #include "rules/UserService.h"
-#include "shop/GachaBoxLayout.h"
 #include "shop/ShopBuyElementView.h"
 #include "shop/ShopGachaPanelView.h"
+#include "shop/ShopLayout.h"
 #include "shop/ShopMatchPanelView.h"
 
 namespace ZUV::Views {
@@ -257,8 +257,8 @@ void ShopPanelView::Close() {
 
 namespace {
 
-using GachaBoxLayout::BoundButton;
-using GachaBoxLayout::Sized;
+using ShopLayout::BoundButton;
+using ShopLayout::Sized;
 
 void BuildSlots(const ScreenBuilder& screen, ShopPanelView* view, Engine::GameObject* content) {
     view->ShopBuyRemainTimeText = Sized(screen, "ShopBuyRemainTimeText", content, {0, 430}, 40, 700);

@@ -9,7 +9,7 @@
 #include "rules/UserService.h"
 
 // Builder and tutorial helpers of the shop screen and its two gacha game panels.
-namespace ZUV::Views::GachaBoxLayout {
+namespace ZUV::Views::ShopLayout {
 
 inline Engine::UI::Text* Sized(const ScreenBuilder& screen, const std::string& name, Engine::GameObject* parent,
                                Engine::Vector2 position, int fontSize, float width) {
@@ -28,4 +28,4 @@ inline bool NeitherStartedNorFinished(Services::UserService& service, const std:
     return !service.IsTutorialStarted(step) && !service.IsTutorialFinished(step);
 }
 
-}  // namespace ZUV::Views::GachaBoxLayout
+}  // namespace ZUV::Views::ShopLayout
