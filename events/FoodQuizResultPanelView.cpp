@@ -151,12 +151,7 @@ Engine::UI::Text* Sized(const ScreenBuilder& screen, const std::string& name, En
 Engine::GameObject* FoodQuizResultPanelView::Build(Engine::GameObject* parent) {
     ScreenBuilder screen("FoodQuizResultPanelView", parent);
     auto* view = screen.root()->AddComponent<FoodQuizResultPanelView>();
-    GachaRecipeLayout::DrawAbove(screen.root(), kSortingOrder);
-    Engine::GameObject* content = screen.Stretched("Content", screen.root());
-    auto* fade = screen.root()->AddComponent<FadeInAnimation>();
-    fade->Content = content->AddComponent<Engine::UI::CanvasGroup>();
-    view->TransitionInAnimation = fade;
-    content->AddComponent<Engine::UI::Image>()->SetColor({0, 0, 0, 0});
+    Engine::GameObject* content = GachaRecipeLayout::PanelContent(screen, view, kSortingOrder, true);
     Engine::GameObject* top = screen.Placed("TopContainer", content, {0, 420});
     view->TopContainer = top->AddComponent<Engine::UI::CanvasGroup>();
     for (int i = 0; i < 3; ++i) {

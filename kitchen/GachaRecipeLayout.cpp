@@ -1,10 +1,13 @@
 #include "kitchen/GachaRecipeLayout.h"
 
+#include "core/animation/UIAnimation.h"
 #include "core/views/Atlas.h"
+#include "core/views/BasePanelView.h"
 #include "core/views/ScreenBuilder.h"
 #include "core/views/ViewManager.h"
 #include "platform/GameObject.h"
 #include "platform/ui/Canvas.h"
+#include "platform/ui/CanvasGroup.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Text.h"
@@ -39,6 +42,16 @@ void DrawAbove(Engine::GameObject* root, int sortingOrder) {
     auto* canvas = root->AddComponent<Engine::UI::Canvas>();
     canvas->SetOverrideSorting(true);
     canvas->SetSortingOrder(sortingOrder);
+}
+
+Engine::GameObject* PanelContent(const ScreenBuilder& screen, BasePanelView* panel, int sortingOrder, bool blocksTaps) {
+    DrawAbove(screen.root(), sortingOrder);
+    Engine::GameObject* content = screen.Stretched("Content", screen.root());
+    auto* fade = screen.root()->AddComponent<FadeInAnimation>();
+    fade->Content = content->AddComponent<Engine::UI::CanvasGroup>();
+    panel->TransitionInAnimation = fade;
+    if (blocksTaps) content->AddComponent<Engine::UI::Image>()->SetColor({0, 0, 0, 0});
+    return content;
 }
 
 void SetUISprite(Managers::ViewManager* viewManager, Engine::UI::Image* image, const std::string& spriteName) {

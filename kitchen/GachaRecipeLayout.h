@@ -19,7 +19,9 @@ class ViewManager;
 
 namespace ZUV::Views {
 
-// Pieces shared by the cook panel, its cells and the tool selection panel.
+class BasePanelView;
+
+// Pieces shared by the kitchen's panels and cells.
 namespace GachaRecipeLayout {
 
 // A label that wraps inside `width` instead of the builder's wide default.
@@ -32,6 +34,9 @@ Engine::GameObject* Cover(const ScreenBuilder& screen, const std::string& name, 
 void MakeCell(Engine::GameObject* root, Engine::Vector2 size);
 // A screen drawn above the animated backdrop, which has a canvas of its own at the panels' depth.
 void DrawAbove(Engine::GameObject* root, int sortingOrder);
+// The full-screen content of a panel drawn above the backdrop, faded in when it is shown; `blocksTaps` keeps the
+// taps meant for the kitchen beneath from reaching it.
+Engine::GameObject* PanelContent(const ScreenBuilder& screen, BasePanelView* panel, int sortingOrder, bool blocksTaps);
 // The UI atlas's sprite; a missing one leaves the image as it was.
 void SetUISprite(Managers::ViewManager* viewManager, Engine::UI::Image* image, const std::string& spriteName);
 

@@ -3,7 +3,6 @@
 #include <algorithm>
 
 #include "core/SoundManager.h"
-#include "core/animation/UIAnimation.h"
 #include "core/views/GameOverlayView.h"
 #include "core/views/ScreenBuilder.h"
 #include "core/views/ViewManager.h"
@@ -27,7 +26,6 @@
 #include "platform/anim/TargetTweens.h"
 #include "platform/resources/Resources.h"
 #include "platform/ui/Button.h"
-#include "platform/ui/CanvasGroup.h"
 #include "platform/ui/GridLayoutGroup.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/LayoutGroup.h"
@@ -576,11 +574,7 @@ void BuildInfoBoxes(const ScreenBuilder& screen, GachaRecipePanelView* view, Eng
 Engine::GameObject* GachaRecipePanelView::Build(Engine::GameObject* parent) {
     ScreenBuilder screen("GachaRecipePanelView", parent);
     auto* view = screen.root()->AddComponent<GachaRecipePanelView>();
-    GachaRecipeLayout::DrawAbove(screen.root(), kSortingOrder);
-    Engine::GameObject* content = screen.Stretched("Content", screen.root());
-    auto* fade = screen.root()->AddComponent<FadeInAnimation>();
-    fade->Content = content->AddComponent<Engine::UI::CanvasGroup>();
-    view->TransitionInAnimation = fade;
+    Engine::GameObject* content = GachaRecipeLayout::PanelContent(screen, view, kSortingOrder, false);
     GachaRecipeLayout::Cover(screen, "Header", content, {0, 860}, {1080, 200}, {0.45f, 0.28f, 0.16f, 1}, false);
     BuildIngredientStep(screen, view, content);
     BuildToolStep(screen, view, content);

@@ -6,7 +6,6 @@
 #include "core/animation/Animators.h"
 #include "core/dialogs/QuitGamePanelView.h"
 #include "core/views/GameOverlayView.h"
-#include "core/animation/UIAnimation.h"
 #include "core/views/RectLayoutExtensions.h"
 #include "core/views/ScreenBuilder.h"
 #include "core/views/ViewManager.h"
@@ -19,6 +18,7 @@
 #include "events/EventPanelView.h"
 #include "kitchen/GachaRecipeLayout.h"
 #include "kitchen/HUDView.h"
+#include "kitchen/PlayerSpot.h"
 #include "platform/Format.h"
 #include "platform/GameObject.h"
 #include "platform/Time.h"
@@ -190,50 +190,49 @@ void GachaRecipeResultPanelView::OnConfirmButtonClick() {
     if (auto* sound = SoundManager()) sound->PlayButtonGeneral();
     if (CheckUpdateNextRecipe()) return;
     Handoff();
-    if (auto* manager = ViewManager(); manager && manager->HUDView) manager->HUDView->UpdateChefChallengeProgress();
 }
 
 void GachaRecipeResultPanelView::OnServeButtonClick() { OnConfirmButtonClick(); }
 
 void GachaRecipeResultPanelView::Handoff() {
+    // The flash covers the screen only later: a second tap must not hand the dishes off again.
+    HideFinalButtons();
     auto* manager = ViewManager();
+    if (manager && manager->HUDView) manager->HUDView->UpdateChefChallengeProgress();
     if (!manager || !manager->GameOverlayView) {
         ReturnToKitchen();
         return;
     }
-    if (manager->HUDView) manager->HUDView->UpdateChefChallengeProgress();
     // The chef challenge's slots come first: a cook that filled one opens its board.
-    ChefChallengePanelView::UserChefChallengeRecipeList chefSlots;
-    for (const auto& data : _gachaRecipeDataList)
-        if (data.UserChefChallengeRecipe) chefSlots.push_back(data.UserChefChallengeRecipe);
-    if (!chefSlots.empty() && manager->ChefChallengePanelView) {
-        manager->GameOverlayView->ShowWhiteOutOverlay([this, manager, chefSlots] {
-            manager->HideAnimatedBackground();
-            Close();
-            manager->ChefChallengePanelView->Show(true);
-            manager->ChefChallengePanelView->Init(chefSlots);
-            // The tutorial's first dish fills the first challenge slot: its shop part starts over the board.
-            StartPreShopDialog();
-        });
+    const auto toChefChallenge = [this] {
+        // The tutorial's first dish fills the first challenge slot: its shop part starts over the board.
+        StartPreShopDialog();
+    };
+    if (HandOffToBoard(*manager, &Managers::ViewManager::ChefChallengePanelView,
+                       &Services::GachaRecipeData::UserChefChallengeRecipe, toChefChallenge) ||
+        HandOffToBoard(*manager, &Managers::ViewManager::EventPanelView,
+                       &Services::GachaRecipeData::UserEventChallengeRecipe, {}))
         return;
-    }
-    // The event board plays the slots that these dishes filled.
-    if (HandOffToEventPanel(*manager)) return;
-    manager->GameOverlayView->ShowSwitchSceneOverlay([this] { ReturnToKitchen(); }, "Kitchen", false);
+    manager->GameOverlayView->ShowSwitchSceneOverlay([this] { ReturnToKitchen(); }, MapType::Kitchen, false);
 }
 
-bool GachaRecipeResultPanelView::HandOffToEventPanel(Managers::ViewManager& manager) {
-    std::vector<std::shared_ptr<Business::UserEventChallengeRecipe>> slots;
+template <class Board, class Slot>
+bool GachaRecipeResultPanelView::HandOffToBoard(Managers::ViewManager& manager,
+                                                Engine::Ref<Board> Managers::ViewManager::*board,
+                                                std::shared_ptr<Slot> Services::GachaRecipeData::*filledSlot,
+                                                std::function<void()> opened) {
+    std::vector<std::shared_ptr<Slot>> slots;
     for (const auto& data : _gachaRecipeDataList)
-        if (data.UserEventChallengeRecipe) slots.push_back(data.UserEventChallengeRecipe);
-    if (slots.empty() || !manager.EventPanelView) return false;
-    manager.GameOverlayView->ShowWhiteOutOverlay([this, slots = std::move(slots)]() mutable {
+        if (data.*filledSlot) slots.push_back(data.*filledSlot);
+    if (slots.empty() || !(manager.*board)) return false;
+    manager.GameOverlayView->ShowWhiteOutOverlay([this, board, slots = std::move(slots), opened = std::move(opened)]() mutable {
         Close();
         auto* views = ViewManager();
-        if (!views || !views->EventPanelView) return;
+        if (!views || !(views->*board)) return;
         views->HideAnimatedBackground();
-        views->EventPanelView->Show(true);
-        views->EventPanelView->Init(std::move(slots));
+        (views->*board)->Show(true);
+        (views->*board)->Init(std::move(slots));
+        if (opened) opened();
     });
     return true;
 }
@@ -301,10 +300,14 @@ void GachaRecipeResultPanelView::ResetRevealState() {
     RectOf(EffectIcon.Get())->SetAnchoredPosition(kEffectIconStart);
     SetAlpha(EffectIcon.Get(), 0);
     RemainDishCountBubble->SetAlpha(0);
+    HideFinalButtons();
+    SkipAnimationButton->SetActive(false);
+}
+
+void GachaRecipeResultPanelView::HideFinalButtons() {
     ConfirmButton->SetActive(false);
     ServeButton->SetActive(false);
     ConfirmButtonText->gameObject()->SetActive(false);
-    SkipAnimationButton->SetActive(false);
 }
 
 void GachaRecipeResultPanelView::ShowTitles(bool fadeChallenge) {
@@ -646,13 +649,7 @@ void BuildButtons(const ScreenBuilder& screen, GachaRecipeResultPanelView* view,
 Engine::GameObject* GachaRecipeResultPanelView::Build(Engine::GameObject* parent) {
     ScreenBuilder screen("GachaRecipeResultPanelView", parent);
     auto* view = screen.root()->AddComponent<GachaRecipeResultPanelView>();
-    GachaRecipeLayout::DrawAbove(screen.root(), kSortingOrder);
-    Engine::GameObject* content = screen.Stretched("Content", screen.root());
-    auto* fade = screen.root()->AddComponent<FadeInAnimation>();
-    fade->Content = content->AddComponent<Engine::UI::CanvasGroup>();
-    view->TransitionInAnimation = fade;
-    // Taps meant for the kitchen stop here.
-    content->AddComponent<Engine::UI::Image>()->SetColor({0, 0, 0, 0});
+    Engine::GameObject* content = GachaRecipeLayout::PanelContent(screen, view, kSortingOrder, true);
     Engine::GameObject* board = screen.Placed("Board", content, {0, 80});
     BuildTop(screen, view, board);
     BuildPlate(screen, view, board);

@@ -1,4 +1,6 @@
 #pragma once
+#include <functional>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -118,9 +120,13 @@ private:
     Engine::WaitAwaiter Step(double seconds);
     void PlaySound(const std::string& sound);
     void Remember(Engine::Tween tween);
+    void HideFinalButtons();
     void Handoff();
-    // False when no dish filled an event slot.
-    bool HandOffToEventPanel(Managers::ViewManager& manager);
+    // Behind a white flash the board opens on the slots of its kind that these dishes filled, and then `opened`
+    // runs; false when they filled none.
+    template <class Board, class Slot>
+    bool HandOffToBoard(Managers::ViewManager& manager, Engine::Ref<Board> Managers::ViewManager::*board,
+                        std::shared_ptr<Slot> Services::GachaRecipeData::*filledSlot, std::function<void()> opened);
     void ReturnToKitchen();
     void StartPreShopDialog();
 

@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <cmath>
 
-#include "core/services/ProjectApplicationDetails.h"
 #include "core/services/SC.h"
 #include "core/subscriptions/DisposeAction.h"
 #include "core/subscriptions/PropertyWeakSubscription.h"
@@ -45,10 +44,6 @@ namespace {
 
 using Tavlek::PropertyWeakSubscription;
 
-void SetShown(Engine::GameObject* object, bool shown) {
-    if (object) object->SetActive(shown);
-}
-
 void SetUISpriteNative(Managers::ViewManager* manager, Engine::UI::Image* image, const std::string& sprite) {
     GachaRecipeLayout::SetUISprite(manager, image, sprite);
     image->SetNativeSize();
@@ -60,18 +55,14 @@ void HUDView::Init() {
     ClearDisposables();
     const auto& service = UserService();
     UpdateTutorialBlock();
-    const auto details = ProjectApplicationDetails::CurrentDetails();
-    SetShown(PassIAPPanelButton.Get(), IsFinished(FinishDialog) && details && details->EnablePassIAPPanel);
+    UpdatePassIAPPanelButton();
     HideFacebookConnectButton();
     _userData = service->UserData();
     _userStarterPack = service->UserStarterPack();
 
-    AddDisposable(PropertyWeakSubscription::Subscribe(_userData, "UserCoin", [this] { OnUserCoinChanged(); }));
-    OnUserCoinChanged();
-    AddDisposable(PropertyWeakSubscription::Subscribe(_userData, "UserGem", [this] { OnUserGemChanged(); }));
-    OnUserGemChanged();
-    AddDisposable(PropertyWeakSubscription::Subscribe(_userData, "UserCash", [this] { OnUserCashChanged(); }));
-    OnUserCashChanged();
+    Bind("UserCoin", &HUDView::OnUserCoinChanged);
+    Bind("UserGem", &HUDView::OnUserGemChanged);
+    Bind("UserCash", &HUDView::OnUserCashChanged);
 
     for (const auto& userBuff : service->UserBuffList()) CreateBuffElementView(userBuff);
     std::vector<std::shared_ptr<Business::UserCookSpot>> spots(service->UserCookSpotList().begin(),
@@ -91,18 +82,19 @@ void HUDView::Init() {
     BindStore();
 }
 
+void HUDView::Bind(const char* property, void (HUDView::*handler)()) {
+    AddDisposable(PropertyWeakSubscription::Subscribe(_userData, property, [this, handler] { (this->*handler)(); }));
+    (this->*handler)();
+}
+
 void HUDView::BindUserData() {
-    const auto bind = [this](const char* property, void (HUDView::*handler)()) {
-        AddDisposable(PropertyWeakSubscription::Subscribe(_userData, property, [this, handler] { (this->*handler)(); }));
-        (this->*handler)();
-    };
-    bind("DinerLevel", &HUDView::OnDinerLevelChanged);
-    bind("HasAchievementReward", &HUDView::OnHasAchievementRewardChanged);
+    Bind("DinerLevel", &HUDView::OnDinerLevelChanged);
+    Bind("HasAchievementReward", &HUDView::OnHasAchievementRewardChanged);
     for (const char* property : {"HasServerMail", "HasUserRefund", "HasFBReward", "HasDailyBonus"})
         AddDisposable(PropertyWeakSubscription::Subscribe(_userData, property, [this] { UpdateOptionNotice(); }));
     UpdateOptionNotice();
-    bind("ShowShopRefreshed", &HUDView::OnShowShopRefreshedChanged);
-    bind("CurrentNpc", &HUDView::OnCurrentNpcUpdated);
+    Bind("ShowShopRefreshed", &HUDView::OnShowShopRefreshedChanged);
+    Bind("CurrentNpc", &HUDView::OnCurrentNpcUpdated);
     if (_userStarterPack) {
         AddDisposable(PropertyWeakSubscription::Subscribe(_userStarterPack, "ActionType",
                                                           [this] { OnStarterPackActionTypeChanged(); }));
@@ -115,15 +107,11 @@ void HUDView::BindUserData() {
 
 void HUDView::BindEvents() {
     AddDisposable(PropertyWeakSubscription::Subscribe(_userData, "EventRemainTime", [this] { OnEventRemainTimeChanged(); }));
-    const auto bind = [this](const char* property, void (HUDView::*handler)()) {
-        AddDisposable(PropertyWeakSubscription::Subscribe(_userData, property, [this, handler] { (this->*handler)(); }));
-        (this->*handler)();
-    };
-    bind("ServerEventId", &HUDView::OnServerEventIdChanged);
-    bind("EventPackEventId", &HUDView::UpdateEventPackButton);
-    bind("EventPackRemainTime", &HUDView::OnEventPackRemainTimeChanged);
-    bind("HasCompletedEventQuest", &HUDView::OnHasCompletedEventQuestChanged);
-    bind("WeekendPackInited", &HUDView::UpdateWeekendPackButton);
+    Bind("ServerEventId", &HUDView::OnServerEventIdChanged);
+    Bind("EventPackEventId", &HUDView::UpdateEventPackButton);
+    Bind("EventPackRemainTime", &HUDView::OnEventPackRemainTimeChanged);
+    Bind("HasCompletedEventQuest", &HUDView::OnHasCompletedEventQuestChanged);
+    Bind("WeekendPackInited", &HUDView::UpdateWeekendPackButton);
     // The countdown sets the text at its next step.
     AddDisposable(PropertyWeakSubscription::Subscribe(_userData, "WeekendPackRemainTime",
                                                       [this] { OnWeekendPackRemainTimeChanged(); }));
@@ -136,6 +124,10 @@ void HUDView::BindStore() {
     const auto id = store->PurchaseDelivered.Subscribe([this](const std::string& sku) { PurchaseSuccessAction(sku); });
     AddDisposable(std::make_unique<Tavlek::DisposeAction<std::shared_ptr<Engine::IInAppStore>>>(
         store, [id](const std::shared_ptr<Engine::IInAppStore>& subscribed) { subscribed->PurchaseDelivered.Unsubscribe(id); }));
+}
+
+void HUDView::SetShown(Engine::GameObject* object, bool shown) {
+    if (object) object->SetActive(shown);
 }
 
 void HUDView::OnUserCoinChanged() { CoinText->SetText(Converters::ShortenNumberText(_userData->UserCoin())); }

@@ -199,6 +199,10 @@ public:
     static Engine::GameObject* Build(Engine::GameObject* parent);
 
 private:
+    static void SetShown(Engine::GameObject* object, bool shown);
+    void UpdatePassIAPPanelButton();
+    // Runs `handler` now and on every change of the player's `property`.
+    void Bind(const char* property, void (HUDView::*handler)());
     void BindUserData();
     void BindEvents();
     void BindStore();

@@ -20,6 +20,7 @@
 #include "data/business/Vocabularies.h"
 #include "events/ChefChallengeBubbleView.h"
 #include "events/ChefChallengePanelView.h"
+#include "events/EventPanelView.h"
 #include "events/FoodQuizPanelView.h"
 #include "events/ServerEventService.h"
 #include "events/TriggerEventPanelView.h"
@@ -34,15 +35,13 @@
 #include "platform/ui/Button.h"
 #include "platform/ui/Image.h"
 #include "rules/StatsType.h"
-#include "shop/ShopPanelView.h"
 #include "rules/UserService.h"
 #include "shop/EventPackPanelView.h"
 #include "shop/PassIAPPanelView.h"
+#include "shop/ShopPanelView.h"
 #include "shop/StarterPackPanelView.h"
 #include "shop/StoreProductPanelView.h"
 #include "shop/WeekendPackPanelView.h"
-// The event board.
-#include "events/EventPanelView.h"
 
 namespace ZUV::Views {
 
@@ -51,15 +50,6 @@ namespace {
 using Action = Business::TutorialActionType;
 using Step = Business::Tutorial;
 using Stats = Services::StatsType;
-
-void SetShown(Engine::GameObject* object, bool shown) {
-    if (object) object->SetActive(shown);
-}
-
-bool PassPanelEnabled() {
-    const auto details = ProjectApplicationDetails::CurrentDetails();
-    return details && details->EnablePassIAPPanel;
-}
 
 }  // namespace
 
@@ -132,8 +122,13 @@ void HUDView::OnTutorialActionTypeChanged(const std::shared_ptr<Business::UserTu
         SetShown(MainUpgradeButton.Get(), finished);
     } else if (name == Step::FinishDialog) {
         SetShown(EventButton->gameObject(), finished);
-        SetShown(PassIAPPanelButton.Get(), finished && PassPanelEnabled());
+        UpdatePassIAPPanelButton();
     }
+}
+
+void HUDView::UpdatePassIAPPanelButton() {
+    const auto details = ProjectApplicationDetails::CurrentDetails();
+    SetShown(PassIAPPanelButton.Get(), IsFinished(FinishDialog) && details && details->EnablePassIAPPanel);
 }
 
 void HUDView::PlayButtonSound() {
@@ -380,7 +375,6 @@ void HUDView::OpenEventPanel() {
         return;
     }
     BlackOut([this] {
-        // The event board.
         auto* manager = ViewManager();
         if (!manager || !manager->EventPanelView) return;
         manager->EventPanelView->Show(true);

@@ -1,7 +1,10 @@
 #include "kitchen/IntroBubble.h"
 
 #include "core/SoundManager.h"
+#include "core/views/ScreenBuilder.h"
 #include "core/views/ViewManager.h"
+#include "kitchen/GachaRecipeLayout.h"
+#include "platform/GameObject.h"
 #include "platform/Transform.h"
 #include "platform/Utf8.h"
 #include "platform/anim/Ease.h"
@@ -9,6 +12,8 @@
 #include "platform/anim/Tweens.h"
 #include "platform/anim/WidgetTweens.h"
 #include "platform/ui/CanvasGroup.h"
+#include "platform/ui/Image.h"
+#include "platform/ui/RectTransform.h"
 #include "platform/ui/Text.h"
 
 namespace ZUV::Views::IntroBubble {
@@ -18,6 +23,14 @@ namespace {
 constexpr float kCharactersPerSecond = 40;
 
 }  // namespace
+
+void Build(const ScreenBuilder& screen, Engine::GameObject* parent, Engine::Ref<Engine::UI::CanvasGroup>& bubble,
+           Engine::Ref<Engine::UI::Text>& text) {
+    Engine::UI::Image* board = screen.Picture("TopBubble", parent, "speech_bubble", {0, 420});
+    Engine::UI::RectTransform::Of(board->gameObject())->SetSizeDelta({840, 320});
+    bubble = board->gameObject()->AddComponent<Engine::UI::CanvasGroup>();
+    text = GachaRecipeLayout::SizedLabel(screen, "TopBubbleText", board->gameObject(), {0, 0}, 38, 760);
+}
 
 void Hide(Engine::UI::CanvasGroup* bubble, Engine::UI::Text* text) {
     bubble->SetAlpha(0);

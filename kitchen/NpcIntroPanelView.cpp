@@ -4,7 +4,6 @@
 
 #include "core/SoundManager.h"
 #include "core/animation/NpcAnimator.h"
-#include "core/animation/UIAnimation.h"
 #include "core/dialogs/QuitGamePanelView.h"
 #include "core/views/GameOverlayView.h"
 #include "core/views/ScreenBuilder.h"
@@ -17,7 +16,6 @@
 #include "platform/anim/WidgetTweens.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/CanvasGroup.h"
-#include "platform/ui/Image.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Text.h"
 #include "rules/UserService.h"
@@ -86,22 +84,13 @@ void NpcIntroPanelView::OnBackButtonClick() {
 Engine::GameObject* NpcIntroPanelView::Build(Engine::GameObject* parent) {
     ScreenBuilder screen("NpcIntroPanelView", parent);
     auto* view = screen.root()->AddComponent<NpcIntroPanelView>();
-    GachaRecipeLayout::DrawAbove(screen.root(), kSortingOrder);
-    Engine::GameObject* content = screen.Stretched("Content", screen.root());
-    auto* fade = screen.root()->AddComponent<FadeInAnimation>();
-    fade->Content = content->AddComponent<Engine::UI::CanvasGroup>();
-    view->TransitionInAnimation = fade;
-    content->AddComponent<Engine::UI::Image>()->SetColor({0, 0, 0, 0});
+    Engine::GameObject* content = GachaRecipeLayout::PanelContent(screen, view, kSortingOrder, true);
     Engine::GameObject* npc = screen.Placed("NpcRect", content, kNpcPlace);
     Engine::UI::RectTransform::Of(npc)->SetSizeDelta({420, 640});
     npc->AddComponent<Engine::SkeletonGraphic>();
     view->NpcAnimator = npc->AddComponent<::NpcAnimator>();
     view->NpcRect = npc;
-    Engine::UI::Image* bubble = screen.Picture("TopBubble", content, "speech_bubble", {0, 420});
-    bubble->transform()->SetLocalScale({1, 1, 1});
-    Engine::UI::RectTransform::Of(bubble->gameObject())->SetSizeDelta({840, 320});
-    view->TopBubble = bubble->gameObject()->AddComponent<Engine::UI::CanvasGroup>();
-    view->TopBubbleText = GachaRecipeLayout::SizedLabel(screen, "TopBubbleText", bubble->gameObject(), {0, 0}, 38, 760);
+    IntroBubble::Build(screen, content, view->TopBubble, view->TopBubbleText);
     Engine::UI::Button* confirm = screen.Button("ConfirmButton", content, "button_confirm", {0, -720});
     confirm->onClick.Subscribe([view] { view->OnConfirmButtonClick(); });
     view->ConfirmButton = confirm->gameObject();

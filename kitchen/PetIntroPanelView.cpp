@@ -2,7 +2,6 @@
 
 #include "core/SoundManager.h"
 #include "core/animation/Animators.h"
-#include "core/animation/UIAnimation.h"
 #include "core/dialogs/QuitGamePanelView.h"
 #include "core/views/GameOverlayView.h"
 #include "core/views/ScreenBuilder.h"
@@ -160,22 +159,14 @@ Engine::GameObject* AnswerButton(const ScreenBuilder& screen, PetIntroPanelView*
 Engine::GameObject* PetIntroPanelView::Build(Engine::GameObject* parent) {
     ScreenBuilder screen("PetIntroPanelView", parent);
     auto* view = screen.root()->AddComponent<PetIntroPanelView>();
-    GachaRecipeLayout::DrawAbove(screen.root(), kSortingOrder);
-    Engine::GameObject* content = screen.Stretched("Content", screen.root());
-    auto* fade = screen.root()->AddComponent<FadeInAnimation>();
-    fade->Content = content->AddComponent<Engine::UI::CanvasGroup>();
-    view->TransitionInAnimation = fade;
-    content->AddComponent<Engine::UI::Image>()->SetColor({0, 0, 0, 0});
+    Engine::GameObject* content = GachaRecipeLayout::PanelContent(screen, view, kSortingOrder, true);
     Engine::GameObject* pet = screen.Placed("PetRect", content, kPetPlace);
     Engine::UI::RectTransform::Of(pet)->SetSizeDelta({420, 380});
     pet->AddComponent<Engine::SkeletonGraphic>();
     view->PetAnimator = pet->AddComponent<::PetAnimator>();
     view->PetRect = pet;
     view->PetHand = screen.Picture("PetHand", pet, "pet_hand", {0, 160});
-    Engine::UI::Image* bubble = screen.Picture("TopBubble", content, "speech_bubble", {0, 420});
-    Engine::UI::RectTransform::Of(bubble->gameObject())->SetSizeDelta({840, 320});
-    view->TopBubble = bubble->gameObject()->AddComponent<Engine::UI::CanvasGroup>();
-    view->TopBubbleText = GachaRecipeLayout::SizedLabel(screen, "TopBubbleText", bubble->gameObject(), {0, 0}, 38, 760);
+    IntroBubble::Build(screen, content, view->TopBubble, view->TopBubbleText);
     Engine::GameObject* answers = screen.Placed("AnswerContainer", content, {0, -700});
     view->FeedButton = AnswerButton(screen, view, answers, "FeedButton", "PetFeedButtonText", {-210, 0},
                                     &PetIntroPanelView::OnFeedButtonClick);

@@ -9,6 +9,7 @@
 #include "platform/Application.h"
 #include "platform/GameObject.h"
 #include "platform/Hierarchy.h"
+#include "platform/Random.h"
 #include "platform/SceneManager.h"
 
 namespace Engine {
@@ -51,6 +52,15 @@ std::optional<std::string> Frames(const std::vector<std::string>& args) {
     if (!count || *count < 0 || *count > kMaxFrames)
         return "not a frame count from 0 to " + std::to_string(kMaxFrames) + ": " + args[0];
     for (long i = 0; i < *count && !Application::IsQuitting(); ++i) Application::Step(0.02);
+    return std::nullopt;
+}
+
+// A script that quits and restarts the game meets the same draws afterwards only if it can restart the stream.
+std::optional<std::string> Seed(const std::vector<std::string>& args) {
+    if (auto bad = Arity(args, 1, 1)) return bad;
+    const auto seed = Number<std::uint64_t>(args[0]);
+    if (!seed) return "not a seed from 0 to 18446744073709551615: " + args[0];
+    Random::SetSource(std::make_shared<SeededRandomSource>(*seed));
     return std::nullopt;
 }
 
@@ -125,6 +135,7 @@ ScriptDriver::ScriptDriver() {
     auto& commands = Commands();
     commands.try_emplace("wait", Wait);
     commands.try_emplace("frames", Frames);
+    commands.try_emplace("seed", Seed);
     commands.try_emplace("expect", Expect);
     commands.try_emplace("dump", DumpCommand);
     commands.try_emplace("pause", [](const auto& a) { return Simple(a, [] { Application::SetPaused(true); }); });

@@ -13,7 +13,8 @@ class GameObject;
 
 // Runs a session script: one command a line, '#' starts a comment. A failing command
 // reports "FILE:LINE: why" and ends the run with status 1; a file that cannot be read, a
-// folder or a file over 1 MiB gives 2. `wait` takes 0 to 86400 seconds, `frames` 0 to 4320000.
+// folder or a file over 1 MiB gives 2. `wait` takes 0 to 86400 seconds, `frames` 0 to 4320000;
+// `seed N` restarts the random stream as `--seed N` starts it.
 class ScriptDriver {
 public:
     // Returns an error text, or nothing when the command held.

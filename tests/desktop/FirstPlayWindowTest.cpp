@@ -67,7 +67,8 @@ TEST_P(FirstPlayWindowTest, TheFirstPlayFitsTheWindow) {
     ExpectLabelsFit(bubble);
     ShootAs("tutorial-cook-bubble");
 
-    ASSERT_EQ(Play(ZuvTest::FirstPlayScript::Parts("cook", "shop")), "");
+    ASSERT_EQ(Play(ZuvTest::FirstPlayScript::Parts("cook", "challenge")), "");
+    ExpectLabelsFit(views->HUDView->gameObject());
     ShootAs("kitchen-after-first-play");
 }
 

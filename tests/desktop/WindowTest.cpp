@@ -42,6 +42,8 @@ const Sample kSamples[] = {
     {"KR", "\xED\x8C\xAC\xEC\xBC\x80\xEC\x9D\xB4\xED\x81\xAC"},
     {"FR", "Cr\xC3\xAApes fra\xC3\xAE" "ches"},
     {"TH", "\xE0\xB9\x81\xE0\xB8\x9E\xE0\xB8\x99\xE0\xB9\x80\xE0\xB8\x84\xE0\xB9\x89\xE0\xB8\x81"},
+    // A player's name may hold emoji.
+    {"Emoji", "Chef \xF0\x9F\x8D\xB3"},
 };
 
 TEST_F(WindowTest, SceneIsDrawnInEveryLanguageAndAClickArrives) {

@@ -32,7 +32,7 @@ protected:
         startCoin = data->UserCoin();
         startGem = data->UserGem();
         startBeef = service->GetUserIngredient(101)->Quantity();
-        startTomato = service->GetUserIngredient(301)->Quantity();
+        for (const auto& ingredient : service->UserIngredientList()) startStock += ingredient->Quantity();
     }
     void TearDown() override {
         UserServiceFixture::TearDown();
@@ -41,7 +41,9 @@ protected:
 
     // Plays the parts from `first` up to and including `last`; what failed, empty when all held.
     std::string Play(const std::string& first, const std::string& last) {
-        const std::string script = ZuvTest::FirstPlayScript::Parts(first, last);
+        return Run(ZuvTest::FirstPlayScript::Parts(first, last));
+    }
+    std::string Run(const std::string& script) {
         Engine::ScriptDriver driver;
         std::ostringstream errors;
         driver.RunText(script, "first_play.txt", errors);
@@ -52,8 +54,8 @@ protected:
         RestartLoaded();
         for (int i = 0; i < 300 && Root()->ViewManager->LoadingScreenView; ++i) Frame();
     }
-    // What a second connection reads once the play has tapped the shop button.
-    void ExpectThePlayKept() {
+    // What a second connection reads once the play has closed the chef challenge's board.
+    void ExpectThePlayKept(const char* emptiedStockAfterShop = nullptr) {
         Engine::Application::Quit();
         EXPECT_EQ(Stored("SELECT name || ':' || gender FROM user_data"), "Ana:Female");
         EXPECT_EQ(Stored("SELECT customization_id FROM user_customization_spot WHERE customization_type = 'PlayerHead'"),
@@ -61,23 +63,30 @@ protected:
         EXPECT_EQ(Stored("SELECT is_unlocked FROM user_customization WHERE customization_id = 102"), "1");
         EXPECT_EQ(Stored("SELECT group_concat(tutorial_name) FROM user_tutorial WHERE action_type = 'Finished'"),
                   "IntroDialog,IntroDialog2,BubbleCookArrow,SelectIngredient1Arrow,SelectIngredient2Arrow,"
-                  "StartCookArrow,RushCookDialog,BubbleRushArrow,BubbleCollectArrow,PreShopDialog,ShopButtonArrow");
-        // The shop is open, and its keeper's dialogue has begun.
-        EXPECT_EQ(Stored("SELECT group_concat(tutorial_name) FROM user_tutorial WHERE action_type = 'Started'"),
-                  "ShopKeeperDialog");
-        // The tutorial's rush is free, and its dish goes to the chef challenge unpaid.
+                  "StartCookArrow,RushCookDialog,BubbleRushArrow,BubbleCollectArrow,PreShopDialog,ShopButtonArrow,"
+                  "ShopKeeperDialog,NormalGachaArrow,PatternHintDialog,PatternHintArrow,AddStepDialog,"
+                  "FinishShopDialog,PreChallengeDialog,ChallengeButtonArrow,FinishDialog");
+        EXPECT_EQ(Stored("SELECT COUNT(*) FROM user_tutorial WHERE action_type = 'Started'"), "0");
+        // The tutorial's rush is free, its dish goes to the chef challenge unpaid, and its pattern game
+        // has no coins on the board: the cook spends two ingredients and the game finds one pattern of two.
         EXPECT_EQ(Stored("SELECT user_coin || ':' || user_gem FROM user_data"),
                   std::to_string(startCoin) + ":" + std::to_string(startGem));
-        EXPECT_EQ(Stored("SELECT group_concat(quantity) FROM user_ingredient WHERE ingredient_id IN (101, 301)"),
-                  std::to_string(startBeef - 1) + "," + std::to_string(startTomato - 1));
+        if (emptiedStockAfterShop) {
+            EXPECT_EQ(Stored("SELECT group_concat(ingredient_id || '=' || quantity) FROM user_ingredient WHERE quantity > 0"),
+                      emptiedStockAfterShop);
+        } else {
+            EXPECT_EQ(Stored("SELECT quantity FROM user_ingredient WHERE ingredient_id = 101"), std::to_string(startBeef - 1));
+            EXPECT_EQ(Stored("SELECT SUM(quantity) FROM user_ingredient"), std::to_string(startStock - 2 + 2));
+        }
+        EXPECT_EQ(Stored("SELECT energy FROM user_shop_gacha WHERE shop_gacha_id = 1"), "4");
         EXPECT_EQ(Stored("SELECT COUNT(*) FROM user_recipe WHERE is_unlocked = 1 AND fv > 0"), "1");
     }
 
-    int startCoin = 0, startGem = 0, startBeef = 0, startTomato = 0;
+    int startCoin = 0, startGem = 0, startBeef = 0, startStock = 0;
 };
 
-TEST_F(FirstPlayTest, ANewPlayerCreatesTheChefAndIsLedFromTheFirstCookToTheShopButton) {
-    ASSERT_EQ(Play("create", "shop"), "");
+TEST_F(FirstPlayTest, ANewPlayerCreatesTheChefAndIsLedFromTheFirstCookToTheChefChallenge) {
+    ASSERT_EQ(Play("create", "challenge"), "");
     EXPECT_FALSE(log.Has(Engine::LogType::Warning, "tutorial screen not found"));
     ExpectThePlayKept();
 }
@@ -86,8 +95,13 @@ struct ResumeCase {
     const char* name;
     const char* quitAfter;  // the last part played before the quit
     const char* shownAgain;   // the step screen the new start shows
-    const char* resumeFrom;   // the first part played after it
+    const char* resumeWith;   // what the new start asks before the play goes on as it was
+    const char* resumeFrom;   // the first part played after that
+    const char* stockAfter;   // the shop's chain started again on an empty stock: what its game then found
 };
+
+// The restarted shop chain has no board to close: the dish that opened it is long collected.
+constexpr const char* kPreShopAgain = "wait 5\ntap Canvas/TutorialListView/PreShopDialog/ContinueButton\nwait 1\n";
 
 class FirstPlayResumeTest : public FirstPlayTest, public ::testing::WithParamInterface<ResumeCase> {};
 
@@ -99,14 +113,16 @@ TEST_P(FirstPlayResumeTest, AQuitInTheMiddleResumesAtTheRightStep) {
     EXPECT_FALSE(Root()->ViewManager->CreatePlayerPanelView->IsShowing());
     const Engine::GameObject* step = Engine::ScriptDriver::Resolve(std::string("Canvas/TutorialListView/") + resume.shownAgain);
     EXPECT_TRUE(step && step->activeInHierarchy()) << resume.shownAgain;
-    ASSERT_EQ(Play(resume.resumeFrom, "shop"), "");
-    ExpectThePlayKept();
+    ASSERT_EQ(Run(resume.resumeWith), "");
+    ASSERT_EQ(Play(resume.resumeFrom, "challenge"), "");
+    ExpectThePlayKept(resume.stockAfter);
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, FirstPlayResumeTest,
-                         ::testing::Values(ResumeCase{"AtTheCookArrow", "intro", "BubbleCookArrow", "cook"},
-                                           ResumeCase{"BetweenTheTwoIngredients", "cook", "BubbleCookArrow", "cook"},
-                                           ResumeCase{"BeforeTheCollect", "rush", "BubbleCollectArrow", "collect"}),
+                         ::testing::Values(ResumeCase{"AtTheCookArrow", "intro", "BubbleCookArrow", "", "cook", nullptr},
+                                           ResumeCase{"BetweenTheTwoIngredients", "cook", "BubbleCookArrow", "", "cook", nullptr},
+                                           ResumeCase{"BeforeTheCollect", "rush", "BubbleCollectArrow", "", "collect", nullptr},
+                                           ResumeCase{"InsideTheShop", "shopkeeper", "PreShopDialog", kPreShopAgain, "shop", "301=3"}),
                          ::testing::PrintToStringParamName());
 
 }  // namespace

@@ -18,6 +18,7 @@
 #include "data/business/UserEventChallengeRecipe.h"
 #include "data/business/UserRecipe.h"
 #include "events/ChefChallengePanelView.h"
+#include "events/EventPanelView.h"
 #include "kitchen/GachaRecipeResultPanelView.h"
 #include "platform/Application.h"
 #include "platform/GameObject.h"
@@ -438,6 +439,28 @@ TEST_F(GachaRecipeResultPanelTest, AChallengeDishEarnsNothingHereAndEndsOnTheCon
     EXPECT_TRUE(panel->TopEventChallengeContainer->activeSelf());
     EXPECT_TRUE(panel->FVGainText->gameObject()->activeSelf());
     EXPECT_EQ(panel->ConfirmButtonText->text(), service->GetUIText("OkayText"));
+}
+
+TEST_F(GachaRecipeResultPanelTest, TheLastButtonHandsOffOnceAndAChefSlotWinsOverAnEventSlot) {
+    const auto slot = service->GetUserChefChallengeRecipe(1);
+    auto chef = Dish(2, 2, 2, 10, 6, 10, 4);
+    chef.UserChefChallengeRecipe = slot;
+    chef.ChefChallengeRecipeProgress = 1;
+    service->AssignChefChallengeRecipe(*slot, *chef.UserRecipe, false);
+    auto event = Dish(2, 2, 2, 10, 6, 10, 4);
+    event.UserEventChallengeRecipe = std::make_shared<ZUV::Business::UserEventChallengeRecipe>();
+    Open({chef, event});
+    At(14);
+    NextDish("ConfirmButton");
+    At(14);
+    ASSERT_EQ(Run("tap " + kPanel + "ButtonContainer/ConfirmButton"), "");
+    // The white-out covers the screen only later: a second tap must not hand the dishes off again.
+    EXPECT_NE(Run("frames 1\ntap " + kPanel + "ButtonContainer/ConfirmButton"), "");
+    ASSERT_EQ(Run("wait 3"), "");
+    EXPECT_TRUE(Views()->ChefChallengePanelView->IsShowing());
+    EXPECT_FALSE(Views()->EventPanelView->IsShowing());
+    ASSERT_EQ(Run("tap Canvas/ChefChallengePanelView/Content/CloseButton\nwait 0.5"), "");
+    EXPECT_FALSE(Views()->HasDisplayPanel()) << "the board was shown once";
 }
 
 }  // namespace

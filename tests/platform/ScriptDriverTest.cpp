@@ -1,12 +1,15 @@
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <fstream>
 #include <sstream>
 #include <string>
 #include <utility>
+#include <vector>
 
 #include "platform/Application.h"
 #include "platform/GameObject.h"
+#include "platform/Random.h"
 #include "platform/SceneManager.h"
 #include "platform/ScriptDriver.h"
 #include "platform/Time.h"
@@ -70,6 +73,9 @@ INSTANTIATE_TEST_SUITE_P(
                    "s.txt:1: not a frame count from 0 to 4320000: 999999999\n"},
         ScriptCase{"FramesNotWhole", "frames 1.5\n", 1, "s.txt:1: not a frame count from 0 to 4320000: 1.5\n"},
         ScriptCase{"FramesBeyondDoubles", "frames 1e300\n", 1, "s.txt:1: not a frame count from 0 to 4320000: 1e300\n"},
+        ScriptCase{"SeedNotANumber", "seed -1\n", 1, "s.txt:1: not a seed from 0 to 18446744073709551615: -1\n"},
+        ScriptCase{"SeedBeyondItsRange", "seed 18446744073709551616\n", 1,
+                   "s.txt:1: not a seed from 0 to 18446744073709551615: 18446744073709551616\n"},
         ScriptCase{"StopsAtQuit", "quit\nfly away\n", 0, ""}),
     ::testing::PrintToStringParamName());
 
@@ -97,6 +103,16 @@ TEST_F(ScriptDriverTest, WaitRunsFramesOfAFiftiethAndOnlyTheClocksWhilePaused) {
     ASSERT_EQ(Run("pause\nwait 1\nresume\nframes 1\n"), 0);
     EXPECT_EQ(Engine::Time::frameCount, 26);
     EXPECT_NEAR(Engine::Time::realtimeSinceStartup, 1.52, 1e-9);
+}
+
+TEST_F(ScriptDriverTest, SeedRestartsTheRandomStreamAsTheCommandLineStartsIt) {
+    ASSERT_EQ(Run("seed 7\n"), 0);
+    const std::vector<std::uint8_t> drawn = Engine::Random::Bytes(8);
+    ASSERT_EQ(Run("seed 7\n"), 0);
+    EXPECT_EQ(Engine::Random::Bytes(8), drawn);
+    Engine::SeededRandomSource fromTheCommandLine(7);
+    EXPECT_EQ(drawn.front(), fromTheCommandLine.NextByte());
+    Engine::Random::ResetSource();
 }
 
 TEST_F(ScriptDriverTest, TokenizerKeepsQuotedTextWhole) {

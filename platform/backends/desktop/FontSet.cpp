@@ -11,7 +11,7 @@ namespace Engine::Desktop {
 
 namespace {
 
-// Debian's packages: fonts-dejavu-core, fonts-noto-cjk, fonts-thai-tlwg.
+// Debian's packages: fonts-dejavu-core, fonts-noto-cjk, fonts-thai-tlwg, fonts-symbola (emoji in names).
 const FontSet::Face kFaces[] = {
     {"/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf", 0, "DejaVu Sans"},
     {"/usr/share/fonts/opentype/noto/NotoSansCJK-Regular.ttc", 2, "Noto Sans CJK SC"},
@@ -19,6 +19,7 @@ const FontSet::Face kFaces[] = {
     {"/usr/share/fonts/opentype/noto/NotoSansCJK-Regular.ttc", 0, "Noto Sans CJK JP"},
     {"/usr/share/fonts/opentype/noto/NotoSansCJK-Regular.ttc", 1, "Noto Sans CJK KR"},
     {"/usr/share/fonts/truetype/tlwg/Garuda.ttf", 0, "Garuda"},
+    {"/usr/share/fonts/truetype/ancient-scripts/Symbola_hint.ttf", 0, "Symbola"},
 };
 
 std::string BoldFile(const std::string& file) {
