@@ -13,7 +13,6 @@ class UIAnimator;
 
 namespace Engine::UI {
 class CanvasGroup;
-class GridLayoutGroup;
 class Image;
 class Text;
 }  // namespace Engine::UI

@@ -11,7 +11,6 @@
 namespace Engine::UI {
 class CanvasGroup;
 class Image;
-class Text;
 }  // namespace Engine::UI
 
 namespace ZUV::Views {
