@@ -2,26 +2,20 @@
 
 #include <algorithm>
 
-#include "core/SoundManager.h"
 #include "core/animation/Animators.h"
-#include "core/subscriptions/PropertyWeakSubscription.h"
 #include "core/views/ScreenBuilder.h"
 #include "core/views/ViewManager.h"
 #include "data/business/EventPackConfig.h"
 #include "data/business/Reward.h"
 #include "data/business/StoreProduct.h"
-#include "data/business/UserStoreProduct.h"
 #include "kitchen/GachaRecipeLayout.h"
 #include "platform/GameObject.h"
 #include "platform/Log.h"
-#include "platform/ui/Button.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Text.h"
 #include "rules/UserService.h"
 #include "shop/OfferLabels.h"
-#include "shop/PackElementParts.h"
-#include "shop/StorePurchase.h"
 
 namespace ZUV::Views {
 
@@ -70,51 +64,16 @@ void EventPackElementView::Init(const Business::EventPackConfig& eventPackConfig
     Resubscribe();
 }
 
-void EventPackElementView::Resubscribe() {
-    ClearDisposables();
-    if (!_storeProduct) return;
-    PackElementParts::ShowLabels({StoreProductNameText.Get(), BuyIAPText.Get(), BundleValueText.Get(), DiscountText.Get()},
-                                 *_storeProduct);
-    if (_userStoreProduct)
-        AddDisposable(Tavlek::PropertyWeakSubscription::Subscribe(_userStoreProduct, "PurchaseCount",
-                                                                  [this] { OnPurchaseCountChanged(); }));
-    OnPurchaseCountChanged();
-    RefreshLanguage();
-}
-
-void EventPackElementView::OnPurchaseCountChanged() {
-    PackElementParts::ShowBoughtState(ActiveContainer.Get(), PurchasedContainer.Get(), _userStoreProduct.get());
-}
-
-// The reward detail panel is not built yet: the frames only answer with the button sound.
-void EventPackElementView::OnSpecialButton1Click() {
-    if (auto* sound = SoundManager()) sound->PlayButtonGeneral();
-}
-
-void EventPackElementView::OnSpecialButton2Click() {
-    if (auto* sound = SoundManager()) sound->PlayButtonGeneral();
-}
-
-void EventPackElementView::OnBuyButtonClick() {
-    if (auto* sound = SoundManager()) sound->PlayButtonGeneral();
-    StorePurchase::Buy(*ViewManager(), _storeProduct);
-}
-
 Engine::GameObject* EventPackElementView::Build(Engine::GameObject* parent) {
     ScreenBuilder screen("EventPackElementView", parent);
     auto* view = screen.root()->AddComponent<EventPackElementView>();
-    GachaRecipeLayout::MakeCell(screen.root(), {900, 540});
-    Engine::GameObject* face = screen.Stretched("Face", screen.root());
-    Engine::UI::Image* board = screen.Picture("Board", face, "element_board", {0, 0});
-    Engine::UI::RectTransform::Of(board->gameObject())->SetSizeDelta({900, 540});
-    view->StoreProductNameText = GachaRecipeLayout::SizedLabel(screen, "StoreProductNameText", face, {0, 215}, 48, 620);
-    view->DiscountText = GachaRecipeLayout::SizedLabel(screen, "DiscountText", face, {345, 215}, 36, 180);
+    Engine::GameObject* face = BuildFace(screen, view);
 
     const Engine::Vector2 specialPositions[] = {{-300, 20}, {-80, 20}};
     const std::function<void()> taps[] = {[view] { view->OnSpecialButton1Click(); },
                                           [view] { view->OnSpecialButton2Click(); }};
     for (int i = 0; i < kSpecialRewardCount; ++i) {
-        const auto frame = PackElementParts::BuildSpecialFrame(screen, "SpecialReward" + std::to_string(i + 1), face,
+        const auto frame = BuildSpecialFrame(screen, "SpecialReward" + std::to_string(i + 1), face,
                                                                specialPositions[i], taps[i]);
         view->SpecialRewardRectList.emplace_back(frame.rect);
         view->SpecialRewardIconList.emplace_back(frame.icon);
@@ -128,16 +87,7 @@ Engine::GameObject* EventPackElementView::Build(Engine::GameObject* parent) {
     view->NormalRewardRect = normal;
     view->NormalRewardIcon = screen.Picture("NormalRewardIcon", normal, "icon_gem", {0, 30});
     view->NormalRewardAmountText = GachaRecipeLayout::SizedLabel(screen, "NormalRewardAmountText", normal, {0, -60}, 44, 200);
-
-    Engine::GameObject* active = screen.Placed("ActiveContainer", face, {0, -190});
-    view->ActiveContainer = active;
-    view->BundleValueText = GachaRecipeLayout::SizedLabel(screen, "BundleValueText", active, {-240, 0}, 40, 300);
-    Engine::UI::Button* buy = screen.Button("BuyButton", active, "button_buy", {200, 0});
-    view->BuyIAPText = GachaRecipeLayout::SizedLabel(screen, "BuyIAPText", buy->gameObject(), {0, 0}, 40, 240);
-    buy->onClick.Subscribe([view] { view->OnBuyButtonClick(); });
-    Engine::GameObject* purchased = screen.Placed("PurchasedContainer", face, {0, -190});
-    view->PurchasedContainer = purchased;
-    view->UITextList.emplace_back(GachaRecipeLayout::SizedLabel(screen, "PackPurchasedText", purchased, {0, 0}, 48, 600));
+    BuildPurchaseRow(screen, view, face);
     return screen.root();
 }
 

@@ -3,8 +3,6 @@
 #include <numeric>
 
 #include "data/business/Ingredient.h"
-#include "data/business/ShopGacha.h"
-#include "data/business/UserBuff.h"
 #include "data/business/UserShopGacha.h"
 #include "data/business/Vocabularies.h"
 #include "platform/Log.h"
@@ -12,8 +10,6 @@
 #include "rules/UserService.h"
 
 namespace ZUV::Services {
-
-bool MatchGachaGame::GuidedGame() const { return !_service->IsTutorialFinished(Business::Tutorial::FinishDialog); }
 
 bool MatchGachaGame::IsMatched(const GachaItemInfo* a, const GachaItemInfo* b) {
     if (!a || !b) return false;
@@ -38,25 +34,12 @@ std::vector<int> MatchGachaGame::RewardCards() const {
 }
 
 bool MatchGachaGame::Start(Business::UserShopGacha& machine) {
-    _machine = &machine;
-    _playing = false;
     _cards = {};
     _elementShown = {};
-    _resultInfoList.clear();
     _matchItemList.clear();
     _currentCard = -1;
-    _remainItemCount = 0;
-    _usedSteps = 0;
-    _remainSteps = 0;
-    _adsWatched = false;
-    _retried = false;
     _infiniteStep = false;
-    if (machine.Energy() <= 0) return false;
-    _service->UseShopGachaEnergy(machine);
-    const auto buff = _service->GetUserBuff(Business::BuffId::ShopDoubleGachaIngredient);
-    _doubleIngredientBuff = buff && buff->RemainTime() > 0;
-    _doubleShopGachaBonus = _service->HasDoubleShopGachaBonus();
-    _remainSteps = _service->GetShopGachaStep(machine);
+    if (!BeginPlay(machine)) return false;
 
     const std::vector<int> rewardCards = RewardCards();
     _matchItemList = _service->GetShopMatchItemList(machine.ShopGachaId(), _shopMatchId);
@@ -167,36 +150,8 @@ void MatchGachaGame::CountStep() {
         _service->CheckStartTutorial(Tutorial::AddStepDialog);
 }
 
-MatchGachaGame::Ending MatchGachaGame::OnGameFinished() const {
-    if (_remainItemCount <= 0) return Ending::None;
-    if (_retried || GuidedGame()) return Ending::Result;
-    return Ending::Retry;
-}
-
-void MatchGachaGame::GrantRetry(bool byVideo) {
-    _retried = true;
-    if (byVideo) _adsWatched = true;
-    if (_machine && _machine->ShopGacha()) _remainSteps += _machine->ShopGacha()->RetryStep();
-}
-
-void MatchGachaGame::RetryWithCurrency() {
-    const auto& gacha = _machine->ShopGacha();
-    _service->SpendCurrency(gacha->RetryCurrencyType(), gacha->RetryCurrencyAmount());
-    GrantRetry(false);
-}
-
 bool MatchGachaGame::WithBonus(const GachaItemInfo& entry) const {
     return entry.Ingredient ? _doubleIngredientBuff : _doubleShopGachaBonus;
-}
-
-int MatchGachaGame::IngredientEntryCount() const {
-    return static_cast<int>(std::ranges::count_if(_resultInfoList, [](const GachaItemInfo& entry) { return entry.Ingredient != nullptr; }));
-}
-
-std::string MatchGachaGame::ResultStatistic() const {
-    if (_retried && _adsWatched) return "shopgacha_video_{0}";
-    if (_retried) return "shopgacha_gem_{0}";
-    return "shopgacha_{0}";
 }
 
 }  // namespace ZUV::Services

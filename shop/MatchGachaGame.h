@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "rules/GachaItemInfo.h"
+#include "shop/GachaGame.h"
 
 namespace ZUV::Business {
 class UserShopGacha;
@@ -18,7 +18,7 @@ class UserService;
 
 // One play of a match machine: five rewards dealt as pairs onto 10 of the 16 cards of a 4 x 4
 // board, turned two per try; a pair pays at once. The screen shows it; the rules are here.
-class MatchGachaGame {
+class MatchGachaGame : public GachaGame {
 public:
     static constexpr int kBoardSize = 4;
     static constexpr int kCardCount = kBoardSize * kBoardSize;
@@ -45,71 +45,41 @@ public:
         bool StepsOut = false;   // the end of the steps, once the try is resolved
     };
 
-    enum class Ending { None, Result, Retry };
+    explicit MatchGachaGame(std::shared_ptr<UserService> service) : GachaGame(std::move(service), kWarningSteps) {}
 
-    explicit MatchGachaGame(std::shared_ptr<UserService> service) : _service(std::move(service)) {}
-
-    // A new game on the machine; false when the machine has no energy or its draw has fewer than
-    // five rewards, and then nothing can be turned.
-    bool Start(Business::UserShopGacha& machine);
-    bool Playing() const { return _playing; }
+    // False when the machine has no energy or its draw has fewer than five rewards.
+    bool Start(Business::UserShopGacha& machine) override;
 
     bool CanTurn(int index) const;
     Turn TurnCard(int index);
 
-    Ending OnGameFinished() const;
-    void GrantRetry(bool byVideo);
-    void RetryWithCurrency();
-    void AddStep() { ++_remainSteps; }
     // Steps are counted but no longer spent.
     void EnableInfiniteStep() { _infiniteStep = true; }
 
     static bool IsMatched(const GachaItemInfo* a, const GachaItemInfo* b);
 
     // One entry per kind of reward found, amounts summed, undoubled.
-    const std::vector<GachaItemInfo>& ResultEntries() const { return _resultInfoList; }
-    bool WithBonus(const GachaItemInfo& entry) const;
-    int IngredientEntryCount() const;
-    std::string ResultStatistic() const;
+    std::vector<GachaItemInfo> ResultEntries() const override { return _resultInfoList; }
+    bool WithBonus(const GachaItemInfo& entry) const override;
+    int ResultStatisticId() const override { return _shopMatchId; }
 
     const std::array<Card, kCardCount>& Cards() const { return _cards; }
     const std::vector<GachaItemInfo>& Items() const { return _matchItemList; }
     const GachaItemInfo* ItemOf(int card) const;
-    bool ElementShown(int element) const { return _elementShown[static_cast<std::size_t>(element)]; }
-    int CurrentCard() const { return _currentCard; }
-    int RemainItemCount() const { return _remainItemCount; }
-    int UsedSteps() const { return _usedSteps; }
-    int RemainSteps() const { return _remainSteps; }
-    bool Retried() const { return _retried; }
-    bool AdsWatched() const { return _adsWatched; }
-    int ShopMatchId() const { return _shopMatchId; }
-    Business::UserShopGacha* Machine() const { return _machine; }
     // The log line of a new board.
     std::string BoardText() const;
 
 private:
-    bool GuidedGame() const;
     std::vector<int> RewardCards() const;
     void CountStep();
     int Collect(int first, int second);
 
-    std::shared_ptr<UserService> _service;
-    Business::UserShopGacha* _machine = nullptr;
     std::array<Card, kCardCount> _cards{};
     std::vector<GachaItemInfo> _matchItemList;
     std::array<bool, kPairCount> _elementShown{};
-    std::vector<GachaItemInfo> _resultInfoList;
     int _shopMatchId = 0;
     int _currentCard = -1;
-    int _remainItemCount = 0;
-    int _usedSteps = 0;
-    int _remainSteps = 0;
-    bool _adsWatched = false;
-    bool _retried = false;
     bool _infiniteStep = false;
-    bool _playing = false;
-    bool _doubleIngredientBuff = false;
-    bool _doubleShopGachaBonus = false;
 };
 
 }  // namespace ZUV::Services

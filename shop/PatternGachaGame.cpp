@@ -4,9 +4,7 @@
 
 #include "core/services/SecureRandom.h"
 #include "data/business/Ingredient.h"
-#include "data/business/ShopGacha.h"
 #include "data/business/ShopGachaBonus.h"
-#include "data/business/UserBuff.h"
 #include "data/business/UserData.h"
 #include "data/business/UserShopGacha.h"
 #include "data/business/Vocabularies.h"
@@ -71,8 +69,6 @@ void WalkPattern(const Business::Ingredient& ingredient, int origin, Piece piece
 
 }  // namespace
 
-bool PatternGachaGame::GuidedGame() const { return !_service->IsTutorialFinished(Tutorial::FinishDialog); }
-
 std::vector<int> PatternGachaGame::RandomCardOrder() const {
     std::vector<int> indexes(kCardCount);
     std::iota(indexes.begin(), indexes.end(), 0);
@@ -80,26 +76,12 @@ std::vector<int> PatternGachaGame::RandomCardOrder() const {
 }
 
 bool PatternGachaGame::Start(Business::UserShopGacha& machine) {
-    _machine = &machine;
-    _playing = false;
     _cards = {};
-    _resultInfoList.clear();
     _bonusItems = {};
     _patternCount = {};
     _bonusCoin = 0;
-    _remainItemCount = 0;
-    _usedSteps = 0;
-    _remainSteps = 0;
-    _adsWatched = false;
-    _retried = false;
     _currentHintIngredientType.clear();
-    // A play costs one energy; an empty machine gives no game.
-    if (machine.Energy() <= 0) return false;
-    _service->UseShopGachaEnergy(machine);
-    const auto buff = _service->GetUserBuff(Business::BuffId::ShopDoubleGachaIngredient);
-    _doubleIngredientBuff = buff && buff->RemainTime() > 0;
-    _doubleShopGachaBonus = _service->HasDoubleShopGachaBonus();
-    _remainSteps = _service->GetShopGachaStep(machine);
+    if (!BeginPlay(machine)) return false;
 
     _remainItemCount = 2;
     _ingredientList = _service->GetGachaIngredientList(machine.ShopGachaId(), _shopGachaConfigId);
@@ -267,24 +249,6 @@ void PatternGachaGame::CountStep(Turn& turn) {
     if (_remainSteps == 0) turn.StepsOut = true;
 }
 
-PatternGachaGame::Ending PatternGachaGame::OnGameFinished() const {
-    if (_remainItemCount <= 0) return Ending::None;
-    if (_retried || GuidedGame()) return Ending::Result;
-    return Ending::Retry;
-}
-
-void PatternGachaGame::GrantRetry(bool byVideo) {
-    _retried = true;
-    if (byVideo) _adsWatched = true;
-    if (_machine && _machine->ShopGacha()) _remainSteps += _machine->ShopGacha()->RetryStep();
-}
-
-void PatternGachaGame::RetryWithCurrency() {
-    const auto& gacha = _machine->ShopGacha();
-    _service->SpendCurrency(gacha->RetryCurrencyType(), gacha->RetryCurrencyAmount());
-    GrantRetry(false);
-}
-
 std::optional<int> PatternGachaGame::ShowOpeningHint() {
     if (_service->UserData()->DinerLevel() >= kHintDinerLevel) return std::nullopt;
     for (const Card& card : _cards)
@@ -334,24 +298,6 @@ std::vector<GachaItemInfo> PatternGachaGame::ResultEntries() const {
 bool PatternGachaGame::WithBonus(const GachaItemInfo& entry) const {
     if (entry.Ingredient) return _doubleIngredientBuff;
     return entry.CurrencyType && *entry.CurrencyType != Business::CurrencyType::Coin && _doubleShopGachaBonus;
-}
-
-int PatternGachaGame::IngredientEntryCount() const {
-    int count = 0;
-    for (const auto& entry : _resultInfoList)
-        if (entry.Ingredient) ++count;
-    return count;
-}
-
-std::string PatternGachaGame::ResultStatistic() const {
-    if (_retried && _adsWatched) return "shopgacha_video_{0}";
-    if (_retried) return "shopgacha_gem_{0}";
-    return "shopgacha_{0}";
-}
-
-std::string PatternGachaGame::StepText(int remainSteps, bool warn) {
-    const std::string number = std::to_string(remainSteps);
-    return warn ? "<color=#FF0000>" + number + "</color>" : number;
 }
 
 }  // namespace ZUV::Services

@@ -2,19 +2,15 @@
 
 #include "core/SoundManager.h"
 #include "core/animation/Animators.h"
-#include "core/subscriptions/PropertyWeakSubscription.h"
 #include "core/views/Converters.h"
-#include "core/views/GameOverlayView.h"
 #include "core/views/ScreenBuilder.h"
 #include "core/views/ViewManager.h"
 #include "data/business/Ingredient.h"
 #include "data/business/ShopGacha.h"
-#include "data/business/UserData.h"
 #include "data/business/UserIngredient.h"
 #include "data/business/UserShopGacha.h"
 #include "data/business/Vocabularies.h"
 #include "kitchen/GachaRecipeLayout.h"
-#include "platform/Format.h"
 #include "platform/GameObject.h"
 #include "platform/Transform.h"
 #include "platform/anim/SkeletonGraphic.h"
@@ -29,12 +25,10 @@
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Text.h"
 #include "rules/UserService.h"
-#include "shop/GachaBoxLayout.h"
 #include "shop/ShopGachaPatternView.h"
 #include "shop/ShopGachaProgressView.h"
-#include "shop/ShopGachaResultView.h"
 #include "shop/ShopGachaTileView.h"
-#include "shop/ShopPanelView.h"
+#include "shop/ShopLayout.h"
 
 namespace ZUV::Views {
 
@@ -44,24 +38,16 @@ using Business::Tutorial;
 using PatternGame = Services::PatternGachaGame;
 
 constexpr int kPatternCells = 16;
-constexpr int kResultRows = 4;
 constexpr float kCardSpacing = 175;
 
-using GachaBoxLayout::NeitherStartedNorFinished;
+using ShopLayout::NeitherStartedNorFinished;
 
 Engine::UI::RectTransform* RectOf(Engine::GameObject* object) { return Engine::UI::RectTransform::Of(object); }
 
 }  // namespace
 
-void ShopGachaPanelView::PlaySound(const std::string& sound) {
-    if (auto* sounds = SoundManager()) sounds->Play(sound);
-}
-
-void ShopGachaPanelView::ShowUIBlocker() { GachaBoxLayout::SetUIBlocker(*this, true); }
-
-void ShopGachaPanelView::HideUIBlocker() { GachaBoxLayout::SetUIBlocker(*this, false); }
-
-void ShopGachaPanelView::CreateElements() {
+void ShopGachaPanelView::CreateBoard() {
+    _game = std::make_unique<PatternGame>(UserService());
     for (int i = 0; i < PatternGame::kCardCount; ++i) {
         Engine::GameObject* object = Engine::Resources::Instantiate(ShopGachaTileView::kResourcePath, TileViewContainer.Get());
         object->SetName("ShopGachaTile" + std::to_string(i));
@@ -88,56 +74,21 @@ void ShopGachaPanelView::CreateElements() {
         pip->Init(false);
         _bonusItemProgress[static_cast<std::size_t>(row)] = pip;
     }
-    for (int i = 0; i < kResultRows; ++i) {
-        Engine::GameObject* object = Engine::Resources::Instantiate(ShopGachaResultView::kResourcePath, ResultGrid.Get());
-        object->SetName("ShopGachaResult" + std::to_string(i + 1));
-        auto* row = object->GetComponent<ShopGachaResultView>();
-        row->Init(std::nullopt, false);
-        _resultList.emplace_back(row);
-    }
 }
 
-void ShopGachaPanelView::Init(std::shared_ptr<Business::UserShopGacha> userShopGacha) {
-    ClearDisposables();
-    const auto& service = UserService();
-    if (!_inited) {
-        CreateElements();
-        _userData = service->UserData();
-        _game = std::make_unique<PatternGame>(service);
-        _inited = true;
-    }
-    _userShopGacha = std::move(userShopGacha);
+void ShopGachaPanelView::StartFirstGame() {
     const bool event = _userShopGacha->ShopGacha() && _userShopGacha->ShopGacha()->EventId() != 0;
     TileSuffleAnimator->Init(event ? kEventSkeletonPath : kSkeletonPath);
     GenerateNewPattern();
-    const bool cheats = GachaBoxLayout::CheatsShown();
-    CheatAddStepButton->SetActive(cheats);
-    CheatRefreshButton->SetActive(cheats);
-    AddDisposable(Tavlek::PropertyWeakSubscription::Subscribe(_userData, "VideoRetryRecoverTime",
-                                                              [this] { OnVideoRetryRecoverTimeChanged(); }));
-    OnVideoRetryRecoverTimeChanged();
-    RefreshLanguage();
 }
 
-void ShopGachaPanelView::OnVideoRetryRecoverTimeChanged() { GachaBoxLayout::ShowVideoRetry(*this, _userData->VideoRetryRecoverTime()); }
-
-// An empty machine gives no game: the result box says so and offers no next game.
 void ShopGachaPanelView::GenerateNewPattern() {
     const bool event = _userShopGacha->ShopGacha() && _userShopGacha->ShopGacha()->EventId() > 0;
     for (const auto& tile : _tileViewList) tile->ResetLayout(event);
-    for (const auto& row : _resultList) row->Init(std::nullopt, false);
     ItemGrid->SetAlpha(0);
-    _videoOffer.Reset();
-    const bool playing = _game->Start(*_userShopGacha);
     PatternContainer.Hide();
-    RetryContainer.Hide();
-    ResultContainer.Hide();
     GachaGuideContainer.Hide();
-    ShowAttemptCount(true);
-    if (!playing) {
-        StartRoutine(ResultContainer.Open(0.5, [this] { UpdateResultContainer(); }, {}));
-        return;
-    }
+    if (!StartGame()) return;
     for (int i = 0; i < PatternGame::kCardCount; ++i) {
         const PatternGame::Card& card = _game->Cards()[static_cast<std::size_t>(i)];
         ShopGachaTileView& tile = *_tileViewList[static_cast<std::size_t>(i)];
@@ -194,11 +145,6 @@ void ShopGachaPanelView::ShowBonusProgress(int boxIndex) {
     _bonusItemProgress[static_cast<std::size_t>(boxIndex)]->UpdateProgress(found);
     GachaRecipeLayout::SetUISprite(ViewManager(), box.Background.Get(), found ? "button_select" : "button_white");
     GachaRecipeLayout::SetUISprite(ViewManager(), box.Frame.Get(), found ? "button_brown_frame_bg_select" : "button_brown_frame_bg");
-}
-
-void ShopGachaPanelView::ShowAttemptCount(bool warn) {
-    const int remain = _game->RemainSteps();
-    AttemptCountText->SetText(PatternGame::StepText(remain, warn && remain <= PatternGame::kWarningSteps));
 }
 
 void ShopGachaPanelView::ShowHints() {
@@ -275,86 +221,9 @@ void ShopGachaPanelView::ApplyTurn(int index, const PatternGame::Turn& turn) {
     }
 }
 
-void ShopGachaPanelView::OnGameFinished() {
-    switch (_game->OnGameFinished()) {
-        case PatternGame::Ending::None: return;
-        case PatternGame::Ending::Result: StartRoutine(ShowResultAnimation()); return;
-        case PatternGame::Ending::Retry: ShowRetry(); return;
-    }
-}
-
-void ShopGachaPanelView::ShowRetry() {
-    StartRoutine(RetryContainer.Open(0.8, [this] {
-        GachaBoxLayout::FillRetry(*this, *_userShopGacha->ShopGacha(), RetryAttemptCountText.Get(), GemRetryButtonText.Get());
-    }, {}));
-}
-
-void ShopGachaPanelView::RetryGranted() {
-    ShowAttemptCount(false);
-    RetryContainer.Hide();
-}
-
-// The "WatchVideo" achievement step joins with the achievements.
-void ShopGachaPanelView::HandleAdsWatched() {
-    _game->GrantRetry(true);
-    RetryGranted();
-    UserService()->ResetVideoRetryRecoverTime();
-}
-
-void ShopGachaPanelView::OnVideoRetryButtonClick() {
-    _videoOffer.OnVideoButtonClick(*this, kAddStepStatistic, [this] { HandleAdsWatched(); });
-}
-
-void ShopGachaPanelView::OnGemRetryButtonClick() {
-    if (auto* sound = SoundManager()) sound->PlayButtonGeneral();
-    const auto& gacha = *_userShopGacha->ShopGacha();
-    if (auto* manager = ViewManager())
-        manager->CheckCanSpendCurrency(gacha.RetryCurrencyType(), gacha.RetryCurrencyAmount(), [this] {
-            _game->RetryWithCurrency();
-            RetryGranted();
-        });
-}
-
-void ShopGachaPanelView::OnCloseRetryButtonClick() {
-    if (auto* sound = SoundManager()) sound->PlayButtonGeneral();
-    UserService()->TrackStats(kAddStepStatistic, "0", "", "");
-    RetryContainer.Hide();
-    StartRoutine(ShowResultAnimation());
-}
-
-Engine::Routine ShopGachaPanelView::ShowResultAnimation() {
-    if (_game->RemainItemCount() <= 0) {
-        co_await Engine::RealSeconds(1);
-    } else {
-        for (std::size_t i = 0; i < _tileViewList.size(); ++i)
-            if (!_tileViewList[i]->Shown()) _tileViewList[i]->PlayShowAnimation(_game->Cards()[i].HoldsAnything(), {});
-        co_await Engine::RealSeconds(1.5);
-    }
-    co_await StartRoutine(ResultContainer.Open(0.5, [this] { UpdateResultContainer(); }, [this] { ResultStep(); }));
-}
-
-void ShopGachaPanelView::ResultStep() { GachaBoxLayout::TrackResult(*UserService(), *_game, _game->ShopGachaConfigId()); }
-
-// The achievement for both ingredients joins with the achievements.
-void ShopGachaPanelView::UpdateResultContainer() {
-    const auto entries = _game->Playing() ? _game->ResultEntries() : std::vector<Services::GachaItemInfo>{};
-    GachaBoxLayout::FillResult(*this, entries, [this](const Services::GachaItemInfo& entry) { return _game->WithBonus(entry); },
-                               *_userShopGacha);
-}
-
-void ShopGachaPanelView::OnConfirmResultButtonClick() {
-    if (!UserService()->IsTutorialFinished(Tutorial::FinishDialog)) return;
-    if (auto* sound = SoundManager()) sound->PlayButtonGeneral();
-    auto* manager = ViewManager();
-    if (manager && manager->GameOverlayView) manager->GameOverlayView->ShowSwitchSceneOverlay([this] { Close(); }, "Kitchen", false);
-    else Close();
-}
-
-void ShopGachaPanelView::OnRestartButtonClick() {
-    if (!UserService()->IsTutorialFinished(Tutorial::FinishDialog)) return;
-    if (auto* sound = SoundManager()) sound->PlayButtonGeneral();
-    ResultContainer.Hide();
-    StartRoutine(RestartAnimation());
+void ShopGachaPanelView::RevealLeftCards() {
+    for (std::size_t i = 0; i < _tileViewList.size(); ++i)
+        if (!_tileViewList[i]->Shown()) _tileViewList[i]->PlayShowAnimation(_game->Cards()[i].HoldsAnything(), {});
 }
 
 Engine::Routine ShopGachaPanelView::RestartAnimation() {
@@ -413,35 +282,22 @@ void ShopGachaPanelView::OnCloseGachaGuideButtonClick() {
     if (NeitherStartedNorFinished(*service, Tutorial::PatternHintArrow)) service->CheckStartTutorial(Tutorial::PatternHintArrow);
 }
 
-void ShopGachaPanelView::OnCheatAddStepButtonClick() {
-    UserService()->UpdateUsedCheat();
-    _game->AddStep();
-    ShowAttemptCount(true);
-}
-
 void ShopGachaPanelView::OnCheatRefreshButtonClick() {
     UserService()->UpdateUsedCheat();
     StopAllRoutines();
     GenerateNewPattern();
 }
 
-void ShopGachaPanelView::Close() {
-    BasePanelView::Close();
-    GachaBoxLayout::CloseWithShop(*this);
-}
-
 void ShopGachaPanelView::OnBackButtonClick() {
     if (GachaGuideContainer.IsOpen()) OnCloseGachaGuideButtonClick();
     else if (PatternContainer.IsOpen()) OnClosePatternContainerClick();
-    else if (RetryContainer.IsOpen()) OnCloseRetryButtonClick();
-    else if (ResultContainer.IsOpen()) OnConfirmResultButtonClick();
-    else GachaBoxLayout::OpenQuitGamePanel(*this);
+    else GachaGamePanelView::OnBackButtonClick();
 }
 
 namespace {
 
-using GachaBoxLayout::BoundButton;
-using GachaBoxLayout::Sized;
+using ShopLayout::BoundButton;
+using ShopLayout::Sized;
 
 Engine::GameObject* Row(const ScreenBuilder& screen, const std::string& name, Engine::GameObject* parent, Engine::Vector2 position,
                         float width) {
@@ -541,27 +397,15 @@ void BuildGuideBox(const ScreenBuilder& screen, ShopGachaPanelView* view, Engine
 Engine::GameObject* ShopGachaPanelView::Build(Engine::GameObject* parent) {
     ScreenBuilder screen("ShopGachaPanelView", parent);
     auto* view = screen.root()->AddComponent<ShopGachaPanelView>();
-    Engine::GameObject* content = screen.Stretched("Content", screen.root());
-    // Taps meant for the shop stop here.
-    content->AddComponent<Engine::UI::Image>()->SetColor({0.36f, 0.22f, 0.14f, 1});
-    GachaRecipeLayout::Cover(screen, "Header", content, {0, 860}, {1080, 200}, {0.45f, 0.28f, 0.16f, 1}, false);
-    Engine::UI::Text* title = Sized(screen, "ShopGachaPanelTitleText", content, {0, 860}, 56, 640);
-    view->UITextList.emplace_back(title);
+    Engine::GameObject* content =
+        BuildFrame(screen, view, "ShopGachaPanelTitleText", {{0.36f, 0.22f, 0.14f, 1}, {0.45f, 0.28f, 0.16f, 1}});
     BoundButton(screen, view, "GachaGuideButton", content, "button_info", {-440, 860}, &ShopGachaPanelView::OnShowGachaGuideButtonClick);
-    Engine::UI::Text* steps = Sized(screen, "ShopGachaStepText", content, {180, 740}, 40, 400);
-    view->UITextList.emplace_back(steps);
-    view->AttemptCountText = Sized(screen, "AttemptCountText", content, {440, 740}, 52, 120);
-    for (Engine::UI::Text* text : {title, steps, view->AttemptCountText.Get()}) text->SetColor({1, 1, 1, 1});
     BuildItems(screen, view, content);
     BuildBoard(screen, view, content);
-    view->CheatAddStepButton = GachaBoxLayout::CheatButton(screen, view, "CheatAddStepButton", content, "+1", {-300, -880},
-                                                           &ShopGachaPanelView::OnCheatAddStepButtonClick);
-    view->CheatRefreshButton = GachaBoxLayout::CheatButton(screen, view, "CheatRefreshButton", content, "New", {300, -880},
-                                                           &ShopGachaPanelView::OnCheatRefreshButtonClick);
+    BuildCheatButtons(screen, view, content);
     BuildPatternBox(screen, view, content);
     BuildGuideBox(screen, view, content);
-    GachaBoxLayout::BuildRetryBox(screen, view, content);
-    GachaBoxLayout::BuildResultBox(screen, view, content);
+    BuildBoxes(screen, view, content);
     return screen.root();
 }
 

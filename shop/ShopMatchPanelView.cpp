@@ -1,12 +1,7 @@
 #include "shop/ShopMatchPanelView.h"
 
 #include "core/SoundManager.h"
-#include "core/subscriptions/PropertyWeakSubscription.h"
 #include "core/views/ScreenBuilder.h"
-#include "core/views/ViewManager.h"
-#include "data/business/ShopGacha.h"
-#include "data/business/UserData.h"
-#include "data/business/UserShopGacha.h"
 #include "data/business/Vocabularies.h"
 #include "kitchen/GachaRecipeLayout.h"
 #include "platform/GameObject.h"
@@ -20,9 +15,7 @@
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Text.h"
 #include "rules/UserService.h"
-#include "shop/GachaBoxLayout.h"
-#include "shop/PatternGachaGame.h"
-#include "shop/ShopGachaResultView.h"
+#include "shop/ShopLayout.h"
 #include "shop/ShopMatchItemElementView.h"
 #include "shop/ShopMatchTileView.h"
 
@@ -32,9 +25,8 @@ namespace {
 
 using Business::Tutorial;
 using MatchGame = Services::MatchGachaGame;
-using GachaBoxLayout::NeitherStartedNorFinished;
+using ShopLayout::NeitherStartedNorFinished;
 
-constexpr int kResultRows = 4;
 constexpr float kCardSpacing = 210;
 constexpr float kBoardSlide = 700;
 
@@ -42,15 +34,8 @@ Engine::UI::RectTransform* RectOf(Engine::GameObject* object) { return Engine::U
 
 }  // namespace
 
-void ShopMatchPanelView::PlaySound(const std::string& sound) {
-    if (auto* sounds = SoundManager()) sounds->Play(sound);
-}
-
-void ShopMatchPanelView::ShowUIBlocker() { GachaBoxLayout::SetUIBlocker(*this, true); }
-
-void ShopMatchPanelView::HideUIBlocker() { GachaBoxLayout::SetUIBlocker(*this, false); }
-
-void ShopMatchPanelView::CreateElements() {
+void ShopMatchPanelView::CreateBoard() {
+    _game = std::make_unique<MatchGame>(UserService());
     for (int i = 0; i < MatchGame::kCardCount; ++i) {
         Engine::GameObject* object = Engine::Resources::Instantiate(ShopMatchTileView::kResourcePath, TileViewContainer.Get());
         object->SetName("ShopMatchTile" + std::to_string(i));
@@ -66,66 +51,22 @@ void ShopMatchPanelView::CreateElements() {
         object->SetName("ShopMatchItem" + std::to_string(k + 1));
         _itemViewList.emplace_back(object->GetComponent<ShopMatchItemElementView>());
     }
-    for (int i = 0; i < kResultRows; ++i) {
-        Engine::GameObject* object = Engine::Resources::Instantiate(ShopGachaResultView::kResourcePath, ResultGrid.Get());
-        object->SetName("ShopGachaResult" + std::to_string(i + 1));
-        auto* row = object->GetComponent<ShopGachaResultView>();
-        row->Init(std::nullopt, false);
-        _resultList.emplace_back(row);
-    }
 }
 
-void ShopMatchPanelView::Init(std::shared_ptr<Business::UserShopGacha> userShopGacha) {
-    ClearDisposables();
-    const auto& service = UserService();
-    if (!_inited) {
-        CreateElements();
-        _userData = service->UserData();
-        _game = std::make_unique<MatchGame>(service);
-        _inited = true;
-    }
-    _userShopGacha = std::move(userShopGacha);
-    GenerateNewBoard();
-    const bool cheats = GachaBoxLayout::CheatsShown();
-    CheatAddStepButton->SetActive(cheats);
-    CheatRefreshButton->SetActive(cheats);
-    AddDisposable(Tavlek::PropertyWeakSubscription::Subscribe(_userData, "VideoRetryRecoverTime",
-                                                              [this] { OnVideoRetryRecoverTimeChanged(); }));
-    OnVideoRetryRecoverTimeChanged();
-    RefreshLanguage();
-}
-
-void ShopMatchPanelView::OnVideoRetryRecoverTimeChanged() { GachaBoxLayout::ShowVideoRetry(*this, _userData->VideoRetryRecoverTime()); }
-
-// An empty machine gives no game: the result box says so and offers no next game.
 void ShopMatchPanelView::GenerateNewBoard() {
     EffectItem1->SetAlpha(0);
     EffectItem2->SetAlpha(0);
-    _videoOffer.Reset();
-    const bool playing = _game->Start(*_userShopGacha);
     AttemptCountText->gameObject()->SetActive(true);
     InfiniteStepIcon->transform()->SetLocalScale({0, 0, 1});
-    ShowAttemptCount(true);
     const bool faceUp = UserService()->IsTutorialFinished(Tutorial::FinishDialog);
     for (const auto& tile : _tileViewList) tile->ResetLayout(faceUp);
-    for (const auto& row : _resultList) row->Init(std::nullopt, false);
     MatchItemFrame->SetAlpha(0);
-    RetryContainer.Hide();
-    ResultContainer.Hide();
     MatchGuideContainer.Hide();
-    if (!playing) {
-        StartRoutine(ResultContainer.Open(0.5, [this] { UpdateResultContainer(); }, {}));
-        return;
-    }
+    if (!StartGame()) return;
     for (int k = 0; k < MatchGame::kPairCount; ++k) _itemViewList[static_cast<std::size_t>(k)]->Init(_game->Items()[static_cast<std::size_t>(k)]);
     for (int i = 0; i < MatchGame::kCardCount; ++i)
         if (const auto* item = _game->ItemOf(i)) _tileViewList[static_cast<std::size_t>(i)]->UpdateItemInfo(*item);
     StartRoutine(GenerateBoardAnimation());
-}
-
-void ShopMatchPanelView::ShowAttemptCount(bool warn) {
-    const int remain = _game->RemainSteps();
-    AttemptCountText->SetText(Services::PatternGachaGame::StepText(remain, warn && remain <= MatchGame::kWarningSteps));
 }
 
 Engine::Routine ShopMatchPanelView::GenerateBoardAnimation() {
@@ -223,86 +164,11 @@ Engine::Routine ShopMatchPanelView::CollectAnimation(int first, int second, cons
     else if (turn.StepsOut) OnGameFinished();
 }
 
-void ShopMatchPanelView::OnGameFinished() {
-    switch (_game->OnGameFinished()) {
-        case MatchGame::Ending::None: return;
-        case MatchGame::Ending::Result: StartRoutine(ShowResultAnimation()); return;
-        case MatchGame::Ending::Retry: ShowRetry(); return;
+void ShopMatchPanelView::RevealLeftCards() {
+    for (std::size_t i = 0; i < _tileViewList.size(); ++i) {
+        const auto& card = _game->Cards()[i];
+        if (!card.Shown && !card.Removed) _tileViewList[i]->PlayShowAnimation({});
     }
-}
-
-void ShopMatchPanelView::ShowRetry() {
-    StartRoutine(RetryContainer.Open(0.8, [this] {
-        GachaBoxLayout::FillRetry(*this, *_userShopGacha->ShopGacha(), RetryAttemptCountText.Get(), GemRetryButtonText.Get());
-    }, {}));
-}
-
-void ShopMatchPanelView::RetryGranted() {
-    ShowAttemptCount(false);
-    RetryContainer.Hide();
-}
-
-// The "WatchVideo" achievement step joins with the achievements.
-void ShopMatchPanelView::HandleAdsWatched() {
-    _game->GrantRetry(true);
-    RetryGranted();
-    UserService()->ResetVideoRetryRecoverTime();
-}
-
-void ShopMatchPanelView::OnVideoRetryButtonClick() {
-    _videoOffer.OnVideoButtonClick(*this, kAddStepStatistic, [this] { HandleAdsWatched(); });
-}
-
-void ShopMatchPanelView::OnGemRetryButtonClick() {
-    if (auto* sound = SoundManager()) sound->PlayButtonGeneral();
-    const auto& gacha = *_userShopGacha->ShopGacha();
-    if (auto* manager = ViewManager())
-        manager->CheckCanSpendCurrency(gacha.RetryCurrencyType(), gacha.RetryCurrencyAmount(), [this] {
-            _game->RetryWithCurrency();
-            RetryGranted();
-        });
-}
-
-void ShopMatchPanelView::OnCloseRetryButtonClick() {
-    if (auto* sound = SoundManager()) sound->PlayButtonGeneral();
-    UserService()->TrackStats(kAddStepStatistic, "0", "", "");
-    RetryContainer.Hide();
-    StartRoutine(ShowResultAnimation());
-}
-
-Engine::Routine ShopMatchPanelView::ShowResultAnimation() {
-    if (_game->RemainItemCount() <= 0) {
-        co_await Engine::RealSeconds(1);
-    } else {
-        for (std::size_t i = 0; i < _tileViewList.size(); ++i) {
-            const auto& card = _game->Cards()[i];
-            if (!card.Shown && !card.Removed) _tileViewList[i]->PlayShowAnimation({});
-        }
-        co_await Engine::RealSeconds(1.5);
-    }
-    co_await StartRoutine(ResultContainer.Open(0.5, [this] { UpdateResultContainer(); }, [this] { ResultStep(); }));
-}
-
-void ShopMatchPanelView::ResultStep() { GachaBoxLayout::TrackResult(*UserService(), *_game, _game->ShopMatchId()); }
-
-void ShopMatchPanelView::UpdateResultContainer() {
-    GachaBoxLayout::FillResult(*this, _game->ResultEntries(), [this](const Services::GachaItemInfo& entry) { return _game->WithBonus(entry); },
-                               *_userShopGacha);
-}
-
-void ShopMatchPanelView::OnConfirmResultButtonClick() {
-    if (!UserService()->IsTutorialFinished(Tutorial::FinishDialog)) return;
-    if (auto* sound = SoundManager()) sound->PlayButtonGeneral();
-    auto* manager = ViewManager();
-    if (manager && manager->GameOverlayView) manager->GameOverlayView->ShowSwitchSceneOverlay([this] { Close(); }, "Kitchen", false);
-    else Close();
-}
-
-void ShopMatchPanelView::OnRestartButtonClick() {
-    if (!UserService()->IsTutorialFinished(Tutorial::FinishDialog)) return;
-    if (auto* sound = SoundManager()) sound->PlayButtonGeneral();
-    ResultContainer.Hide();
-    StartRoutine(RestartAnimation());
 }
 
 Engine::Routine ShopMatchPanelView::RestartAnimation() {
@@ -329,34 +195,21 @@ void ShopMatchPanelView::OnCloseMatchGuideButtonClick() {
     StartRoutine(FlipBackAllAnimation());
 }
 
-void ShopMatchPanelView::OnCheatAddStepButtonClick() {
-    UserService()->UpdateUsedCheat();
-    _game->AddStep();
-    ShowAttemptCount(true);
-}
-
 void ShopMatchPanelView::OnCheatRefreshButtonClick() {
     UserService()->UpdateUsedCheat();
     ResultContainer.Hide();
     StartRoutine(RestartAnimation());
 }
 
-void ShopMatchPanelView::Close() {
-    BasePanelView::Close();
-    GachaBoxLayout::CloseWithShop(*this);
-}
-
 void ShopMatchPanelView::OnBackButtonClick() {
     if (MatchGuideContainer.IsOpen()) OnCloseMatchGuideButtonClick();
-    else if (RetryContainer.IsOpen()) OnCloseRetryButtonClick();
-    else if (ResultContainer.IsOpen()) OnConfirmResultButtonClick();
-    else GachaBoxLayout::OpenQuitGamePanel(*this);
+    else GachaGamePanelView::OnBackButtonClick();
 }
 
 namespace {
 
-using GachaBoxLayout::BoundButton;
-using GachaBoxLayout::Sized;
+using ShopLayout::BoundButton;
+using ShopLayout::Sized;
 
 Engine::UI::CanvasGroup* FlyingIcon(const ScreenBuilder& screen, const std::string& name, Engine::GameObject* parent,
                                     Engine::Ref<Engine::UI::Image>& icon) {
@@ -407,26 +260,14 @@ void BuildGuideBox(const ScreenBuilder& screen, ShopMatchPanelView* view, Engine
 Engine::GameObject* ShopMatchPanelView::Build(Engine::GameObject* parent) {
     ScreenBuilder screen("ShopMatchPanelView", parent);
     auto* view = screen.root()->AddComponent<ShopMatchPanelView>();
-    Engine::GameObject* content = screen.Stretched("Content", screen.root());
-    // Taps meant for the shop stop here.
-    content->AddComponent<Engine::UI::Image>()->SetColor({0.2f, 0.24f, 0.4f, 1});
-    GachaRecipeLayout::Cover(screen, "Header", content, {0, 860}, {1080, 200}, {0.16f, 0.2f, 0.36f, 1}, false);
-    Engine::UI::Text* title = Sized(screen, "ShopMatchPanelTitleText", content, {0, 860}, 56, 640);
-    view->UITextList.emplace_back(title);
+    Engine::GameObject* content =
+        BuildFrame(screen, view, "ShopMatchPanelTitleText", {{0.2f, 0.24f, 0.4f, 1}, {0.16f, 0.2f, 0.36f, 1}});
     BoundButton(screen, view, "MatchGuideButton", content, "button_info", {-440, 860}, &ShopMatchPanelView::OnShowMatchGuideButtonClick);
-    Engine::UI::Text* steps = Sized(screen, "ShopGachaStepText", content, {180, 740}, 40, 400);
-    view->UITextList.emplace_back(steps);
-    view->AttemptCountText = Sized(screen, "AttemptCountText", content, {440, 740}, 52, 120);
-    for (Engine::UI::Text* text : {title, steps, view->AttemptCountText.Get()}) text->SetColor({1, 1, 1, 1});
     view->InfiniteStepIcon = screen.Picture("InfiniteStepIcon", content, "icon_infinite", {440, 740})->gameObject();
     BuildBoard(screen, view, content);
-    view->CheatAddStepButton = GachaBoxLayout::CheatButton(screen, view, "CheatAddStepButton", content, "+1", {-300, -880},
-                                                           &ShopMatchPanelView::OnCheatAddStepButtonClick);
-    view->CheatRefreshButton = GachaBoxLayout::CheatButton(screen, view, "CheatRefreshButton", content, "New", {300, -880},
-                                                           &ShopMatchPanelView::OnCheatRefreshButtonClick);
+    BuildCheatButtons(screen, view, content);
     BuildGuideBox(screen, view, content);
-    GachaBoxLayout::BuildRetryBox(screen, view, content);
-    GachaBoxLayout::BuildResultBox(screen, view, content);
+    BuildBoxes(screen, view, content);
     return screen.root();
 }
 

@@ -29,6 +29,7 @@
 #include "rules/UserService.h"
 #include "shop/ShopBuyElementView.h"
 #include "shop/ShopGachaPanelView.h"
+#include "shop/ShopLayout.h"
 #include "shop/ShopMatchPanelView.h"
 
 namespace ZUV::Views {
@@ -256,18 +257,8 @@ void ShopPanelView::Close() {
 
 namespace {
 
-Engine::UI::Text* Sized(const ScreenBuilder& screen, const std::string& name, Engine::GameObject* parent, Engine::Vector2 position,
-                        int fontSize, float width) {
-    return GachaRecipeLayout::SizedLabel(screen, name, parent, position, fontSize, width);
-}
-
-template <class Handler>
-Engine::GameObject* BoundButton(const ScreenBuilder& screen, ShopPanelView* view, const std::string& name, Engine::GameObject* parent,
-                                const std::string& sprite, Engine::Vector2 position, Handler handler) {
-    Engine::UI::Button* button = screen.Button(name, parent, sprite, position);
-    button->onClick.Subscribe([view, handler] { (view->*handler)(); });
-    return button->gameObject();
-}
+using ShopLayout::BoundButton;
+using ShopLayout::Sized;
 
 void BuildSlots(const ScreenBuilder& screen, ShopPanelView* view, Engine::GameObject* content) {
     view->ShopBuyRemainTimeText = Sized(screen, "ShopBuyRemainTimeText", content, {0, 430}, 40, 700);

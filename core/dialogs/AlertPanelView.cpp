@@ -25,7 +25,7 @@ void AlertPanelView::OnConfirmButtonClick() {
 Engine::GameObject* AlertPanelView::Build(Engine::GameObject* parent) {
     ScreenBuilder screen("AlertPanelView", parent);
     auto* view = screen.root()->AddComponent<AlertPanelView>();
-    DrawAbovePanels(screen.root());
+    screen.DrawAt(kNoticeSortingOrder);
     Engine::GameObject* content = BuildPopup(screen, view);
     view->AlertText = screen.Label("AlertText", content, {0, 80}, 48);
     Engine::UI::Button* confirm = screen.Button("ConfirmButton", content, "button_confirm", {0, -200});

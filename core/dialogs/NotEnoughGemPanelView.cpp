@@ -55,7 +55,7 @@ void NotEnoughGemPanelView::RefreshLanguage() {
 Engine::GameObject* NotEnoughGemPanelView::Build(Engine::GameObject* parent) {
     ScreenBuilder screen("NotEnoughGemPanelView", parent);
     auto* view = screen.root()->AddComponent<NotEnoughGemPanelView>();
-    DrawAbovePanels(screen.root());
+    screen.DrawAt(kNoticeSortingOrder);
     Engine::GameObject* content = BuildPopup(screen, view);
     view->TitleText = screen.Label("TitleText", content, {0, 250}, 52);
     Engine::GameObject* grid = Engine::UI::CreateUIObject("ElementGrid", content);

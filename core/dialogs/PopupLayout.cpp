@@ -5,17 +5,10 @@
 #include "core/animation/UIAnimation.h"
 #include "platform/GameObject.h"
 #include "platform/ui/Button.h"
-#include "platform/ui/Canvas.h"
 #include "platform/ui/CanvasGroup.h"
 #include "platform/ui/Image.h"
 
 namespace ZUV::Views {
-
-void DrawAbovePanels(Engine::GameObject* root) {
-    auto* canvas = root->AddComponent<Engine::UI::Canvas>();
-    canvas->SetOverrideSorting(true);
-    canvas->SetSortingOrder(kNoticeSortingOrder);
-}
 
 Engine::GameObject* BuildPopup(const ScreenBuilder& screen, BasePanelView* panel) {
     screen.Stretched("Backdrop", screen.root())->AddComponent<Engine::UI::Image>()->SetColor({0, 0, 0, 0.6f});

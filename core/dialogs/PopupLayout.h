@@ -18,7 +18,6 @@ class BasePanelView;
 
 // Notices that open over the full-screen panels, which draw above the animated backdrop.
 constexpr int kNoticeSortingOrder = 20;
-void DrawAbovePanels(Engine::GameObject* root);
 
 // The frame every dialog shares: a dimmed backdrop that takes the taps, a board that fades in
 // and a close button. Returns the board's content, where the dialog adds its own widgets.

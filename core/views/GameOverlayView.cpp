@@ -200,6 +200,7 @@ void GameOverlayView::CheckHideInfoOverlay() {
 
 Engine::GameObject* GameOverlayView::Build(Engine::GameObject* parent) {
     ScreenBuilder screen("GameOverlayView", parent);
+    screen.DrawAt(kSortingOrder);
     auto* view = screen.root()->AddComponent<GameOverlayView>();
 
     view->TagInfoOverlay = Bubble(screen, "TagInfoOverlay", screen.root());

@@ -22,6 +22,9 @@ namespace ZUV::Views {
 class GameOverlayView : public BaseUIView {
 public:
     static constexpr const char* kResourcePath = "Views/UI/GameOverlayView";
+    // Over the full-screen panels, so that a fade hides them and the blocker holds their buttons;
+    // beneath the notices and the tutorial's steps, which must stay tappable.
+    static constexpr int kSortingOrder = 15;
     static constexpr const char* kMagicPowderSkeletonPath =
         "Animations/SkeletonData/UI/magic_powder_cutscene_SkeletonData";
 

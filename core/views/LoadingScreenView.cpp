@@ -54,6 +54,7 @@ void LoadingScreenView::PlayCloseAnimation() {
 
 Engine::GameObject* LoadingScreenView::Build(Engine::GameObject* parent) {
     ScreenBuilder screen("LoadingScreenView", parent);
+    screen.DrawAt(kSortingOrder);
     auto* view = screen.root()->AddComponent<LoadingScreenView>();
     Engine::GameObject* content = screen.Stretched("Content", screen.root());
     view->Content = content->AddComponent<Engine::UI::CanvasGroup>();

@@ -18,6 +18,8 @@ class LoadingScreenView : public BasePanelView {
 public:
     static constexpr const char* kResourcePath = "Views/UI/LoadingScreenView";
     static constexpr float kSwapPeriod = 0.4f;
+    // Over every screen, those on canvases of their own too.
+    static constexpr int kSortingOrder = 50;
 
     Engine::Ref<Engine::UI::CanvasGroup> Content;
     Engine::Ref<Engine::UI::Image> LoadingSprite;

@@ -3,6 +3,7 @@
 #include "platform/GameObject.h"
 #include "platform/resources/SpriteTable.h"
 #include "platform/ui/Button.h"
+#include "platform/ui/Canvas.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Text.h"
@@ -15,6 +16,12 @@ constexpr float kLabelWidth = 900;
 
 ScreenBuilder::ScreenBuilder(const std::string& name, Engine::GameObject* parent)
     : root_(Stretched(name, parent)) {}
+
+void ScreenBuilder::DrawAt(int sortingOrder) const {
+    auto* canvas = root_->AddComponent<Engine::UI::Canvas>();
+    canvas->SetOverrideSorting(true);
+    canvas->SetSortingOrder(sortingOrder);
+}
 
 Engine::GameObject* ScreenBuilder::Stretched(const std::string& name, Engine::GameObject* parent) const {
     Engine::GameObject* object = Engine::UI::CreateUIObject(name, parent);

@@ -19,6 +19,8 @@ public:
     ScreenBuilder(const std::string& name, Engine::GameObject* parent);
 
     Engine::GameObject* root() const { return root_; }
+    // Draws the screen on a canvas of its own, above every screen of a lower `sortingOrder`.
+    void DrawAt(int sortingOrder) const;
 
     // An object covering its parent.
     Engine::GameObject* Stretched(const std::string& name, Engine::GameObject* parent) const;

@@ -5,8 +5,10 @@
 #include <string>
 #include <vector>
 
+#include "core/dialogs/PopupLayout.h"
 #include "core/views/Atlas.h"
 #include "core/views/GameOverlayView.h"
+#include "core/views/ScreenBuilder.h"
 #include "core/services/SceneService.h"
 #include "core/views/ViewManager.h"
 #include "core/ViewPrefabs.h"
@@ -163,6 +165,23 @@ TEST_F(GameOverlayTest, TapsReachNothingBeneathABlockingLayer) {
     EXPECT_FALSE(tapped());
     Frames(60);
     EXPECT_TRUE(tapped());
+}
+
+// Full-screen panels draw on canvases of their own: a fade must still cover them and the blocker
+// hold their buttons, while a notice over them stays tappable.
+TEST_F(GameOverlayTest, TheBlockerHoldsThePanelsOnTheirOwnCanvasesButNotTheNotices) {
+    const ScreenBuilder panel("Panel", canvas);
+    panel.DrawAt(10);
+    MakeButton("OnPanel", panel.root());
+    overlay->ShowUIBlocker();
+    Click(At(0, 0));
+    EXPECT_TRUE(clicks.empty());
+
+    const ScreenBuilder notice("Notice", canvas);
+    notice.DrawAt(ZUV::Views::kNoticeSortingOrder);
+    MakeButton("OnNotice", notice.root());
+    Click(At(0, 0));
+    EXPECT_EQ(clicks, std::vector<std::string>{"OnNotice"});
 }
 
 TEST_F(GameOverlayTest, SceneSwitchEndsByMapType) {

@@ -308,8 +308,8 @@ TEST_F(ChefChallengeBoardTest, TheBubbleTypesItsTextThenLeadsToTheBoard) {
     ASSERT_EQ(Run("wait 0.5"), "");
     EXPECT_TRUE(Board()->IsShowing()) << "behind the fast black-out";
 
-    // Over the open board the bubble only closes.
-    ASSERT_EQ(Run("tap " + kBoard + "Content/ChallengeBubbleButton\nwait 2\n"
+    // Over the open board, once the black-out has lifted, the bubble only closes.
+    ASSERT_EQ(Run("wait 1\ntap " + kBoard + "Content/ChallengeBubbleButton\nwait 2\n"
                   "tap Canvas/ChefChallengeBubbleView/ContinueButton\nwait 0.6\n"
                   "tap Canvas/ChefChallengeBubbleView/ContinueButton\nwait 1"),
               "");

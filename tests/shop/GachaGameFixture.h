@@ -7,6 +7,7 @@
 #include "data/business/ShopGachaConfig.h"
 #include "data/business/UserIngredient.h"
 #include "data/business/UserShopGacha.h"
+#include "shop/GachaGame.h"
 #include "tests/rules/RulesTestSupport.h"
 #include "tests/shop/ShopFixture.h"
 
@@ -39,6 +40,17 @@ protected:
     }
     // The tutorial of a second game: every shop step is behind the player.
     void FinishGuidedGame() { FinishTutorial({"PatternHintDialog", "PatternHintArrow", "AddStepDialog", "FinishShopDialog", "FinishDialog"}); }
+    // The winnings as "id xN" or "Currency xN", with " (bonus)" where a buff doubled them.
+    static std::string ResultsOf(const ZUV::Services::GachaGame& game) {
+        std::string text;
+        for (const auto& entry : game.ResultEntries()) {
+            if (!text.empty()) text += ", ";
+            text += entry.Ingredient ? std::to_string(entry.Ingredient->IngredientId()) + " x" + std::to_string(entry.IngredientQuantity)
+                                     : *entry.CurrencyType + " x" + std::to_string(entry.CurrencyAmount);
+            if (game.WithBonus(entry)) text += " (bonus)";
+        }
+        return text;
+    }
     static std::vector<std::uint8_t> Zeros(int count) { return std::vector<std::uint8_t>(static_cast<std::size_t>(count), 0); }
 
     ZUV::Business::UserShopGacha& PatternMachine() { return *service->GetUserShopGacha(1); }

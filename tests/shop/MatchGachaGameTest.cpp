@@ -32,16 +32,7 @@ protected:
         EXPECT_EQ(game.TurnCard(first).Result, Kind::First);
         return game.TurnCard(second);
     }
-    std::string Results() {
-        std::string text;
-        for (const auto& entry : game.ResultEntries()) {
-            if (!text.empty()) text += ", ";
-            text += entry.Ingredient ? std::to_string(entry.Ingredient->IngredientId()) + " x" + std::to_string(entry.IngredientQuantity)
-                                     : *entry.CurrencyType + " x" + std::to_string(entry.CurrencyAmount);
-            if (game.WithBonus(entry)) text += " (bonus)";
-        }
-        return text;
-    }
+    std::string Results() const { return ResultsOf(game); }
 
     MatchGachaGame game{nullptr};  // made once the service is up
 };

@@ -38,16 +38,7 @@ protected:
     void Turn(std::initializer_list<int> cards) {
         for (int card : cards) ASSERT_TRUE(game.TurnCard(card).Accepted) << "card " << card;
     }
-    std::string Results() {
-        std::string text;
-        for (const auto& entry : game.ResultEntries()) {
-            if (!text.empty()) text += ", ";
-            text += entry.Ingredient ? std::to_string(entry.Ingredient->IngredientId()) + " x" + std::to_string(entry.IngredientQuantity)
-                                     : *entry.CurrencyType + " x" + std::to_string(entry.CurrencyAmount);
-            if (game.WithBonus(entry)) text += " (bonus)";
-        }
-        return text;
-    }
+    std::string Results() const { return ResultsOf(game); }
 
     PatternGachaGame game{nullptr};  // made once the service is up
 };

@@ -3,6 +3,8 @@
 #include <string>
 #include <vector>
 
+#include "core/views/GameOverlayView.h"
+#include "data/business/UserData.h"
 #include "data/business/UserIngredient.h"
 #include "shop/ShopGachaPanelView.h"
 #include "shop/ShopGachaResultView.h"
@@ -118,6 +120,21 @@ TEST_F(ShopGachaPanelTest, AMachineWithoutEnergyGivesNoGameAndNoNextOne) {
     EXPECT_TRUE(Panel().ResultContainer.IsOpen());
     EXPECT_FALSE(Panel().ContinueContainer->activeSelf());
     EXPECT_EQ(Panel().CannotContinueText->text(), service->GetUIText("ShopGachaPanelText11"));
+}
+
+// A next game whose draw finds nothing for the player's level hands the screen back: the
+// restart's blocker goes as the empty result box opens, and confirm leaves.
+TEST_F(ShopGachaPanelTest, ANextGameThatDrawsNothingLeavesTheResultBoxTappable) {
+    OpenGame();
+    ASSERT_TRUE(Game().Playing());
+    service->UserData()->SetDinerLevel(999);  // no pattern pair is drawn that high
+    Panel().OnRestartButtonClick();
+    Taps("wait 3");
+    EXPECT_FALSE(Game().Playing());
+    ASSERT_TRUE(Panel().ResultContainer.IsOpen());
+    EXPECT_FALSE(Views()->GameOverlayView->UIBlockerOverlay->activeSelf());
+    Taps(std::string("tap ") + kGame + "ResultContainer/ResultContainerContent/ConfirmResultButton\nwait 3");
+    EXPECT_FALSE(Panel().IsShowing());
 }
 
 }  // namespace
