@@ -9,10 +9,10 @@
 #include "data/business/UserChefChallengeRecipe.h"
 #include "data/business/UserRecipe.h"
 #include "events/ChefChallengeRecipeDetailPanelView.h"
+#include "events/EventLayout.h"
 #include "kitchen/GachaRecipeLayout.h"
 #include "platform/GameObject.h"
 #include "platform/Transform.h"
-#include "platform/anim/TargetTweens.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/RectTransform.h"
@@ -26,11 +26,6 @@ namespace {
 constexpr int kStarCount = 5;
 
 }  // namespace
-
-ChefChallengeRequirement ChefChallengeElementView::Requirement() const {
-    return {TopText.Get(),         TopRatingText.Get(),   AnyIcon.Get(),     OneTagContainer.Get(),
-            OneTagIcon.Get(),      TwoTagContainer.Get(), TwoTagIcon1.Get(), TwoTagIcon2.Get()};
-}
 
 void ChefChallengeElementView::Resubscribe() {
     ClearDisposables();
@@ -54,18 +49,14 @@ void ChefChallengeElementView::UpdateLayout(bool forceInitState) {
 }
 
 void ChefChallengeElementView::ShowRecipeIcon() {
-    auto* manager = ViewManager();
     const auto& recipe = UserRecipe ? UserRecipe->Recipe() : UserChefChallengeRecipe->Recipe();
-    if (const auto sprite = manager->GetRecipeSprite(recipe ? recipe->Icon() : std::string())) RecipeIcon->SetSprite(*sprite);
-    RecipeIcon->SetNativeSize();
+    EventLayout::SetRecipeIcon(ViewManager(), RecipeIcon.Get(), recipe.get());
     RecipeIcon->gameObject()->SetActive(true);
-    manager->UpdateRecipeIconPosition(RecipeIcon.Get(), nullptr);
 }
 
 void ChefChallengeElementView::DrawFilled() {
     UserRecipe = UserService()->GetUserRecipe(UserChefChallengeRecipe->RecipeId());
-    const ChefChallengeRequirement requirement = Requirement();
-    requirement.Clear();
+    ClearRequirement();
     ShowRecipeIcon();
     ShinyFrame->SetActive(UserChefChallengeRecipe->Shiny());
     ShinyEffect->SetActive(UserChefChallengeRecipe->Shiny());
@@ -77,44 +68,24 @@ void ChefChallengeElementView::DrawFilled() {
 void ChefChallengeElementView::DrawOpen() {
     const auto& chefChallengeRecipe = UserChefChallengeRecipe->ChefChallengeRecipe();
     if (!chefChallengeRecipe) return;
-    const ChefChallengeRequirement requirement = Requirement();
-    requirement.Clear();
+    ClearRequirement();
     for (Engine::GameObject* hidden : {RecipeIcon->gameObject(), ShinyFrame.Get(), ShinyEffect.Get()})
         hidden->SetActive(false);
     const auto& service = UserService();
-    auto* manager = ViewManager();
     const std::string& kind = chefChallengeRecipe->ChefChallengeType();
+    if (kind == "SpecificDish" || kind == "RandomOwnedDish") {
+        UserRecipe = service->GetUserRecipe(UserChefChallengeRecipe->RecipeId());
+        ShowRating(chefChallengeRecipe->Rating());
+        ShowRecipeIcon();
+        return;
+    }
     const auto tag = service->GetTag(chefChallengeRecipe->ReferenceId());
     const auto tool = service->GetTool(chefChallengeRecipe->ToolType(), 1);
-    if (kind == "NewDish") {
-        requirement.ShowTopText(service->GetUIText("NewDishText"));
-        requirement.ShowTagAndTool(manager, tag.get(), tool.get());
-    } else if (kind == "Dish") {
-        requirement.ShowRating(chefChallengeRecipe->Rating());
-        requirement.ShowTagAndTool(manager, tag.get(), tool.get());
-    } else if (kind == "ShinyDish") {
-        requirement.ShowTopText(service->GetUIText("ShinyDishText"));
-        requirement.ShowShiny(manager);
-    } else if (kind == "MagicPowderDish") {
-        requirement.ShowRating(chefChallengeRecipe->Rating());
-        requirement.ShowMagicPowder(manager);
-    } else if (kind == "SpecificDish" || kind == "RandomOwnedDish") {
-        UserRecipe = service->GetUserRecipe(UserChefChallengeRecipe->RecipeId());
-        requirement.ShowRating(chefChallengeRecipe->Rating());
-        ShowRecipeIcon();
-    }
+    ShowRequirement(ViewManager(), *service, kind, chefChallengeRecipe->Rating(), tag.get(), tool.get());
 }
 
-void ChefChallengeElementView::PlayCompleteAnimation() { StartRoutine(CompleteAnimation()); }
-
-Engine::Routine ChefChallengeElementView::CompleteAnimation() {
-    UpdateLayout(true);
-    co_await Engine::RealSeconds(0.5);
-    Engine::TweenScale(transform(), 0.8f, 0.3f).SetEase(Engine::Ease::OutQuad).SetUnscaled();
-    co_await Engine::RealSeconds(0.31);
-    if (auto* sound = SoundManager()) sound->Play("SFX_level_board_item");
-    UpdateLayout(false);
-    Engine::TweenScale(transform(), 1, 0.3f).SetEase(Engine::Ease::OutBack, 7).SetUnscaled();
+void ChefChallengeElementView::PlayCompleteAnimation() {
+    StartRoutine(EventLayout::SlotFillAnimation(this, [this](bool forceInitState) { UpdateLayout(forceInitState); }));
 }
 
 void ChefChallengeElementView::OnRecipeButtonClick() {
@@ -144,15 +115,7 @@ Engine::GameObject* ChefChallengeElementView::Build(Engine::GameObject* parent) 
         image->GetComponent<Engine::UI::Image>()->SetRaycastTarget(false);
     view->ShinyEffect = screen.Picture("ShinyEffect", content, "challenge_shiny_effect", {0, 20})->gameObject();
     view->RecipeIcon = screen.Picture("RecipeIcon", content, "recipe_dummy", {0, 20});
-    const auto requirement = ChefChallengeRequirement::Build(screen, content, {0, 110}, {0, 10});
-    view->TopText = requirement.TopText;
-    view->TopRatingText = requirement.TopRatingText;
-    view->AnyIcon = requirement.AnyIcon;
-    view->OneTagContainer = requirement.OneTagContainer;
-    view->OneTagIcon = requirement.OneTagIcon;
-    view->TwoTagContainer = requirement.TwoTagContainer;
-    view->TwoTagIcon1 = requirement.TwoTagIcon1;
-    view->TwoTagIcon2 = requirement.TwoTagIcon2;
+    view->BuildRequirement(screen, content, {0, 110}, {0, 10});
     // The stars belong to the filled look.
     Engine::GameObject* stars = screen.Placed("RatingStarList", view->CompleteBackground.Get(), {0, -110});
     for (int i = 0; i < kStarCount; ++i) {

@@ -9,7 +9,6 @@
 
 namespace Engine::UI {
 class Image;
-class Text;
 }  // namespace Engine::UI
 
 namespace ZUV::Business {
@@ -21,7 +20,7 @@ namespace ZUV::Views {
 
 // One slot of the chef challenge board: what it asks for while open, the dish that filled it
 // once filled.
-class ChefChallengeElementView : public BaseElementView {
+class ChefChallengeElementView : public BaseElementView, public ChefChallengeRequirement {
 public:
     static constexpr const char* kResourcePath = "Views/UI/ChefChallengeElementView";
 
@@ -33,15 +32,7 @@ public:
     Engine::Ref<Engine::GameObject> NotCompleteBackground;
     Engine::Ref<Engine::GameObject> ShinyFrame;
     Engine::Ref<Engine::GameObject> ShinyEffect;
-    Engine::Ref<Engine::UI::Text> TopText;
-    Engine::Ref<Engine::UI::Text> TopRatingText;
     Engine::Ref<Engine::UI::Image> RecipeIcon;
-    Engine::Ref<Engine::UI::Image> AnyIcon;
-    Engine::Ref<Engine::GameObject> OneTagContainer;
-    Engine::Ref<Engine::UI::Image> OneTagIcon;
-    Engine::Ref<Engine::GameObject> TwoTagContainer;
-    Engine::Ref<Engine::UI::Image> TwoTagIcon1;
-    Engine::Ref<Engine::UI::Image> TwoTagIcon2;
     std::vector<Engine::Ref<Engine::UI::Image>> RatingStarList;
 
     // Shown only for a slot with a requirement; follows the slot's filling.
@@ -58,8 +49,6 @@ private:
     void DrawFilled();
     void DrawOpen();
     void ShowRecipeIcon();
-    ChefChallengeRequirement Requirement() const;
-    Engine::Routine CompleteAnimation();
 };
 
 }  // namespace ZUV::Views

@@ -11,6 +11,7 @@
 #include "events/ChefChallengeBubbleView.h"
 #include "events/ChefChallengeElementView.h"
 #include "events/ChefChallengeTransitionOverlayView.h"
+#include "events/EventLayout.h"
 #include "kitchen/GachaRecipeLayout.h"
 #include "menus/RewardElementView.h"
 #include "platform/GameObject.h"
@@ -208,7 +209,9 @@ void ChefChallengePanelView::OnCloseButtonClick() {
     ViewManager()->HideAnimatedBackground();
 }
 
+// A routine that shows the blocker hides it again only while the board stays open.
 void ChefChallengePanelView::OnBackButtonClick() {
+    if (EventLayout::InputBlocked(ViewManager())) return;
     if (UserService()->CanCompleteChefChallenge()) {
         if (CompleteContainer->gameObject()->activeInHierarchy() && CompleteButton->activeInHierarchy())
             OnCompleteButtonClick();

@@ -16,11 +16,6 @@
 
 namespace ZUV::Views {
 
-ChefChallengeRequirement ChefChallengeRecipeDetailPanelView::Requirement() const {
-    return {TopText.Get(),         TopRatingText.Get(),   AnyIcon.Get(),     OneTagContainer.Get(),
-            OneTagIcon.Get(),      TwoTagContainer.Get(), TwoTagIcon1.Get(), TwoTagIcon2.Get()};
-}
-
 void ChefChallengeRecipeDetailPanelView::Init(const Business::UserChefChallengeRecipe& userChefChallengeRecipe) {
     ClearDisposables();
     const auto& requirement = userChefChallengeRecipe.ChefChallengeRecipe();
@@ -46,29 +41,13 @@ void ChefChallengeRecipeDetailPanelView::Init(const Business::UserEventChallenge
 
 void ChefChallengeRecipeDetailPanelView::Draw(const std::string& kind, int rating, int tagId,
                                               const std::string& toolType) {
-    const ChefChallengeRequirement requirement = Requirement();
-    requirement.Clear();
+    ClearRequirement();
     DescriptionText->SetText("");
     const auto& service = UserService();
-    auto* manager = ViewManager();
     const auto tag = service->GetTag(tagId);
     const auto tool = service->GetTool(toolType, 1);
-    if (kind == "NewDish") {
-        requirement.ShowTopText(service->GetUIText("NewDishText"));
-        requirement.ShowTagAndTool(manager, tag.get(), tool.get());
-    } else if (kind == "Dish" || kind == "EventRegionDish" || kind == "EventIngredientDish") {
-        requirement.ShowRating(rating);
-        requirement.ShowTagAndTool(manager, tag.get(), tool.get());
-    } else if (kind == "ShinyDish") {
-        requirement.ShowTopText(service->GetUIText("ShinyDishText"));
-        requirement.ShowShiny(manager);
-    } else if (kind == "MagicPowderDish") {
-        requirement.ShowRating(rating);
-        requirement.ShowMagicPowder(manager);
-    } else {
-        return;
-    }
-    DescriptionText->SetText(ChefChallengeDescription(*service, kind, rating, tag.get(), tool.get()));
+    if (ShowRequirement(ViewManager(), *service, kind, rating, tag.get(), tool.get()))
+        DescriptionText->SetText(ChefChallengeDescription(*service, kind, rating, tag.get(), tool.get()));
 }
 
 Engine::GameObject* ChefChallengeRecipeDetailPanelView::Build(Engine::GameObject* parent) {
@@ -77,15 +56,7 @@ Engine::GameObject* ChefChallengeRecipeDetailPanelView::Build(Engine::GameObject
     GachaRecipeLayout::DrawAbove(screen.root(), kSortingOrder);
     Engine::GameObject* content = BuildPopup(screen, view);
     screen.Picture("Cell", content, "challenge_cell_open", {0, 90});
-    const auto requirement = ChefChallengeRequirement::Build(screen, content, {0, 200}, {0, 80});
-    view->TopText = requirement.TopText;
-    view->TopRatingText = requirement.TopRatingText;
-    view->AnyIcon = requirement.AnyIcon;
-    view->OneTagContainer = requirement.OneTagContainer;
-    view->OneTagIcon = requirement.OneTagIcon;
-    view->TwoTagContainer = requirement.TwoTagContainer;
-    view->TwoTagIcon1 = requirement.TwoTagIcon1;
-    view->TwoTagIcon2 = requirement.TwoTagIcon2;
+    view->BuildRequirement(screen, content, {0, 200}, {0, 80});
     view->DescriptionText = GachaRecipeLayout::SizedLabel(screen, "DescriptionText", content, {0, -170}, 40, 760);
     return screen.root();
 }

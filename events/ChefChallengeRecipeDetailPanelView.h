@@ -4,7 +4,6 @@
 #include "platform/Object.h"
 
 namespace Engine::UI {
-class Image;
 class Text;
 }  // namespace Engine::UI
 
@@ -17,20 +16,12 @@ namespace ZUV::Views {
 
 // What an open challenge slot that names no recipe asks for, in icons and one sentence; serves
 // the chef challenge's slots and the event guests' slots.
-class ChefChallengeRecipeDetailPanelView : public BasePanelView {
+class ChefChallengeRecipeDetailPanelView : public BasePanelView, public ChefChallengeRequirement {
 public:
     static constexpr const char* kResourcePath = "Views/UI/ChefChallengeRecipeDetailPanelView";
     // Above the board it is opened from.
     static constexpr int kSortingOrder = 12;
 
-    Engine::Ref<Engine::UI::Text> TopText;
-    Engine::Ref<Engine::UI::Text> TopRatingText;
-    Engine::Ref<Engine::UI::Image> AnyIcon;
-    Engine::Ref<Engine::GameObject> OneTagContainer;
-    Engine::Ref<Engine::UI::Image> OneTagIcon;
-    Engine::Ref<Engine::GameObject> TwoTagContainer;
-    Engine::Ref<Engine::UI::Image> TwoTagIcon1;
-    Engine::Ref<Engine::UI::Image> TwoTagIcon2;
     Engine::Ref<Engine::UI::Text> DescriptionText;
 
     // The caller shows the panel first.
@@ -40,7 +31,6 @@ public:
     static Engine::GameObject* Build(Engine::GameObject* parent);
 
 private:
-    ChefChallengeRequirement Requirement() const;
     // Any kind but the shown ones leaves the panel empty.
     void Draw(const std::string& kind, int rating, int tagId, const std::string& toolType);
 };

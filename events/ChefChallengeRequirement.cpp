@@ -33,29 +33,48 @@ int ShownRating(int rating) { return rating == 0 ? 1 : rating; }
 
 }  // namespace
 
-ChefChallengeRequirement ChefChallengeRequirement::Build(const ScreenBuilder& screen, Engine::GameObject* parent,
-                                                         Engine::Vector2 corner, Engine::Vector2 icons) {
-    ChefChallengeRequirement widgets;
-    widgets.TopText = GachaRecipeLayout::SizedLabel(screen, "TopText", parent, corner, 30, 260);
-    widgets.TopRatingText = GachaRecipeLayout::SizedLabel(screen, "TopRatingText", parent, corner, 36, 120);
+void ChefChallengeRequirement::BuildRequirement(const ScreenBuilder& screen, Engine::GameObject* parent,
+                                                Engine::Vector2 corner, Engine::Vector2 icons) {
+    TopText = GachaRecipeLayout::SizedLabel(screen, "TopText", parent, corner, 30, 260);
+    TopRatingText = GachaRecipeLayout::SizedLabel(screen, "TopRatingText", parent, corner, 36, 120);
     // The corner's number counts stars.
-    Engine::UI::Image* star = screen.Picture("RatingStar", widgets.TopRatingText->gameObject(), "icon_star", {-44, 0});
+    Engine::UI::Image* star = screen.Picture("RatingStar", TopRatingText->gameObject(), "icon_star", {-44, 0});
     star->SetRaycastTarget(false);
     Engine::UI::RectTransform::Of(star->gameObject())->SetSizeDelta({40, 40});
-    widgets.AnyIcon = screen.Picture("AnyIcon", parent, "challenge_icon_shiny", icons);
-    widgets.OneTagContainer = screen.Placed("OneTagContainer", parent, icons);
-    widgets.OneTagIcon = screen.Picture("OneTagIcon", widgets.OneTagContainer, "tag_global", {0, 0});
-    widgets.TwoTagContainer = screen.Placed("TwoTagContainer", parent, icons);
-    widgets.TwoTagIcon1 = screen.Picture("TwoTagIcon1", widgets.TwoTagContainer, "tag_global", {-50, 0});
-    widgets.TwoTagIcon2 = screen.Picture("TwoTagIcon2", widgets.TwoTagContainer, "tool_pan_1", {50, 0});
-    return widgets;
+    AnyIcon = screen.Picture("AnyIcon", parent, "challenge_icon_shiny", icons);
+    OneTagContainer = screen.Placed("OneTagContainer", parent, icons);
+    OneTagIcon = screen.Picture("OneTagIcon", OneTagContainer.Get(), "tag_global", {0, 0});
+    TwoTagContainer = screen.Placed("TwoTagContainer", parent, icons);
+    TwoTagIcon1 = screen.Picture("TwoTagIcon1", TwoTagContainer.Get(), "tag_global", {-50, 0});
+    TwoTagIcon2 = screen.Picture("TwoTagIcon2", TwoTagContainer.Get(), "tool_pan_1", {50, 0});
 }
 
-void ChefChallengeRequirement::Clear() const {
+void ChefChallengeRequirement::ClearRequirement() const {
     TopText->SetText("");
-    for (Engine::GameObject* hidden : {TopRatingText->gameObject(), AnyIcon->gameObject(), OneTagContainer,
-                                       TwoTagContainer})
+    for (Engine::GameObject* hidden : {TopRatingText->gameObject(), AnyIcon->gameObject(), OneTagContainer.Get(),
+                                       TwoTagContainer.Get()})
         hidden->SetActive(false);
+}
+
+bool ChefChallengeRequirement::ShowRequirement(Managers::ViewManager* viewManager, Services::UserService& service,
+                                               const std::string& kind, int rating, const Business::Tag* tag,
+                                               const Business::Tool* tool) const {
+    if (kind == "NewDish") {
+        TopText->SetText(service.GetUIText("NewDishText"));
+        ShowTagAndTool(viewManager, tag, tool);
+    } else if (kind == "Dish" || kind == "EventRegionDish" || kind == "EventIngredientDish") {
+        ShowRating(rating);
+        ShowTagAndTool(viewManager, tag, tool);
+    } else if (kind == "ShinyDish") {
+        TopText->SetText(service.GetUIText("ShinyDishText"));
+        ShowShiny(viewManager);
+    } else if (kind == "MagicPowderDish") {
+        ShowRating(rating);
+        ShowMagicPowder(viewManager);
+    } else {
+        return false;
+    }
+    return true;
 }
 
 void ChefChallengeRequirement::ShowRating(int rating) const {
@@ -63,29 +82,27 @@ void ChefChallengeRequirement::ShowRating(int rating) const {
     TopRatingText->gameObject()->SetActive(true);
 }
 
-void ChefChallengeRequirement::ShowTopText(const std::string& text) const { TopText->SetText(text); }
-
 void ChefChallengeRequirement::ShowShiny(Managers::ViewManager* viewManager) const {
-    SetIcon(viewManager, AnyIcon, "challenge_icon_shiny");
+    SetIcon(viewManager, AnyIcon.Get(), "challenge_icon_shiny");
     AnyIcon->gameObject()->SetActive(true);
 }
 
 void ChefChallengeRequirement::ShowMagicPowder(Managers::ViewManager* viewManager) const {
-    SetIcon(viewManager, OneTagIcon, "icon_magicpowder");
+    SetIcon(viewManager, OneTagIcon.Get(), "icon_magicpowder");
     OneTagContainer->SetActive(true);
 }
 
 void ChefChallengeRequirement::ShowTagAndTool(Managers::ViewManager* viewManager, const Business::Tag* tag,
                                               const Business::Tool* tool) const {
     if (tag && tool) {
-        SetIcon(viewManager, TwoTagIcon1, tag->Icon());
-        SetIcon(viewManager, TwoTagIcon2, tool->Icon());
+        SetIcon(viewManager, TwoTagIcon1.Get(), tag->Icon());
+        SetIcon(viewManager, TwoTagIcon2.Get(), tool->Icon());
         TwoTagContainer->SetActive(true);
         return;
     }
     // A requirement for any dish has nothing to picture.
     if (!tag && !tool) return;
-    SetIcon(viewManager, OneTagIcon, tag ? tag->Icon() : tool->Icon());
+    SetIcon(viewManager, OneTagIcon.Get(), tag ? tag->Icon() : tool->Icon());
     OneTagContainer->SetActive(true);
 }
 

@@ -1,8 +1,8 @@
 #pragma once
-#include <memory>
 #include <string>
 
 #include "platform/Math.h"
+#include "platform/Object.h"
 
 class ScreenBuilder;
 
@@ -29,27 +29,32 @@ class UserService;
 
 namespace ZUV::Views {
 
-// The corner and the icons that tell what a challenge slot asks for, shared by the board's
-// cells and the requirement panel.
+// The corner and the icons that tell what a challenge slot asks for, kept as part of themselves by the
+// chef and event challenge cells and by the requirement panel.
 struct ChefChallengeRequirement {
-    Engine::UI::Text* TopText = nullptr;
-    Engine::UI::Text* TopRatingText = nullptr;
-    Engine::UI::Image* AnyIcon = nullptr;
-    Engine::GameObject* OneTagContainer = nullptr;
-    Engine::UI::Image* OneTagIcon = nullptr;
-    Engine::GameObject* TwoTagContainer = nullptr;
-    Engine::UI::Image* TwoTagIcon1 = nullptr;
-    Engine::UI::Image* TwoTagIcon2 = nullptr;
+    Engine::Ref<Engine::UI::Text> TopText;
+    Engine::Ref<Engine::UI::Text> TopRatingText;
+    Engine::Ref<Engine::UI::Image> AnyIcon;
+    Engine::Ref<Engine::GameObject> OneTagContainer;
+    Engine::Ref<Engine::UI::Image> OneTagIcon;
+    Engine::Ref<Engine::GameObject> TwoTagContainer;
+    Engine::Ref<Engine::UI::Image> TwoTagIcon1;
+    Engine::Ref<Engine::UI::Image> TwoTagIcon2;
 
     // The widgets under `parent`, the corner at `corner` and the icons at `icons`.
-    static ChefChallengeRequirement Build(const ScreenBuilder& screen, Engine::GameObject* parent,
-                                          Engine::Vector2 corner, Engine::Vector2 icons);
+    void BuildRequirement(const ScreenBuilder& screen, Engine::GameObject* parent, Engine::Vector2 corner,
+                          Engine::Vector2 icons);
 
     // Empties the top text and hides the rest.
-    void Clear() const;
+    void ClearRequirement() const;
+    // Draws "NewDish", "Dish" and its event kinds, "ShinyDish" and "MagicPowderDish"; false for another kind,
+    // which draws nothing.
+    bool ShowRequirement(Managers::ViewManager* viewManager, Services::UserService& service, const std::string& kind,
+                         int rating, const Business::Tag* tag, const Business::Tool* tool) const;
     // A rating of 0 reads as 1 here.
     void ShowRating(int rating) const;
-    void ShowTopText(const std::string& text) const;
+
+private:
     void ShowShiny(Managers::ViewManager* viewManager) const;
     void ShowMagicPowder(Managers::ViewManager* viewManager) const;
     // Both icons when both exist, else the tag's, else the tool's.

@@ -19,6 +19,7 @@
 #include "data/business/UserChefChallengeRecipe.h"
 #include "data/business/UserCustomizationSpot.h"
 #include "data/business/UserData.h"
+#include "events/EventLayout.h"
 #include "events/TypedText.h"
 #include "kitchen/GachaRecipeLayout.h"
 #include "kitchen/HUDView.h"
@@ -133,13 +134,6 @@ std::vector<std::shared_ptr<Business::Recipe>> ChefChallengeTransitionOverlayVie
     return dishes;
 }
 
-void ChefChallengeTransitionOverlayView::ShowDish(Engine::UI::Image* icon, const std::shared_ptr<Business::Recipe>& recipe) {
-    auto* manager = ViewManager();
-    if (const auto sprite = manager->GetRecipeSprite(recipe ? recipe->Icon() : std::string())) icon->SetSprite(*sprite);
-    icon->SetNativeSize();
-    manager->UpdateRecipeIconPosition(icon, nullptr);
-}
-
 void ChefChallengeTransitionOverlayView::PlaceAt(Engine::Component* character, const std::string& spotName) {
     const auto found = _sceneSpotDict.find(spotName);
     if (found == _sceneSpotDict.end() || !found->second) return;
@@ -210,7 +204,7 @@ Engine::Routine ChefChallengeTransitionOverlayView::CookTestScene1() {
     SetShown(KitchenRecipeContainer.Get(), true);
     SetShown(KitchenDomeContainer.Get(), false);
     const auto dishes = Dishes();
-    ShowDish(KitchenRecipeIcon.Get(), dishes.empty() ? nullptr : dishes.front());
+    EventLayout::SetRecipeIcon(ViewManager(), KitchenRecipeIcon.Get(), dishes.empty() ? nullptr : dishes.front().get());
     co_await Engine::RealSeconds(4);
 
     NpcAnimator->PlayAnimation("Idle", true);
@@ -312,7 +306,7 @@ Engine::Routine ChefChallengeTransitionOverlayView::NpcServeScene2() {
     SetShown(NpcAnimator->gameObject(), true);
     RestaurantRecipeContainer->SetAlpha(1);
     const auto dishes = Dishes();
-    ShowDish(RestaurantRecipeIcon.Get(), dishes.empty() ? nullptr : dishes.front());
+    EventLayout::SetRecipeIcon(ViewManager(), RestaurantRecipeIcon.Get(), dishes.empty() ? nullptr : dishes.front().get());
     co_await Engine::RealSeconds(0.5);
 
     DomeAnimator->PlayAnimation("TransitionOut", false);
@@ -344,7 +338,7 @@ Engine::Routine ChefChallengeTransitionOverlayView::ServeDishes() {
         if (dish && served.size() < static_cast<std::size_t>(kMaxServedDishes)) served.push_back(dish);
     auto* container = Engine::UI::RectTransform::Of(RestaurantRecipeContainer->gameObject());
     for (const auto& dish : served) {
-        ShowDish(RestaurantRecipeIcon.Get(), dish);
+        EventLayout::SetRecipeIcon(ViewManager(), RestaurantRecipeIcon.Get(), dish.get());
         // The first dish is already on the table; the next ones slide in.
         if (RestaurantRecipeContainer->alpha() == 0) {
             container->SetAnchoredPosition({kRestaurantDishPlace.x, kRestaurantDishPlace.y + kDishSlide});

@@ -87,7 +87,6 @@ private:
     std::string LevelText(const std::string& type);
     // The dishes of the slots with a requirement, in cutscene order; a slot without a dish gives none.
     std::vector<std::shared_ptr<Business::Recipe>> Dishes();
-    void ShowDish(Engine::UI::Image* icon, const std::shared_ptr<Business::Recipe>& recipe);
     void PlaceAt(Engine::Component* character, const std::string& spotName);
     void DressPlayer();
     void EnterCutscene();

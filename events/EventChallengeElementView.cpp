@@ -18,7 +18,6 @@
 #include "platform/GameObject.h"
 #include "platform/Transform.h"
 #include "platform/anim/SkeletonGraphic.h"
-#include "platform/anim/TargetTweens.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/RectTransform.h"
@@ -62,20 +61,16 @@ void EventChallengeElementView::OnCompletedChanged() { UpdateLayout(false); }
 
 void EventChallengeElementView::UpdateLayout(bool forceInitState) {
     if (!_userEventChallengeRecipe) return;
-    if (_userEventChallengeRecipe->Completed() && !forceInitState) ShowCompleted();
-    else ShowRequirement();
+    if (_userEventChallengeRecipe->Completed() && !forceInitState) DrawCompleted();
+    else DrawOpen();
 }
 
-void EventChallengeElementView::ShowCompleted() {
+void EventChallengeElementView::DrawCompleted() {
     const auto& slot = *_userEventChallengeRecipe;
     CompleteBackground->SetActive(true);
     NotCompleteBackground->SetActive(false);
     _userRecipe = UserService()->GetUserRecipe(slot.RecipeId());
-    TopText->SetText("");
-    TopRatingText->gameObject()->SetActive(false);
-    AnyIcon->gameObject()->SetActive(false);
-    OneTagContainer->SetActive(false);
-    TwoTagContainer->SetActive(false);
+    ClearRequirement();
     GachaRecipeLayout::SetUISprite(ViewManager(), RecipeDish.Get(), "dish_1");
     ShowRecipeIcon();
     ShinyFrame->SetActive(slot.Shiny());
@@ -86,18 +81,8 @@ void EventChallengeElementView::ShowCompleted() {
 }
 
 void EventChallengeElementView::ShowRecipeIcon() {
-    auto* manager = ViewManager();
-    const auto& recipe = _userRecipe ? _userRecipe->Recipe() : nullptr;
-    if (!manager) return;
-    if (auto sprite = manager->GetRecipeSprite(recipe ? recipe->Icon() : "")) RecipeIcon->SetSprite(*sprite);
-    RecipeIcon->SetNativeSize();
+    EventLayout::SetRecipeIcon(ViewManager(), RecipeIcon.Get(), _userRecipe ? _userRecipe->Recipe().get() : nullptr);
     RecipeIcon->gameObject()->SetActive(true);
-    manager->UpdateRecipeIconPosition(RecipeIcon.Get(), nullptr);
-}
-
-void EventChallengeElementView::ShowRating(int rating) {
-    TopRatingText->gameObject()->SetActive(true);
-    TopRatingText->SetText(std::to_string(rating == 0 ? 1 : rating));
 }
 
 void EventChallengeElementView::ShowOneIcon(const std::string& sprite) {
@@ -105,20 +90,16 @@ void EventChallengeElementView::ShowOneIcon(const std::string& sprite) {
     GachaRecipeLayout::SetUISprite(ViewManager(), OneTagIcon.Get(), sprite);
 }
 
-void EventChallengeElementView::ShowRequirement() {
+void EventChallengeElementView::DrawOpen() {
     const auto& slot = *_userEventChallengeRecipe;
     CompleteBackground->SetActive(false);
     NotCompleteBackground->SetActive(true);
     const auto& challenge = slot.EventChallengeRecipe();
     if (!challenge) return;
     auto* manager = ViewManager();
-    TopText->SetText("");
-    TopRatingText->gameObject()->SetActive(false);
+    ClearRequirement();
     TopRatingText->SetColor(kRequirementColor);
     TopDishText->SetColor(kRequirementColor);
-    AnyIcon->gameObject()->SetActive(false);
-    OneTagContainer->SetActive(false);
-    TwoTagContainer->SetActive(false);
     RecipeIcon->gameObject()->SetActive(false);
     GachaRecipeLayout::SetUISprite(manager, RecipeDish.Get(), "dish_1");
     ShinyFrame->SetActive(false);
@@ -158,16 +139,8 @@ void EventChallengeElementView::ShowRequirement() {
     }
 }
 
-void EventChallengeElementView::PlayUpdateAnimation() { StartRoutine(UpdateAnimation()); }
-
-Engine::Routine EventChallengeElementView::UpdateAnimation() {
-    UpdateLayout(true);
-    co_await Engine::RealSeconds(0.5);
-    Engine::TweenScale(transform(), 0.8f, 0.3f).SetEase(Engine::Ease::OutQuad).SetUnscaled();
-    co_await Engine::RealSeconds(0.31);
-    if (auto* sound = SoundManager()) sound->Play("SFX_level_board_item");
-    UpdateLayout(false);
-    Engine::TweenScale(transform(), 1, 0.3f).SetEase(Engine::Ease::OutBack, 7).SetUnscaled();
+void EventChallengeElementView::PlayUpdateAnimation() {
+    StartRoutine(EventLayout::SlotFillAnimation(this, [this](bool forceInitState) { UpdateLayout(forceInitState); }));
 }
 
 void EventChallengeElementView::PlayCompleteAnimation() {

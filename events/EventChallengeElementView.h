@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "core/views/BaseElementView.h"
+#include "events/ChefChallengeRequirement.h"
 #include "platform/Object.h"
 #include "platform/Routine.h"
 
@@ -24,7 +25,7 @@ class UserRecipe;
 namespace ZUV::Views {
 
 // One challenge slot of the event board's selected seat: what it asks for, or the dish that filled it.
-class EventChallengeElementView : public BaseElementView {
+class EventChallengeElementView : public BaseElementView, public ChefChallengeRequirement {
 public:
     static constexpr const char* kResourcePath = "Views/UI/EventChallengeElementView";
     static constexpr const char* kCompleteEffectPath = "Animations/SkeletonData/UI/complete_effect_SkeletonData";
@@ -32,17 +33,9 @@ public:
     Engine::Ref<Engine::GameObject> CompleteBackground;
     Engine::Ref<Engine::GameObject> NotCompleteBackground;
     Engine::Ref<Engine::GameObject> ShinyFrame;
-    Engine::Ref<Engine::UI::Text> TopText;
-    Engine::Ref<Engine::UI::Text> TopRatingText;
     Engine::Ref<Engine::UI::Text> TopDishText;
     Engine::Ref<Engine::UI::Image> RecipeDish;
     Engine::Ref<Engine::UI::Image> RecipeIcon;
-    Engine::Ref<Engine::UI::Image> AnyIcon;
-    Engine::Ref<Engine::GameObject> OneTagContainer;
-    Engine::Ref<Engine::UI::Image> OneTagIcon;
-    Engine::Ref<Engine::GameObject> TwoTagContainer;
-    Engine::Ref<Engine::UI::Image> TwoTagIcon1;
-    Engine::Ref<Engine::UI::Image> TwoTagIcon2;
     Engine::Ref<::UIAnimator> ShinyEffect;
     Engine::Ref<::UIAnimator> CompleteEffect;
     std::vector<Engine::Ref<Engine::UI::Image>> RatingStarList;
@@ -65,12 +58,10 @@ public:
     static Engine::GameObject* Build(Engine::GameObject* parent);
 
 private:
-    void ShowCompleted();
-    void ShowRequirement();
-    void ShowRating(int rating);
+    void DrawCompleted();
+    void DrawOpen();
     void ShowOneIcon(const std::string& sprite);
     void ShowRecipeIcon();
-    Engine::Routine UpdateAnimation();
     Engine::Routine CompleteAnimation();
 
     std::shared_ptr<Business::UserEventChallengeRecipe> _userEventChallengeRecipe;

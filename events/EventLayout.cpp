@@ -1,8 +1,12 @@
 #include "events/EventLayout.h"
 
+#include "core/SoundManager.h"
+#include "core/views/BaseView.h"
 #include "core/views/GameOverlayView.h"
 #include "core/views/ScreenBuilder.h"
 #include "core/views/ViewManager.h"
+#include "data/business/Recipe.h"
+#include "data/business/Vocabularies.h"
 #include "kitchen/GachaRecipeLayout.h"
 #include "platform/GameObject.h"
 #include "platform/Transform.h"
@@ -45,6 +49,30 @@ void Pulse(Engine::Transform* transform, float peak, float duration) {
     Engine::TweenScale(transform, peak, duration).SetUnscaled().OnComplete([transform, duration] {
         Engine::TweenScale(transform, 1, duration).SetUnscaled();
     });
+}
+
+bool IsCurrency(const std::string& rewardType) {
+    using Business::RewardType;
+    return rewardType == RewardType::Coin || rewardType == RewardType::Gem || rewardType == RewardType::Cash ||
+           rewardType == RewardType::MagicPowder;
+}
+
+void SetRecipeIcon(Managers::ViewManager* viewManager, Engine::UI::Image* icon, const Business::Recipe* recipe,
+                   Engine::UI::Image* outline) {
+    if (!viewManager) return;
+    if (const auto sprite = viewManager->GetRecipeSprite(recipe ? recipe->Icon() : std::string())) icon->SetSprite(*sprite);
+    icon->SetNativeSize();
+    viewManager->UpdateRecipeIconPosition(icon, outline);
+}
+
+Engine::Routine SlotFillAnimation(BaseView* cell, std::function<void(bool forceInitState)> updateLayout) {
+    updateLayout(true);
+    co_await Engine::RealSeconds(0.5);
+    Engine::TweenScale(cell->transform(), 0.8f, 0.3f).SetEase(Engine::Ease::OutQuad).SetUnscaled();
+    co_await Engine::RealSeconds(0.31);
+    if (auto* sound = cell->SoundManager()) sound->Play("SFX_level_board_item");
+    updateLayout(false);
+    Engine::TweenScale(cell->transform(), 1, 0.3f).SetEase(Engine::Ease::OutBack, 7).SetUnscaled();
 }
 
 }  // namespace ZUV::Views::EventLayout

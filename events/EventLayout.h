@@ -1,7 +1,9 @@
 #pragma once
+#include <functional>
 #include <string>
 
 #include "platform/Math.h"
+#include "platform/Routine.h"
 
 class ScreenBuilder;
 
@@ -14,11 +16,17 @@ class Image;
 }  // namespace UI
 }  // namespace Engine
 
+namespace ZUV::Business {
+class Recipe;
+}
+
 namespace ZUV::Managers {
 class ViewManager;
 }
 
 namespace ZUV::Views {
+
+class BaseView;
 
 // Pieces shared by the event screens.
 namespace EventLayout {
@@ -37,6 +45,14 @@ bool InputBlocked(Managers::ViewManager* viewManager);
 void Resize(Engine::UI::Image* image, Engine::Vector2 size);
 // Grows to `peak` in `duration` and settles back to 1 in the same time, on real time.
 void Pulse(Engine::Transform* transform, float peak, float duration);
+// A reward paid in one of the four currencies.
+bool IsCurrency(const std::string& rewardType);
+// The recipe's icon (the placeholder for none) at its own size, standing on the dish's line; an outline of a
+// bitten dish follows it.
+void SetRecipeIcon(Managers::ViewManager* viewManager, Engine::UI::Image* icon, const Business::Recipe* recipe,
+                   Engine::UI::Image* outline = nullptr);
+// A challenge slot just filled: it shows what it asked for, shrinks, and pops back filled with a sound.
+Engine::Routine SlotFillAnimation(BaseView* cell, std::function<void(bool forceInitState)> updateLayout);
 
 }  // namespace EventLayout
 

@@ -81,11 +81,7 @@ void EventRecipePanelView::CreateElementView(const std::shared_ptr<Business::Use
 
 void EventRecipePanelView::UpdateCell(const RecipeCell& cell) {
     const auto& recipe = cell.userRecipe->Recipe();
-    if (auto* manager = ViewManager()) {
-        if (auto sprite = manager->GetRecipeSprite(recipe ? recipe->Icon() : "")) cell.recipeIcon->SetSprite(*sprite);
-        cell.recipeIcon->SetNativeSize();
-        manager->UpdateRecipeIconPosition(cell.recipeIcon.Get(), nullptr);
-    }
+    EventLayout::SetRecipeIcon(ViewManager(), cell.recipeIcon.Get(), recipe.get());
     cell.lockedContainer->SetActive(!cell.userRecipe->IsUnlocked());
     if (recipe)
         cell.unlockDinerLevelText->SetText(Engine::Format(UserService()->GetUIText("LevelText2"), recipe->UnlockDinerLevel()));

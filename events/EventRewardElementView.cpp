@@ -1,8 +1,6 @@
 #include "events/EventRewardElementView.h"
 
-#include <algorithm>
-#include <cctype>
-
+#include "core/views/Converters.h"
 #include "core/views/ScreenBuilder.h"
 #include "core/views/ViewManager.h"
 #include "data/business/Customization.h"
@@ -29,11 +27,6 @@ namespace ZUV::Views {
 namespace {
 
 using Business::RewardType;
-
-std::string Lower(std::string text) {
-    std::ranges::transform(text, text.begin(), [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
-    return text;
-}
 
 std::string Ahead(int level) { return "<color=#605E57>" + std::to_string(level) + "</color>"; }
 
@@ -72,8 +65,8 @@ void EventRewardElementView::UpdateReward() {
     const std::string& type = reward.RewardType();
     auto* manager = ViewManager();
     const std::string amount = " x " + std::to_string(reward.RewardAmount());
-    if (type == RewardType::Coin || type == RewardType::Gem || type == RewardType::Cash || type == RewardType::MagicPowder) {
-        EventLayout::SetNativeSprite(manager, RewardIcon.Get(), "icon_" + Lower(type));
+    if (EventLayout::IsCurrency(type)) {
+        EventLayout::SetNativeSprite(manager, RewardIcon.Get(), "icon_" + Converters::LowerText(type));
         RewardText->SetText(service->GetUIText(type + "Text") + amount);
     } else if (type == RewardType::Ingredient) {
         const auto ingredient = service->GetIngredient(reward.RewardReferenceId());

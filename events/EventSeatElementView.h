@@ -38,7 +38,6 @@ public:
     Engine::Ref<Engine::UI::Text> UnlockDinerLevelText;
 
     const std::shared_ptr<Business::UserEventSeat>& UserEventSeat() const { return _userEventSeat; }
-    bool Selected() const { return _selected; }
     bool Completed() const { return _completed; }
 
     void Init(std::shared_ptr<Business::UserEventSeat> userEventSeat);

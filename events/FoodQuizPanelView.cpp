@@ -13,6 +13,7 @@
 #include "data/business/Recipe.h"
 #include "data/business/Tag.h"
 #include "data/business/UserRecipe.h"
+#include "events/EventLayout.h"
 #include "events/FoodQuizResultPanelView.h"
 #include "kitchen/GachaRecipeLayout.h"
 #include "kitchen/HUDView.h"
@@ -69,7 +70,8 @@ void FoodQuizPanelView::Init(int npcId) {
     }
     _npcId = npcId;
     _serveRecipeList.clear();
-    _answering = false;
+    // The last quiz's choices stay in place until the first question replaces them.
+    _answering = true;
     InitTagList();
     UserService()->ResetNpc();
     RefreshLanguage();
@@ -126,9 +128,7 @@ void FoodQuizPanelView::ShowRecipe(Engine::UI::Image* icon, Engine::UI::Image* d
                                    Engine::UI::Image* outline) {
     auto* manager = ViewManager();
     const auto& recipe = userRecipe.Recipe();
-    if (auto sprite = manager->GetRecipeSprite(recipe ? recipe->Icon() : "")) icon->SetSprite(*sprite);
-    icon->SetNativeSize();
-    manager->UpdateRecipeIconPosition(icon, outline);
+    EventLayout::SetRecipeIcon(manager, icon, recipe.get(), outline);
     GachaRecipeLayout::SetUISprite(manager, dish, recipe && recipe->EventId() > 0 ? "dish_event" : "dish_1");
 }
 
@@ -306,11 +306,6 @@ void FoodQuizPanelView::OnBackButtonClick() {
 
 namespace {
 
-Engine::UI::Text* Sized(const ScreenBuilder& screen, const std::string& name, Engine::GameObject* parent,
-                        Engine::Vector2 position, int fontSize, float width) {
-    return GachaRecipeLayout::SizedLabel(screen, name, parent, position, fontSize, width);
-}
-
 void BuildChoices(const ScreenBuilder& screen, FoodQuizPanelView* view, Engine::GameObject* content) {
     Engine::GameObject* choices = screen.Placed("ChoiceContainer", content, {0, -620});
     view->ChoiceContainer = choices->AddComponent<Engine::UI::CanvasGroup>();
@@ -361,8 +356,8 @@ Engine::GameObject* FoodQuizPanelView::Build(Engine::GameObject* parent) {
     Engine::UI::Image* bubble = screen.Picture("NpcBubble", content, "speech_bubble", {0, 620});
     view->NpcBubble = bubble->gameObject()->AddComponent<Engine::UI::CanvasGroup>();
     Engine::GameObject* name = screen.Picture("NpcNameFrame", bubble->gameObject(), "food_quiz_name_frame", {-90, 105})->gameObject();
-    view->NpcNameText = Sized(screen, "NpcNameText", name, {0, 0}, 34, 280);
-    view->NpcBubbleText = Sized(screen, "NpcBubbleText", bubble->gameObject(), {0, 25}, 32, 380);
+    view->NpcNameText = GachaRecipeLayout::SizedLabel(screen, "NpcNameText", name, {0, 0}, 34, 280);
+    view->NpcBubbleText = GachaRecipeLayout::SizedLabel(screen, "NpcBubbleText", bubble->gameObject(), {0, 25}, 32, 380);
     Engine::UI::RectTransform::Of(view->NpcBubbleText->gameObject())->SetSizeDelta({380, 80});
     for (int i = 0; i < 2; ++i) {
         Engine::UI::Button* tag = screen.Button("Tag" + std::to_string(i + 1) + "Button", bubble->gameObject(),

@@ -11,6 +11,7 @@
 #include "data/business/Recipe.h"
 #include "data/business/Tag.h"
 #include "data/business/UserRecipe.h"
+#include "events/EventLayout.h"
 #include "kitchen/GachaRecipeLayout.h"
 #include "platform/GameObject.h"
 #include "platform/Transform.h"
@@ -66,11 +67,7 @@ void FoodQuizResultPanelView::UpdateRecipe(const std::vector<std::shared_ptr<Bus
         const bool served = i < serveRecipeList.size() && serveRecipeList[i];
         RecipeContainerList[i]->SetActive(served);
         if (!served) continue;
-        const auto& recipe = serveRecipeList[i]->Recipe();
-        Engine::UI::Image* icon = RecipeIconList[i].Get();
-        if (auto sprite = manager->GetRecipeSprite(recipe ? recipe->Icon() : "")) icon->SetSprite(*sprite);
-        icon->SetNativeSize();
-        manager->UpdateRecipeIconPosition(icon, nullptr);
+        EventLayout::SetRecipeIcon(manager, RecipeIconList[i].Get(), serveRecipeList[i]->Recipe().get());
         Engine::UI::Image* answer = AnswerIconList[i].Get();
         GachaRecipeLayout::SetUISprite(manager, answer, i < answerList.size() && answerList[i] ? "mc_tick" : "mc_cross");
         answer->SetNativeSize();
@@ -139,15 +136,6 @@ void FoodQuizResultPanelView::OnBackButtonClick() {
     if (ConfirmButton->activeSelf()) OnConfirmButtonClick();
 }
 
-namespace {
-
-Engine::UI::Text* Sized(const ScreenBuilder& screen, const std::string& name, Engine::GameObject* parent,
-                        Engine::Vector2 position, int fontSize, float width) {
-    return GachaRecipeLayout::SizedLabel(screen, name, parent, position, fontSize, width);
-}
-
-}  // namespace
-
 Engine::GameObject* FoodQuizResultPanelView::Build(Engine::GameObject* parent) {
     ScreenBuilder screen("FoodQuizResultPanelView", parent);
     auto* view = screen.root()->AddComponent<FoodQuizResultPanelView>();
@@ -174,12 +162,12 @@ Engine::GameObject* FoodQuizResultPanelView::Build(Engine::GameObject* parent) {
     view->NpcBubble = screen.Picture("NpcBubble", content, "speech_bubble", {0, 60})->gameObject();
     view->NpcBubbleArrow = screen.Picture("NpcBubbleArrow", content, "speech_bubble_arrow", {-60, -80})->gameObject();
     view->NpcNameFrame = screen.Picture("NpcNameFrame", view->NpcBubble.Get(), "food_quiz_name_frame", {-140, 125})->gameObject();
-    view->NpcNameText = Sized(screen, "NpcNameText", view->NpcNameFrame.Get(), {0, 0}, 34, 280);
-    view->NpcBubbleText = Sized(screen, "NpcBubbleText", view->NpcBubble.Get(), {0, 0}, 36, 540);
+    view->NpcNameText = GachaRecipeLayout::SizedLabel(screen, "NpcNameText", view->NpcNameFrame.Get(), {0, 0}, 34, 280);
+    view->NpcBubbleText = GachaRecipeLayout::SizedLabel(screen, "NpcBubbleText", view->NpcBubble.Get(), {0, 0}, 36, 540);
     Engine::UI::Button* confirm = screen.Button("ConfirmButton", content, "button_confirm", {0, -760});
     confirm->onClick.Subscribe([view] { view->OnConfirmButtonClick(); });
     view->ConfirmButton = confirm->gameObject();
-    view->UITextList.emplace_back(Sized(screen, "ConfirmButtonText", confirm->gameObject(), {0, 0}, 44, 280));
+    view->UITextList.emplace_back(GachaRecipeLayout::SizedLabel(screen, "ConfirmButtonText", confirm->gameObject(), {0, 0}, 44, 280));
     return screen.root();
 }
 

@@ -24,6 +24,7 @@
 #include "data/business/UserData.h"
 #include "data/business/UserRecipe.h"
 #include "data/business/Vocabularies.h"
+#include "events/EventLayout.h"
 #include "events/TriggerEventResultPanelView.h"
 #include "kitchen/GachaRecipeLayout.h"
 #include "kitchen/GachaRecipeResultPanelView.h"
@@ -214,12 +215,12 @@ Engine::Routine TriggerEventPanelView::SceneAnimation() {
         if (intro) {
             ShowIntroTexts();
         } else {
-            _currentDescripton = Text(_currentSceneType + "DescriptionText");
+            _currentDescription = Text(_currentSceneType + "DescriptionText");
             _currentBubble = Text(_currentSceneType + "BubbleText");
         }
-        _currentDescripton = FilledDescription(_currentDescripton);
+        _currentDescription = FilledDescription(_currentDescription);
         ShowSceneItem(scene->SceneItem());
-        DescriptionText->SetText(_currentDescripton);
+        DescriptionText->SetText(_currentDescription);
         if (!_currentBubble.empty()) {
             co_await Engine::RealSeconds(1.2);
             co_await StartRoutine(PopBubble());
@@ -296,7 +297,7 @@ void TriggerEventPanelView::AssignSceneSpot(Engine::GameObject* object, const Tr
 }
 
 void TriggerEventPanelView::ShowIntroTexts() {
-    _currentDescripton = Text(TriggerEventTextType::IntroDescriptionText);
+    _currentDescription = Text(TriggerEventTextType::IntroDescriptionText);
     _currentBubble = Text(TriggerEventTextType::IntroBubbleText);
     NoButtonText->SetText(Text(TriggerEventTextType::IntroNoText));
     const std::string yes = Text(TriggerEventTextType::IntroYesText);
@@ -362,10 +363,8 @@ void TriggerEventPanelView::ShowSceneItem(const std::string& sceneItem) {
         if (!_sceneRecipe) _sceneRecipe = service->GetRandomTriggerEventRecipe(sceneItem == "Recipe");
         RecipeContainer->SetActive(true);
         const auto& recipe = _sceneRecipe ? _sceneRecipe->Recipe() : nullptr;
-        if (auto sprite = manager->GetRecipeSprite(recipe ? recipe->Icon() : "")) RecipeIcon->SetSprite(*sprite);
-        RecipeIcon->SetNativeSize();
+        EventLayout::SetRecipeIcon(manager, RecipeIcon.Get(), recipe.get());
         GachaRecipeLayout::SetUISprite(manager, RecipeDish.Get(), recipe && recipe->EventId() > 0 ? "dish_event" : "dish_1");
-        manager->UpdateRecipeIconPosition(RecipeIcon.Get(), nullptr);
         return;
     }
     const std::string path = kSceneItemPath + sceneItem;
@@ -480,11 +479,6 @@ void TriggerEventPanelView::OnBackButtonClick() {
 
 namespace {
 
-Engine::UI::Text* Sized(const ScreenBuilder& screen, const std::string& name, Engine::GameObject* parent,
-                        Engine::Vector2 position, int fontSize, float width) {
-    return GachaRecipeLayout::SizedLabel(screen, name, parent, position, fontSize, width);
-}
-
 // A character drawn by a skeleton on the canvas.
 template <class Animator>
 Animator* Character(const ScreenBuilder& screen, const std::string& name, Engine::GameObject* parent,
@@ -524,8 +518,8 @@ void BuildStage(const ScreenBuilder& screen, TriggerEventPanelView* view, Engine
 void BuildTexts(const ScreenBuilder& screen, TriggerEventPanelView* view, Engine::GameObject* content) {
     Engine::UI::Image* frame = screen.Picture("EventFrame", content, "trigger_event_frame", kFramePosition);
     view->EventFrame = frame->gameObject();
-    view->TitleText = Sized(screen, "TitleText", frame->gameObject(), {0, 110}, 52, 900);
-    view->DescriptionText = Sized(screen, "DescriptionText", frame->gameObject(), {0, -10}, 40, 900);
+    view->TitleText = GachaRecipeLayout::SizedLabel(screen, "TitleText", frame->gameObject(), {0, 110}, 52, 900);
+    view->DescriptionText = GachaRecipeLayout::SizedLabel(screen, "DescriptionText", frame->gameObject(), {0, -10}, 40, 900);
     RectOf(view->DescriptionText.Get())->SetSizeDelta({900, 150});
     Engine::GameObject* bar = screen.Placed("TopCurrencyContainer", content, {0, 860});
     view->TopCurrencyContainer = bar->AddComponent<Engine::UI::CanvasGroup>();
@@ -536,13 +530,13 @@ void BuildTexts(const ScreenBuilder& screen, TriggerEventPanelView* view, Engine
     for (const auto& [icon, name, text] : currencies) {
         screen.Picture(std::string(name) + "Frame", bar, "currency_frame", {x, 0});
         screen.Picture(std::string(name) + "Icon", bar, icon, {x - 90, 0});
-        *text = Sized(screen, std::string(name) + "Amount", bar, {x + 20, 0}, 40, 170);
+        *text = GachaRecipeLayout::SizedLabel(screen, std::string(name) + "Amount", bar, {x + 20, 0}, 40, 170);
         x += 320;
     }
     Engine::UI::Image* bubble = screen.Picture("NpcBubble", content, "speech_bubble", {0, 300});
     view->NpcBubble = bubble->gameObject()->AddComponent<Engine::UI::CanvasGroup>();
     view->NpcBubbleArrow = screen.Picture("NpcBubbleArrow", bubble->gameObject(), "speech_bubble_arrow", {-120, -110})->gameObject();
-    view->NpcBubbleText = Sized(screen, "NpcBubbleText", bubble->gameObject(), {0, 10}, 34, 380);
+    view->NpcBubbleText = GachaRecipeLayout::SizedLabel(screen, "NpcBubbleText", bubble->gameObject(), {0, 10}, 34, 380);
     RectOf(view->NpcBubbleText.Get())->SetSizeDelta({380, 130});
 }
 
@@ -550,26 +544,26 @@ void BuildButtons(const ScreenBuilder& screen, TriggerEventPanelView* view, Engi
     Engine::GameObject* buttons = screen.Placed("ButtonContainer", content, {0, -800});
     view->NoButton = screen.Button("NoButton", buttons, "button_red_2", {-230, 0});
     view->NoButton->onClick.Subscribe([view] { view->OnNoButtonClick(); });
-    view->NoButtonText = Sized(screen, "NoButtonText", view->NoButton->gameObject(), {0, 0}, 44, 300);
+    view->NoButtonText = GachaRecipeLayout::SizedLabel(screen, "NoButtonText", view->NoButton->gameObject(), {0, 0}, 44, 300);
     view->YesButton = screen.Button("YesButton", buttons, "button_green_2", {230, 0});
     view->YesButton->onClick.Subscribe([view] { view->OnYesButtonClick(); });
     Engine::GameObject* yes = view->YesButton->gameObject();
     view->NoInputYesContainer = screen.Placed("NoInputYesContainer", yes, {0, 0});
-    view->YesButtonText = Sized(screen, "YesButtonText", view->NoInputYesContainer.Get(), {0, 0}, 44, 300);
+    view->YesButtonText = GachaRecipeLayout::SizedLabel(screen, "YesButtonText", view->NoInputYesContainer.Get(), {0, 0}, 44, 300);
     view->CurrencyYesContainer = screen.Placed("CurrencyYesContainer", yes, {0, 0});
     view->CurrencyYesBackground = screen.Picture("CurrencyYesBackground", view->CurrencyYesContainer.Get(), "button_green_2", {0, 0});
     view->CurrencyYesBackground->SetRaycastTarget(false);
-    view->CurrencyYesButtonText = Sized(screen, "CurrencyYesButtonText", view->CurrencyYesContainer.Get(), {0, 24}, 36, 300);
+    view->CurrencyYesButtonText = GachaRecipeLayout::SizedLabel(screen, "CurrencyYesButtonText", view->CurrencyYesContainer.Get(), {0, 24}, 36, 300);
     view->CurrencyYesButtonText->gameObject()->AddComponent<Engine::UI::Shadow>();
     view->CurrencyIcon = screen.Picture("CurrencyIcon", view->CurrencyYesContainer.Get(), "icon_coin", {-50, -28});
     view->CurrencyIcon->transform()->SetLocalScale({0.7f, 0.7f, 1});
-    view->CurrencyText = Sized(screen, "CurrencyText", view->CurrencyYesContainer.Get(), {30, -28}, 32, 160);
+    view->CurrencyText = GachaRecipeLayout::SizedLabel(screen, "CurrencyText", view->CurrencyYesContainer.Get(), {30, -28}, 32, 160);
     view->AdsYesContainer = screen.Placed("AdsYesContainer", yes, {0, 0});
     screen.Picture("AdsIcon", view->AdsYesContainer.Get(), "icon_video", {-110, 0});
-    view->AdsYesButtonText = Sized(screen, "AdsYesButtonText", view->AdsYesContainer.Get(), {30, 0}, 40, 230);
+    view->AdsYesButtonText = GachaRecipeLayout::SizedLabel(screen, "AdsYesButtonText", view->AdsYesContainer.Get(), {30, 0}, 40, 230);
     view->ConfirmButton = screen.Button("ConfirmButton", buttons, "button_confirm", {0, 0});
     view->ConfirmButton->onClick.Subscribe([view] { view->OnConfirmButtonClick(); });
-    view->UITextList.emplace_back(Sized(screen, "OkayText", view->ConfirmButton->gameObject(), {0, 0}, 44, 280));
+    view->UITextList.emplace_back(GachaRecipeLayout::SizedLabel(screen, "OkayText", view->ConfirmButton->gameObject(), {0, 0}, 44, 280));
 }
 
 }  // namespace

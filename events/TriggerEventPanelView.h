@@ -91,7 +91,6 @@ public:
 
     const std::string& CurrentSceneType() const { return _currentSceneType; }
     const std::shared_ptr<Business::UserRecipe>& SceneRecipe() const { return _sceneRecipe; }
-    const std::shared_ptr<Business::Ingredient>& SceneIngredient() const { return _sceneIngredient; }
 
     // The switch-scene overlay, then the story of the event.
     static void Open(Managers::ViewManager& viewManager, const std::shared_ptr<Business::TriggerEvent>& triggerEvent);
@@ -140,7 +139,7 @@ private:
     bool _inited = false;
     Engine::Vector3 _originalCameraPosition{};
     std::string _currentSceneType;
-    std::string _currentDescripton;
+    std::string _currentDescription;
     std::string _currentBubble;
     VideoOffer _videoOffer;
 };

@@ -164,15 +164,6 @@ void TriggerEventResultPanelView::OnCollectButtonClick() {
         MapType::Restaurant, false);
 }
 
-namespace {
-
-Engine::UI::Text* Sized(const ScreenBuilder& screen, const std::string& name, Engine::GameObject* parent,
-                        Engine::Vector2 position, int fontSize, float width) {
-    return GachaRecipeLayout::SizedLabel(screen, name, parent, position, fontSize, width);
-}
-
-}  // namespace
-
 Engine::GameObject* TriggerEventResultPanelView::Build(Engine::GameObject* parent) {
     ScreenBuilder screen("TriggerEventResultPanelView", parent);
     auto* view = screen.root()->AddComponent<TriggerEventResultPanelView>();
@@ -182,26 +173,26 @@ Engine::GameObject* TriggerEventResultPanelView::Build(Engine::GameObject* paren
     view->TransitionInAnimation = fade;
     content->AddComponent<Engine::UI::Image>()->SetColor({0, 0, 0, 0.6f});
     Engine::GameObject* board = screen.Picture("Board", content, "trigger_event_result_board", {0, 40})->gameObject();
-    view->ResultTitleText = Sized(screen, "ResultTitleText", board, {0, 370}, 56, 760);
+    view->ResultTitleText = GachaRecipeLayout::SizedLabel(screen, "ResultTitleText", board, {0, 370}, 56, 760);
     Engine::GameObject* earn = screen.Placed("EarnContainer", board, {0, 90});
     view->EarnContainer = earn;
     view->EarnIcon = screen.Picture("EarnIcon", earn, "icon_coin", {0, 60});
     view->EarnIcon->transform()->SetLocalScale({2, 2, 1});
-    view->EarnTypeText = Sized(screen, "EarnTypeText", earn, {0, -60}, 40, 600);
-    view->EarnAmountText = Sized(screen, "EarnAmountText", earn, {0, -130}, 56, 600);
+    view->EarnTypeText = GachaRecipeLayout::SizedLabel(screen, "EarnTypeText", earn, {0, -60}, 40, 600);
+    view->EarnAmountText = GachaRecipeLayout::SizedLabel(screen, "EarnAmountText", earn, {0, -130}, 56, 600);
     Engine::GameObject* effect = screen.Placed("EffectContainer", board, {0, 90});
     view->EffectContainer = effect;
     view->EffectIcon = screen.Picture("EffectIcon", effect, "icon_time", {0, 60});
     view->EffectIcon->transform()->SetLocalScale({2, 2, 1});
-    view->EffectText = Sized(screen, "EffectText", effect, {0, -100}, 56, 600);
+    view->EffectText = GachaRecipeLayout::SizedLabel(screen, "EffectText", effect, {0, -100}, 56, 600);
     Engine::GameObject* customization = screen.Placed("CustomizationContainer", board, {0, 90});
     view->CustomizationContainer = customization;
     view->CustomizationIcon = screen.Picture("CustomizationIcon", customization, "", {0, 0});
-    view->ResultDescriptionText = Sized(screen, "ResultDescriptionText", board, {0, -200}, 40, 760);
+    view->ResultDescriptionText = GachaRecipeLayout::SizedLabel(screen, "ResultDescriptionText", board, {0, -200}, 40, 760);
     Engine::UI::RectTransform::Of(view->ResultDescriptionText->gameObject())->SetSizeDelta({760, 130});
     Engine::UI::Button* collect = screen.Button("CollectButton", board, "button_confirm", {0, -360});
     collect->onClick.Subscribe([view] { view->OnCollectButtonClick(); });
-    view->CollectButtonText = Sized(screen, "CollectButtonText", collect->gameObject(), {0, 0}, 44, 280);
+    view->CollectButtonText = GachaRecipeLayout::SizedLabel(screen, "CollectButtonText", collect->gameObject(), {0, 0}, 44, 280);
     return screen.root();
 }
 

@@ -1,11 +1,9 @@
 #include <algorithm>
-#include <cmath>
 #include <mutex>
 
 #include "core/services/SecureRandom.h"
 #include "data/business/Vocabularies.h"
 #include "data/models/UserCookSpotDao.h"
-#include "data/models/UserRecipeDao.h"
 #include "data/models/UserShopSlotDao.h"
 #include "data/models/UserTriggerEventDao.h"
 #include "platform/Format.h"
@@ -23,8 +21,6 @@ using namespace Business;
 namespace {
 
 bool InRange(float amount, float low, float high) { return amount >= low && amount <= high; }
-
-std::int32_t RequireFV(const std::shared_ptr<RecipeRating>& rating) { return rating ? rating->RequireFV() : 0; }
 
 std::int32_t Whole(float amount) { return WholeSetting(amount); }
 
@@ -308,30 +304,9 @@ std::vector<GachaRecipeData> UserService::TriggerEventUpgradeRecipe(const std::s
     if (!recipe.IsUnlocked()) {
         UnlockDishRecipe(dish);
     } else if (recipe.NextRecipeRating()) {
-        const std::int32_t fromRequire = RequireFV(recipe.CurrentRecipeRating());
-        dish.FromFV = recipe.FV();
-        dish.FromRating = recipe.Rating();
-        dish.FromNumerator = recipe.FV() - fromRequire;
-        dish.FromDenominator = recipe.NextRecipeRating()->RequireFV() - fromRequire;
-        EarnFV(recipe, fvGain);
-        dish.ToFV = recipe.FV();
-        dish.ToRating = recipe.Rating();
-        const std::int32_t toRequire = RequireFV(recipe.CurrentRecipeRating());
-        if (const auto& next = recipe.NextRecipeRating()) {
-            dish.ToNumerator = recipe.FV() - toRequire;
-            dish.ToDenominator = next->RequireFV() - toRequire;
-        } else {
-            dish.ToNumerator = dish.ToDenominator =
-                toRequire - RequireFV(GetRecipeRating(SaturatingAdd(recipe.Rating(), -1)));
-        }
+        EarnDishFV(dish, fvGain);
     } else {
-        dish.EarnGemStep = true;
-        dish.FromRating = dish.ToRating = recipe.Rating();
-        dish.FromNumerator = recipe.GemStep();
-        dish.FromDenominator = recipe.Recipe()->RequireGemStep();
-        EarnGemStep(recipe, 1);
-        dish.ToNumerator = recipe.GemStep();
-        dish.ToDenominator = recipe.Recipe()->RequireGemStep();
+        EarnDishGemStep(dish);
     }
     Engine::Log::Info(GetRecipeText("Name", recipe.RecipeId()) + " fv from " + std::to_string(dish.FromFV) + " to " +
                       std::to_string(dish.ToFV));

@@ -555,6 +555,10 @@ private:
     void UnlockDishRecipe(GachaRecipeData& dish);
     void EarnDishProgress(GachaRecipeData& dish, const Business::Ingredient& ingredient1,
                           const Business::Ingredient& ingredient2);
+    // The dish's FV moves by `gain`; the bars before and after go into `dish`.
+    void EarnDishFV(GachaRecipeData& dish, std::int32_t gain);
+    // A dish at the top rating counts one gem step instead.
+    void EarnDishGemStep(GachaRecipeData& dish);
     void RefundDishIngredient(GachaRecipeData& dish, const Business::Ingredient& ingredient1,
                               const Business::Ingredient& ingredient2);
     void CountShinyDish(GachaRecipeData& dish, bool shinyByEffect);

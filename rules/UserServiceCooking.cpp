@@ -269,13 +269,7 @@ void UserService::EarnDishProgress(GachaRecipeData& dish, const Business::Ingred
     Business::UserRecipe& recipe = *dish.UserRecipe;
     const Business::Recipe& content = *recipe.Recipe();
     if (!recipe.NextRecipeRating()) {
-        dish.FromNumerator = recipe.GemStep();
-        dish.FromDenominator = content.RequireGemStep();
-        EarnGemStep(recipe, 1);
-        dish.ToNumerator = recipe.GemStep();
-        dish.ToDenominator = content.RequireGemStep();
-        dish.FromRating = dish.ToRating = recipe.Rating();
-        dish.EarnGemStep = true;
+        EarnDishGemStep(dish);
         return;
     }
     float buff = GetPlayerSkillToolFVBuff(content.ToolType());
@@ -286,7 +280,11 @@ void UserService::EarnDishProgress(GachaRecipeData& dish, const Business::Ingred
     }
     std::int32_t gain = SaturatingAdd(ingredient1.GachaFVGain(), ingredient2.GachaFVGain());
     if (buff > 0) gain = SaturatingAdd(gain, std::max(1, WholeSetting(buff * static_cast<float>(gain))));
+    EarnDishFV(dish, gain);
+}
 
+void UserService::EarnDishFV(GachaRecipeData& dish, std::int32_t gain) {
+    Business::UserRecipe& recipe = *dish.UserRecipe;
     const std::int32_t fromRequire = RequireFV(recipe.CurrentRecipeRating());
     dish.FromFV = recipe.FV();
     dish.FromRating = recipe.Rating();
@@ -304,6 +302,18 @@ void UserService::EarnDishProgress(GachaRecipeData& dish, const Business::Ingred
         dish.ToNumerator = dish.ToDenominator =
             toRequire - RequireFV(GetRecipeRating(SaturatingAdd(recipe.Rating(), -1)));
     }
+}
+
+void UserService::EarnDishGemStep(GachaRecipeData& dish) {
+    Business::UserRecipe& recipe = *dish.UserRecipe;
+    const std::int32_t required = recipe.Recipe()->RequireGemStep();
+    dish.EarnGemStep = true;
+    dish.FromRating = dish.ToRating = recipe.Rating();
+    dish.FromNumerator = recipe.GemStep();
+    dish.FromDenominator = required;
+    EarnGemStep(recipe, 1);
+    dish.ToNumerator = recipe.GemStep();
+    dish.ToDenominator = required;
 }
 
 // Half the draws give back the first ingredient's kind, half the second's, in rarity 1.

@@ -96,7 +96,7 @@ INSERT INTO "ui_text" ("ui_text_id", "ui_text_name", "text_en", "text_zhtw", "te
     (75, 'EventOfflineText', 'Connect to the internet to join the event.', '連上網路即可參加活動。', '连上网络即可参加活动。', 'イベントに参加するにはネットに接続してください。', '이벤트에 참여하려면 인터넷에 연결하세요.', 'Connectez-vous à Internet pour participer.', 'เชื่อมต่ออินเทอร์เน็ตเพื่อร่วมกิจกรรม'),
     (76, 'OfflineText', 'You are offline.', '目前離線。', '目前离线。', 'オフラインです。', '오프라인 상태예요.', 'Vous êtes hors ligne.', 'คุณออฟไลน์อยู่'),
     (77, 'EventNoneText', 'No event right now. Come back soon!', '目前沒有活動，敬請期待！', '目前没有活动，敬请期待！', '現在イベントはありません。またね！', '지금은 이벤트가 없어요. 곧 다시 오세요!', 'Aucun événement pour l''instant. Revenez bientôt !', 'ตอนนี้ยังไม่มีกิจกรรม แล้วกลับมาใหม่นะ!'),
-    (78, 'EventRewardPanelText2', 'Event points {0}', '活動點數 {0}', '活动点数 {0}', 'イベントポイント {0}', '이벤트 포인트 {0}', 'Points d''événement {0}', 'แต้มกิจกรรม {0}'),
+    (78, 'EventRewardPanelText2', 'Rewards reached {0}', '已達成獎勵 {0}', '已达成奖励 {0}', '達成した報酬 {0}', '달성한 보상 {0}', 'Récompenses atteintes {0}', 'รางวัลที่ได้รับ {0}'),
     (79, 'WhatsNewPanelEventText', 'From {0} to {1}', '{0} 至 {1}', '{0} 至 {1}', '{0}～{1}', '{0} ~ {1}', 'Du {0} au {1}', '{0} ถึง {1}'),
     (80, 'WhatsNewPanelEventText2', 'A new event has begun!', '新活動開跑！', '新活动开始了！', '新しいイベントが始まりました！', '새 이벤트가 시작됐어요!', 'Un nouvel événement commence !', 'กิจกรรมใหม่เริ่มแล้ว!'),
     (81, 'WhatsNewPanelEventText3', 'Cook event dishes to win prizes.', '烹調活動料理贏得獎勵。', '烹饪活动料理赢得奖励。', 'イベント料理を作って賞品をゲット。', '이벤트 요리를 만들어 상품을 받으세요.', 'Cuisinez les plats de l''événement pour gagner des prix.', 'ทำอาหารกิจกรรมเพื่อรับรางวัล'),

@@ -269,6 +269,20 @@ TEST_F(ChefChallengeBoardTest, TheBackKeyClosesTheRewardBoxThenTheBoard) {
     EXPECT_FALSE(Views()->AnimatedBackgroundView->gameObject()->activeSelf());
 }
 
+// Closing the board mid-flip would leave the blocker on with nothing left to lift it.
+TEST_F(ChefChallengeBoardTest, TheBackKeyWaitsWhileTheFilledCellsFlip) {
+    ReopenWith(Filled(1, 3));
+    const auto slot4 = service->GetUserChefChallengeRecipe(4);
+    service->AssignChefChallengeRecipe(*slot4, *service->GetUserRecipe(4), false);
+    Open({slot4});
+    ASSERT_EQ(Run("wait 0.5\nback"), "");
+    EXPECT_TRUE(Board()->IsShowing());
+    ASSERT_EQ(Run("wait 1.2"), "");
+    EXPECT_FALSE(Shown(Views()->GameOverlayView->UIBlockerOverlay.Get()));
+    ASSERT_EQ(Run("back"), "");
+    EXPECT_FALSE(Board()->IsShowing());
+}
+
 TEST_F(ChefChallengeBoardTest, TheBubbleTypesItsTextThenLeadsToTheBoard) {
     auto* bubble = Views()->ChefChallengeBubbleView.Get();
     const std::string text = service->GetOtherText("ChefChallengeIntroBubble", 2);

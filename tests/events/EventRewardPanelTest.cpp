@@ -46,7 +46,7 @@ TEST_F(EventRewardPanelTest, APlainOpeningLaysEachLevelOutWithoutMoving) {
     Open({});
     ASSERT_EQ(Track()->ElementList().size(), 5u);
     EXPECT_FALSE(Blocked());
-    EXPECT_EQ(Track()->EventProgressText->text(), "Event points 2/5");
+    EXPECT_EQ(Track()->EventProgressText->text(), "Rewards reached 2/5");
     EXPECT_EQ(Track()->EventTitleText->text(), service->GetOtherText("EventTitleText", 1));
     for (int level = 1; level <= 5; ++level) {
         auto* cell = Cell(level);
@@ -111,7 +111,7 @@ TEST_P(EventRewardCollectionTest, TheLevelsPlayOneAfterTheOtherAndTheArrowMovesO
         EXPECT_TRUE(Cell(next)->NextText->gameObject()->activeSelf());
         EXPECT_NEAR(Engine::UI::RectTransform::Of(Cell(next)->BarArrow.Get())->anchoredPosition().y, 0.5f, 0.01f);
     }
-    EXPECT_EQ(Track()->EventProgressText->text(), "Event points " + std::to_string(c.levels.back()) + "/5");
+    EXPECT_EQ(Track()->EventProgressText->text(), "Rewards reached " + std::to_string(c.levels.back()) + "/5");
 }
 
 // A level is claimed 1.1 s into its 1.2 s (0.3 s sooner without the bar before it, at level 1); the

@@ -6,6 +6,7 @@
 #include "data/business/UserStats.h"
 #include "events/FoodQuizPanelView.h"
 #include "events/FoodQuizResultPanelView.h"
+#include "platform/ui/CanvasGroup.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Text.h"
 #include "tests/kitchen/KitchenFixture.h"
@@ -97,6 +98,17 @@ TEST_F(FoodQuizPanelTest, AWrongDishShowsItsCrossAndTheRightOneLightsUp) {
     EXPECT_FALSE(Panel()->ChoiceCrossIconList[static_cast<std::size_t>(right)]->gameObject()->activeSelf());
     ASSERT_EQ(Run("wait 1.2"), "");
     EXPECT_EQ(Panel()->ChoiceBackgroundList[static_cast<std::size_t>(right)]->sprite().name, "button_select");
+}
+
+// The last quiz's choices are still in place while the next quiz's guest sits down.
+TEST_F(FoodQuizPanelTest, ATapDuringTheNextQuizsIntroServesNothing) {
+    Play({true, true, true});
+    ASSERT_EQ(Run("wait 10\ntap " + std::string(kConfirm)), "");
+    service->ForceUpdateCurrentNpc(2);
+    FoodQuizPanelView::Open(*Views(), 2);
+    ASSERT_EQ(Run("wait 0.5\ntap " + std::string(kChoices) + "Choice1/Choice1Button\nwait 1.5"), "");
+    EXPECT_FALSE(Panel()->RecipeMask->gameObject()->activeSelf()) << "no dish is on the table";
+    EXPECT_EQ(Panel()->RecipeContainer->alpha(), 0);
 }
 
 }  // namespace
