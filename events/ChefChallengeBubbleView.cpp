@@ -97,7 +97,7 @@ void ChefChallengeBubbleView::OnContinueButtonClick() {
 Engine::GameObject* ChefChallengeBubbleView::Build(Engine::GameObject* parent) {
     ScreenBuilder screen("ChefChallengeBubbleView", parent);
     auto* view = screen.root()->AddComponent<ChefChallengeBubbleView>();
-    GachaRecipeLayout::DrawAbove(screen.root(), kSortingOrder);
+    screen.DrawAt(kSortingOrder);
     screen.Stretched("Backdrop", screen.root())->AddComponent<Engine::UI::Image>()->SetColor({0, 0, 0, 0.5f});
     Engine::GameObject* npc = screen.Placed("NpcAnimator", screen.root(), {0, -420});
     Engine::UI::RectTransform::Of(npc)->SetSizeDelta({600, 800});

@@ -238,7 +238,7 @@ void ChefChallengePanelView::RefreshLanguage() {
 Engine::GameObject* ChefChallengePanelView::Build(Engine::GameObject* parent) {
     ScreenBuilder screen("ChefChallengePanelView", parent);
     auto* view = screen.root()->AddComponent<ChefChallengePanelView>();
-    GachaRecipeLayout::DrawAbove(screen.root(), kSortingOrder);
+    screen.DrawAt(kSortingOrder);
     // Taps meant for the kitchen stop here.
     screen.Stretched("Backdrop", screen.root())->AddComponent<Engine::UI::Image>()->SetColor({0, 0, 0, 0});
     Engine::GameObject* content = screen.Stretched("Content", screen.root());

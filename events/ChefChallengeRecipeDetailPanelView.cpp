@@ -53,7 +53,7 @@ void ChefChallengeRecipeDetailPanelView::Draw(const std::string& kind, int ratin
 Engine::GameObject* ChefChallengeRecipeDetailPanelView::Build(Engine::GameObject* parent) {
     ScreenBuilder screen("ChefChallengeRecipeDetailPanelView", parent);
     auto* view = screen.root()->AddComponent<ChefChallengeRecipeDetailPanelView>();
-    GachaRecipeLayout::DrawAbove(screen.root(), kSortingOrder);
+    screen.DrawAt(kSortingOrder);
     Engine::GameObject* content = BuildPopup(screen, view);
     screen.Picture("Cell", content, "challenge_cell_open", {0, 90});
     view->BuildRequirement(screen, content, {0, 200}, {0, 80});

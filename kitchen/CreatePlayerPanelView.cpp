@@ -309,7 +309,7 @@ void BuildNamingStep(const ScreenBuilder& screen, CreatePlayerPanelView* view, E
 Engine::GameObject* CreatePlayerPanelView::Build(Engine::GameObject* parent) {
     ScreenBuilder screen("CreatePlayerPanelView", parent);
     auto* view = screen.root()->AddComponent<CreatePlayerPanelView>();
-    GachaRecipeLayout::DrawAbove(screen.root(), kSortingOrder);
+    screen.DrawAt(kSortingOrder);
     Engine::GameObject* content = screen.Stretched("Content", screen.root());
     // Takes the taps meant for the kitchen beneath.
     content->AddComponent<Engine::UI::Image>()->SetColor({0, 0, 0, 0});

@@ -6,7 +6,6 @@
 #include "core/views/ScreenBuilder.h"
 #include "core/views/ViewManager.h"
 #include "platform/GameObject.h"
-#include "platform/ui/Canvas.h"
 #include "platform/ui/CanvasGroup.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/RectTransform.h"
@@ -38,14 +37,8 @@ void MakeCell(Engine::GameObject* root, Engine::Vector2 size) {
     rect->SetSizeDelta(size);
 }
 
-void DrawAbove(Engine::GameObject* root, int sortingOrder) {
-    auto* canvas = root->AddComponent<Engine::UI::Canvas>();
-    canvas->SetOverrideSorting(true);
-    canvas->SetSortingOrder(sortingOrder);
-}
-
 Engine::GameObject* PanelContent(const ScreenBuilder& screen, BasePanelView* panel, int sortingOrder, bool blocksTaps) {
-    DrawAbove(screen.root(), sortingOrder);
+    screen.DrawAt(sortingOrder);
     Engine::GameObject* content = screen.Stretched("Content", screen.root());
     auto* fade = screen.root()->AddComponent<FadeInAnimation>();
     fade->Content = content->AddComponent<Engine::UI::CanvasGroup>();

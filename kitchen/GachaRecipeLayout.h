@@ -32,8 +32,6 @@ Engine::GameObject* Cover(const ScreenBuilder& screen, const std::string& name, 
                           Engine::Vector2 position, Engine::Vector2 size, Engine::Color color, bool blocksTaps);
 // Turns a builder's full-screen root into a cell of a fixed size, for a layout group to place.
 void MakeCell(Engine::GameObject* root, Engine::Vector2 size);
-// A screen drawn above the animated backdrop, which has a canvas of its own at the panels' depth.
-void DrawAbove(Engine::GameObject* root, int sortingOrder);
 // The full-screen content of a panel drawn above the backdrop, faded in when it is shown; `blocksTaps` keeps the
 // taps meant for the kitchen beneath from reaching it.
 Engine::GameObject* PanelContent(const ScreenBuilder& screen, BasePanelView* panel, int sortingOrder, bool blocksTaps);

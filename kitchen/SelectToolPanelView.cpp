@@ -63,7 +63,7 @@ void SelectToolPanelView::RefreshLanguage() {
 Engine::GameObject* SelectToolPanelView::Build(Engine::GameObject* parent) {
     ScreenBuilder screen("SelectToolPanelView", parent);
     auto* view = screen.root()->AddComponent<SelectToolPanelView>();
-    GachaRecipeLayout::DrawAbove(screen.root(), kSortingOrder);
+    screen.DrawAt(kSortingOrder);
     Engine::GameObject* content = BuildPopup(screen, view);
     Engine::UI::RectTransform::Of(content->transform()->Find("Board")->gameObject())->SetSizeDelta({980, 1300});
     Engine::UI::RectTransform::Of(content->transform()->Find("CloseButton")->gameObject())->SetAnchoredPosition({440, 600});

@@ -3,7 +3,6 @@
 #include "core/animation/UIAnimation.h"
 #include "core/views/BasePanelView.h"
 #include "core/views/ScreenBuilder.h"
-#include "kitchen/GachaRecipeLayout.h"
 #include "platform/GameObject.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/CanvasGroup.h"
@@ -16,7 +15,7 @@
 namespace ZUV::Views::OfferPanelLayout {
 
 Engine::GameObject* BuildFrame(const ScreenBuilder& screen, BasePanelView* panel, Engine::Vector2 boardSize) {
-    GachaRecipeLayout::DrawAbove(screen.root(), kSortingOrder);
+    screen.DrawAt(kSortingOrder);
     screen.Stretched("Backdrop", screen.root())->AddComponent<Engine::UI::Image>()->SetColor({0, 0, 0, 0.6f});
     Engine::GameObject* content = screen.Stretched("Content", screen.root());
     auto* fade = screen.root()->AddComponent<FadeInAnimation>();

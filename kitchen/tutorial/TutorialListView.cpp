@@ -4,7 +4,6 @@
 #include "core/views/ScreenBuilder.h"
 #include "data/business/UserTutorial.h"
 #include "data/business/Vocabularies.h"
-#include "kitchen/GachaRecipeLayout.h"
 #include "kitchen/tutorial/TutorialView.h"
 #include "platform/GameObject.h"
 #include "platform/Log.h"
@@ -74,7 +73,7 @@ TutorialView* TutorialListView::ActiveBubbleView() const {
 Engine::GameObject* TutorialListView::Build(Engine::GameObject* parent) {
     ScreenBuilder screen("TutorialListView", parent);
     screen.root()->AddComponent<TutorialListView>();
-    GachaRecipeLayout::DrawAbove(screen.root(), kSortingOrder);
+    screen.DrawAt(kSortingOrder);
     return screen.root();
 }
 
