@@ -22,6 +22,7 @@ namespace {
 // typed bubble with its hand, and the kitchen the play ends in.
 class FirstPlayWindowTest : public ZuvTest::WindowGameFixture, public ::testing::WithParamInterface<const char*> {
 protected:
+    FirstPlayWindowTest() { newPlayer = true; }
     std::string Play(const std::string& script) {
         Engine::ScriptDriver driver;
         std::ostringstream errors;

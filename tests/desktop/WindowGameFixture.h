@@ -20,6 +20,7 @@ protected:
         ASSERT_TRUE(window.Open(error)) << error;
         UserServiceFixture::SetUp();
         WaitForServerTime();
+        if (!newPlayer) NamePlayer();
     }
 
     std::filesystem::path ScreenshotFolder() const {
@@ -33,6 +34,8 @@ protected:
     }
 
     TestWindow window;
+    // A test of the first play sets it in its constructor, to meet the player creation.
+    bool newPlayer = false;
 };
 
 }  // namespace ZuvTest
