@@ -13,6 +13,7 @@
 #include "events/ChefChallengeTransitionOverlayView.h"
 #include "events/EventLayout.h"
 #include "kitchen/GachaRecipeLayout.h"
+#include "kitchen/PlayerSpot.h"
 #include "menus/RewardElementView.h"
 #include "platform/GameObject.h"
 #include "platform/Transform.h"
@@ -201,7 +202,7 @@ void ChefChallengePanelView::OnCompleteButtonClick() {
             manager->ChefChallengeTransitionOverlayView->Show(true);
             manager->ChefChallengeTransitionOverlayView->Init();
         },
-        "Kitchen", false);
+        MapType::Kitchen, false);
 }
 
 void ChefChallengePanelView::OnCloseButtonClick() {

@@ -14,6 +14,7 @@
 #include "data/business/Vocabularies.h"
 #include "data/models/UserTutorialDao.h"
 #include "kitchen/GachaRecipeLayout.h"
+#include "kitchen/PlayerSpot.h"
 #include "kitchen/tutorial/TutorialListView.h"
 #include "platform/Format.h"
 #include "platform/GameObject.h"
@@ -189,7 +190,7 @@ void CreatePlayerPanelView::OnConfirmPlayerButtonClick() {
         enterKitchen();
         return;
     }
-    manager->GameOverlayView->ShowSwitchSceneOverlay(enterKitchen, "Kitchen", false);
+    manager->GameOverlayView->ShowSwitchSceneOverlay(enterKitchen, MapType::Kitchen, false);
 }
 
 void CreatePlayerPanelView::SkipTutorial(const std::string& lastStep) {

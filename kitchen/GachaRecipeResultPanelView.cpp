@@ -14,6 +14,7 @@
 #include "data/business/Tag.h"
 #include "data/business/UserChefChallengeRecipe.h"
 #include "data/business/UserRecipe.h"
+#include "data/business/Vocabularies.h"
 #include "events/ChefChallengePanelView.h"
 #include "events/EventPanelView.h"
 #include "kitchen/GachaRecipeLayout.h"
@@ -43,7 +44,6 @@ constexpr float kBannerHeight = 128;
 constexpr float kPlateStartX = 890;
 constexpr float kPlateEndX = -10;
 constexpr Engine::Vector2 kEffectIconStart{125, -221};
-constexpr const char* kPreShopDialog = "PreShopDialog";
 
 Engine::UI::RectTransform* RectOf(const Engine::Component* widget) { return Engine::UI::RectTransform::Of(widget->gameObject()); }
 
@@ -250,8 +250,8 @@ void GachaRecipeResultPanelView::ReturnToKitchen() {
 
 void GachaRecipeResultPanelView::StartPreShopDialog() {
     const auto& service = UserService();
-    if (!service->IsTutorialStarted(kPreShopDialog) && !service->IsTutorialFinished(kPreShopDialog))
-        service->CheckStartTutorial(kPreShopDialog);
+    const std::string& step = Business::Tutorial::PreShopDialog;
+    if (!service->IsTutorialStarted(step) && !service->IsTutorialFinished(step)) service->CheckStartTutorial(step);
 }
 
 void GachaRecipeResultPanelView::OnBackButtonClick() {

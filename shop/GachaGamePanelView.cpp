@@ -15,6 +15,7 @@
 #include "data/business/UserShopGacha.h"
 #include "data/business/Vocabularies.h"
 #include "kitchen/GachaRecipeLayout.h"
+#include "kitchen/PlayerSpot.h"
 #include "platform/Format.h"
 #include "platform/GameObject.h"
 #include "platform/resources/Resources.h"
@@ -220,7 +221,7 @@ void GachaGamePanelView::OnConfirmResultButtonClick() {
     if (!UserService()->IsTutorialFinished(Tutorial::FinishDialog)) return;
     if (auto* sound = SoundManager()) sound->PlayButtonGeneral();
     auto* manager = ViewManager();
-    if (manager && manager->GameOverlayView) manager->GameOverlayView->ShowSwitchSceneOverlay([this] { Close(); }, "Kitchen", false);
+    if (manager && manager->GameOverlayView) manager->GameOverlayView->ShowSwitchSceneOverlay([this] { Close(); }, MapType::Kitchen, false);
     else Close();
 }
 

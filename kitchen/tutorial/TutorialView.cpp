@@ -4,9 +4,11 @@
 #include "core/animation/NpcAnimator.h"
 #include "core/views/GameOverlayView.h"
 #include "core/views/ViewManager.h"
+#include "data/business/Vocabularies.h"
 #include "kitchen/GachaRecipePanelView.h"
 #include "kitchen/HUDView.h"
 #include "kitchen/MapView.h"
+#include "kitchen/PlayerSpot.h"
 #include "shop/ShopGachaPanelView.h"
 #include "platform/GameObject.h"
 #include "platform/Transform.h"
@@ -26,13 +28,15 @@ namespace ZUV::Views {
 
 namespace {
 
+using Step = Business::Tutorial;
+
 constexpr Engine::Color kInvisibleWhite{1, 1, 1, 0};
 constexpr Engine::Color kWhite{1, 1, 1, 1};
 constexpr float kHandFade = 0.2f;
 constexpr float kBubblePop = 0.4f;
 
 bool PointsAtPopover(const std::string& step) {
-    return step == "BubbleCookArrow" || step == "BubbleRushArrow" || step == "BubbleCollectArrow";
+    return step == Step::BubbleCookArrow || step == Step::BubbleRushArrow || step == Step::BubbleCollectArrow;
 }
 
 }  // namespace
@@ -138,27 +142,27 @@ void TutorialView::Continue() {
     // Finishing a step destroys this screen at the end of the frame, so the handler runs to its end.
     const auto service = UserService();
     auto* manager = ViewManager();
-    if (_tutorialName == "IntroDialog") {
-        Init("IntroDialog2", false);
+    if (_tutorialName == Step::IntroDialog) {
+        Init(Step::IntroDialog2, false);
         return;
     }
-    if (_tutorialName == "IntroDialog2") {
-        service->CheckFinishTutorial("IntroDialog");
-        service->CheckFinishTutorial("IntroDialog2");
+    if (_tutorialName == Step::IntroDialog2) {
+        service->CheckFinishTutorial(Step::IntroDialog);
+        service->CheckFinishTutorial(Step::IntroDialog2);
         return;
     }
     service->CheckFinishTutorial(_tutorialName);
     if (!manager) return;
-    if (_tutorialName == "PatternHintDialog" && manager->ShopGachaPanelView) {
+    if (_tutorialName == Step::PatternHintDialog && manager->ShopGachaPanelView) {
         manager->ShopGachaPanelView->OnShowGachaGuideButtonClick();
-    } else if (_tutorialName == "FinishShopDialog" && manager->GameOverlayView) {
+    } else if (_tutorialName == Step::FinishShopDialog && manager->GameOverlayView) {
         Engine::Ref<ShopGachaPanelView> gacha = manager->ShopGachaPanelView;
         manager->GameOverlayView->ShowSwitchSceneOverlay(
             [gacha] {
                 if (gacha) gacha->Close();
             },
-            "Kitchen", false);
-    } else if (_tutorialName == "MagicPowderDialog" && manager->GachaRecipePanelView) {
+            MapType::Kitchen, false);
+    } else if (_tutorialName == Step::MagicPowderDialog && manager->GachaRecipePanelView) {
         manager->GachaRecipePanelView->ShowMagicPowderContainer();
     }
 }
