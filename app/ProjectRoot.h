@@ -17,7 +17,12 @@ class ProjectSQLiteDatabaseService;
 class UnitOfWork;
 }  // namespace Tavlek::Data
 
+namespace Tavlek::iCloudService {
+class iCloudStoreData;
+}
+
 namespace ZUV::Services {
+class CloudService;
 class ServerEventService;
 class AttributionService;
 class TrackEventService;
@@ -72,7 +77,9 @@ public:
 private:
     void StepA();
     void StepB();
-    void StepC();
+    void RegisterCloudService();
+    void OfferCloudRestore();
+    void AskCloudRestore(std::shared_ptr<Tavlek::iCloudService::iCloudStoreData> data);
     void StepD();
     void StepE();
     void OnConnected();
@@ -92,6 +99,7 @@ private:
     std::shared_ptr<Services::UserService> userService_;
     std::shared_ptr<Services::TrackEventService> _TrackEventService;
     std::shared_ptr<Services::ServerEventService> _ServerEventService;
+    std::shared_ptr<Services::CloudService> _CloudService;
     std::shared_ptr<Services::AttributionService> _AttributionService;
     std::string _previousVersionString;
     std::vector<int> _previousVersion;

@@ -19,6 +19,7 @@
 #include "kitchen/MapView.h"
 #include "kitchen/tutorial/TutorialListView.h"
 #include "kitchen/tutorial/TutorialView.h"
+#include "online/CloudActionPanelView.h"
 #include "platform/GameObject.h"
 #include "platform/Log.h"
 #include "platform/Preferences.h"
@@ -90,6 +91,9 @@ void ViewManager::RefreshLanguage() {
 }
 
 void ViewManager::OnBackButtonClick() {
+    // The cloud restore prompt waits for the player's answer.
+    if (CloudActionPanelView && CloudActionPanelView->IsShowing() && !CloudActionPanelView->CloseButton->activeSelf())
+        return;
     if (LoadingScreenView && LoadingScreenView->IsShowing()) return;
     if (QuitGamePanelView && QuitGamePanelView->IsShowing()) {
         QuitGamePanelView->Close();

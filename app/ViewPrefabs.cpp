@@ -67,6 +67,7 @@
 #include "events/EventSeatElementView.h"
 #include "events/RecipeIndexEventElementView.h"
 #include "kitchen/CreatePlayerPanelView.h"
+#include "online/CloudActionPanelView.h"
 #include "kitchen/tutorial/TutorialListView.h"
 #include "kitchen/tutorial/TutorialStepScreens.h"
 #include "platform/resources/Resources.h"
@@ -161,6 +162,7 @@ void RegisterViewPrefabs() {
                               Views::ChefChallengeTransitionOverlayView::Build);
     Resources::RegisterPrefab(Views::RewardElementView::kResourcePath, Views::RewardElementView::Build);
     Resources::RegisterPrefab(Views::CreatePlayerPanelView::kResourcePath, Views::CreatePlayerPanelView::Build);
+    Resources::RegisterPrefab(Views::CloudActionPanelView::kResourcePath, Views::CloudActionPanelView::Build);
     Resources::RegisterPrefab(Views::TutorialListView::kResourcePath, Views::TutorialListView::Build);
     Views::RegisterTutorialStepScreens();
 }

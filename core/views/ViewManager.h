@@ -27,6 +27,7 @@ namespace ZUV::Views {
 class AlertPanelView;
 class AnimatedBackgroundView;
 class BasePanelView;
+class CloudActionPanelView;
 class CreatePlayerPanelView;
 class GachaRecipePanelView;
 class GachaRecipeResultPanelView;
@@ -123,6 +124,8 @@ public:
     Engine::Ref<Views::EventRecipePanelView> EventRecipePanelView;
     Engine::Ref<Views::TutorialListView> TutorialListView;
     Engine::Ref<Views::CreatePlayerPanelView> CreatePlayerPanelView;
+    // The cloud backup.
+    Engine::Ref<Views::CloudActionPanelView> CloudActionPanelView;
 
     void OnDestroy() override;
 

@@ -1,0 +1,42 @@
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "core/services/CommonString.h"
+#include "core/views/ViewManager.h"
+#include "online/CloudActionPanelView.h"
+#include "platform/Application.h"
+#include "platform/Preferences.h"
+#include "tests/desktop/LabelFit.h"
+#include "tests/desktop/WindowGameFixture.h"
+
+namespace {
+
+// The cloud panel's three views in the window, in each language given.
+class CloudActionPanelWindowTest : public ZuvTest::WindowGameFixture,
+                                   public ::testing::WithParamInterface<const char*> {
+protected:
+    ZUV::Views::CloudActionPanelView* Panel() { return Root()->ViewManager->CloudActionPanelView.Get(); }
+    void Check(const std::string& view) {
+        Engine::Application::RunFor(1);
+        ZuvTest::ExpectLabelsFit(Panel()->gameObject());
+        Shoot("cloud-" + view + "-" + std::string(GetParam()) + ".png");
+    }
+};
+
+TEST_P(CloudActionPanelWindowTest, BackupRestoreAndResultAreDrawnInsideTheirBoxes) {
+    Engine::Preferences::Shared().SetString(CommonString::Language, GetParam());
+    Engine::Preferences::Shared().SetString(CommonString::LastCloudSaveDate, "12/28/26 13:37:23");
+    Panel()->Show(true);
+    Panel()->Init(false, {});
+    Check("backup");
+    Panel()->OnUploadButtonClick();
+    Check("result");
+    Panel()->Init(true, [](bool) {});
+    Check("restore");
+}
+
+INSTANTIATE_TEST_SUITE_P(Languages, CloudActionPanelWindowTest, ::testing::Values("FR", "JP"),
+                         [](const auto& info) { return std::string(info.param); });
+
+}  // namespace
