@@ -41,8 +41,8 @@ using Extensions = Tavlek::Data::IDataAccessObjectExtensionMethods;
 std::string StoredVersion(const std::string& current) {
     const std::string stored = Engine::Preferences::Shared().GetString(CommonString::AppVersion, current);
     if (Tavlek::ApplicationDetails::TryGetApplicationVersion(stored)) return stored;
-    Engine::Log::Warning(std::string("preference ") + CommonString::AppVersion + " is no version, read as absent: \"" + stored +
-                         "\"");
+    Engine::Log::Warning(std::string("preference ") + CommonString::AppVersion + " is no version, read as absent: \"" +
+                         stored + "\"");
     return current;
 }
 
@@ -104,9 +104,10 @@ void ProjectRoot::RegisterCloudService() {
 void ProjectRoot::OfferCloudRestore() {
     _CloudService->Init([this](bool available) {
         if (!available) return StepD();
-        _CloudService->GetDatabaseFromCloud([self = Engine::Ref<ProjectRoot>(this)](Services::CloudService::Container data) {
-            if (self) self->AskCloudRestore(std::move(data));
-        });
+        _CloudService->GetDatabaseFromCloud(
+            [self = Engine::Ref<ProjectRoot>(this)](Services::CloudService::Container data) {
+                if (self) self->AskCloudRestore(std::move(data));
+            });
     });
 }
 

@@ -97,7 +97,9 @@ CloudActionPanelView::CloudActionPanelView() {
         {"EN", "Cloud save failed, go to Settings > iCloud to check if you have signed into iCloud."},
         {"zhTW", "雲端儲存失敗! 請重新登入iCloud."},
         {"zhCN", "云端储存失败! 请重新登入iCloud."},
-        {"FR", "La sauvegarde dans le cloud a échoué, allez à Paramètres > iCloud pour vérifier si vous êtes connecté(e) à iCloud."},
+        {"FR",
+         "La sauvegarde dans le cloud a échoué, allez à Paramètres > iCloud pour vérifier si vous êtes connecté(e) à "
+         "iCloud."},
         {"JP", "クラウドセーブができませんでした。 「設定」>「iCloud」で、iCloud にサインインしているかご確認ください"},
         {"KR", "클라우드 저장 실패. 설정 > iCloud로 가서 iCloud에 로그인되어 있는지 확인하세요."},
     };

@@ -95,7 +95,8 @@ bool iCloudStoreData::EncodeFromiCloudString(const std::string& text) {
     }
     if (const auto files = parsed.find(FileKey); files != parsed.end() && files->is_object()) {
         for (const auto& [key, value] : files->items()) {
-            std::optional<Bytes> bytes = value.is_string() ? Engine::Base64Decode(value.get<std::string>()) : std::nullopt;
+            std::optional<Bytes> bytes;
+            if (value.is_string()) bytes = Engine::Base64Decode(value.get<std::string>());
             if (bytes) _fileDictionary[key] = std::move(*bytes);
             else Engine::Log::Warning("cloud data: file " + key + " left out, it is no Base64 text");
         }
@@ -140,8 +141,12 @@ std::string iCloudStoreData::GetStringByKey(const std::string& key) const {
     return Get<std::string>(key, std::string(), "text");
 }
 
-bool iCloudStoreData::HasAttKey(const std::string& key) const { return _attValueDictionary.find(key) != _attValueDictionary.end(); }
+bool iCloudStoreData::HasAttKey(const std::string& key) const {
+    return _attValueDictionary.find(key) != _attValueDictionary.end();
+}
 
-bool iCloudStoreData::HasFileKey(const std::string& key) const { return _fileDictionary.find(key) != _fileDictionary.end(); }
+bool iCloudStoreData::HasFileKey(const std::string& key) const {
+    return _fileDictionary.find(key) != _fileDictionary.end();
+}
 
 }  // namespace Tavlek::iCloudService

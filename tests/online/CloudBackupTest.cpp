@@ -66,12 +66,7 @@ TEST_F(CloudBackupTest, ASaveUploadedOnOneDeviceIsRestoredOnAFreshOneThroughTheS
     EXPECT_TRUE(Panel()->IsShowing());
     EXPECT_FALSE(Panel()->CloseButton->activeSelf());
     ASSERT_EQ(Run(std::string("tap ") + kPanel + "RestoreContainer/RestoreButton"), "");
-    Frames(2);
-    WaitForLoading();
-    WaitForServerTime();
-    Engine::Application::Quit();
-
-    EXPECT_EQ(SaveState(device / "user.gamedata"), saved);
+    // As the restore wrote them: the restored game's own first upload moves the date on.
     const Engine::Preferences restored(device / "prefs.json");
     EXPECT_EQ(restored.GetString(CommonString::AppVersion), version);
     EXPECT_EQ(restored.GetInt(CommonString::CheatEnabled), 1);
@@ -79,6 +74,12 @@ TEST_F(CloudBackupTest, ASaveUploadedOnOneDeviceIsRestoredOnAFreshOneThroughTheS
     EXPECT_EQ(restored.GetString(CommonString::LastCloudSaveDate), date);
     EXPECT_EQ(restored.GetString("fbAcceptedKey"), "friend1,friend2");
     EXPECT_EQ(restored.GetString("fbRequestKey"), "request1_friend3");
+
+    Frames(2);
+    WaitForLoading();
+    WaitForServerTime();
+    Engine::Application::Quit();
+    EXPECT_EQ(SaveState(device / "user.gamedata"), saved);
 }
 
 TEST_F(CloudBackupTest, RejectingTheOfferStartsTheFreshGame) {
@@ -162,6 +163,22 @@ TEST_F(CloudBackupTest, ADamagedContainerLeavesTheDevicesSaveAndPreferencesUntou
         EXPECT_EQ(Engine::Files::ReadAllBytes(UserFile()), save);
         EXPECT_EQ(Engine::Preferences::Shared().GetString(CommonString::Language), "KR");
     }
+}
+
+TEST_F(CloudBackupTest, AWholeSaveCarriesTheDatabaseThePreferencesAndADateOnlyWhenAsked) {
+    Commit();
+    Engine::Preferences::Shared().SetInt(CommonString::CheatEnabled, 0);
+    ZUV::Services::CloudService cloudService;
+    const auto plain = cloudService.GetCloudData(false);
+    EXPECT_EQ(*plain->GetFileByKey(CommonString::CloudDB), Engine::Files::ReadAllBytes(UserFile()));
+    EXPECT_EQ(plain->GetStringByKey(CommonString::AppVersion),
+              Engine::Preferences::Shared().GetString(CommonString::AppVersion));
+    EXPECT_TRUE(plain->HasAttKey(CommonString::CheatEnabled));
+    EXPECT_FALSE(plain->HasAttKey("fbAcceptedKey"));
+    EXPECT_FALSE(plain->HasAttKey(CommonString::LastCloudSaveDate));
+    EXPECT_TRUE(cloudService.GetCloudData(true)->HasAttKey(CommonString::LastCloudSaveDate));
+    Engine::Preferences::Shared().SetString(CommonString::LastCloudSaveDate, "earlier");
+    EXPECT_EQ(cloudService.GetCloudData(false)->GetStringByKey(CommonString::LastCloudSaveDate), "earlier");
 }
 
 TEST_F(CloudBackupTest, AfterAFirstCloudSaveEveryStartUploadsTheSaveAsItWasBeforeTheDatabaseOpened) {

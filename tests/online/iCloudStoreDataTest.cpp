@@ -104,7 +104,8 @@ TEST(iCloudStoreDataTest, AForeignTextKeepsWhatASaveCanHoldAndNeverConvertsAKind
     EXPECT_FALSE(read.EncodeFromiCloudString("not json"));
     EXPECT_FALSE(read.EncodeFromiCloudString("[1, 2]"));
     ASSERT_TRUE(read.EncodeFromiCloudString(
-        R"({"att":{"text":"1","number":2.5,"none":null,"nested":{"a":1}},"file":{"bad":"AAE","fine":"AAE=","num":3}})"));
+        R"({"att":{"text":"1","number":2.5,"none":null,"nested":{"a":1}},)"
+        R"("file":{"bad":"AAE","fine":"AAE=","num":3}})"));
     EXPECT_EQ(read.GetLongByKey("text"), 0);
     EXPECT_EQ(read.GetStringByKey("number"), "");
     EXPECT_FLOAT_EQ(read.GetFloatByKey("number"), 2.5f);
