@@ -76,14 +76,14 @@ void EventRecipesBecomeNormal(ContentCheckTest& t) {
 const CheckCase kCheckCases[] = {
     {"EventDishTwoRarities",
      [](ContentCheckTest& t) {
-         t.Recipe(60).SetEventId(1);
+         t.Recipe(70).SetEventId(1);
          ContentCheckTest::Row(t.service->ToolDict().Values(), [](const auto& tool) { return tool.ToolId() == 303; }, "tool")
              .SetUnlockDinerLevel(99);
      },
      [](UserService& s) { s.CheckEventDish(); }, OvenGroupFindings()},
     {"EventDishEventIngredientGroupNeverReported",
      [](ContentCheckTest& t) {
-         t.Recipe(60).SetEventId(1);
+         t.Recipe(70).SetEventId(1);
          // A group holding an event ingredient is not the everyday cook's business.
          for (const auto& ingredient : t.service->IngredientList())
              if (ingredient->IngredientType() == "Fruit" && ingredient->Rarity() == 1) ingredient->SetEventId(1);
