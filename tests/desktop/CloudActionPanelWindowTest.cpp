@@ -11,7 +11,6 @@
 #include "platform/Application.h"
 #include "platform/Preferences.h"
 #include "platform/services/FolderCloudStore.h"
-#include "tests/desktop/LabelFit.h"
 #include "tests/desktop/WindowGameFixture.h"
 #include "tests/support/TempDir.h"
 
@@ -28,7 +27,7 @@ protected:
     ZUV::Views::CloudActionPanelView* Panel() { return Root()->ViewManager->CloudActionPanelView.Get(); }
     void Check(const std::string& view) {
         Engine::Application::RunFor(1);
-        ZuvTest::ExpectLabelsFit(Panel()->gameObject());
+        ExpectTextsFit(Panel()->gameObject(), view);
         Shoot("cloud-" + view + "-" + std::string(GetParam()) + ".png");
     }
 };
