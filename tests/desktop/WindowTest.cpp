@@ -2,6 +2,7 @@
 
 #include <csignal>
 #include <filesystem>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -92,6 +93,40 @@ TEST_F(WindowTest, SceneIsDrawnInEveryLanguageAndAClickArrives) {
     ZUV::Testing::TempDir dir;
     EXPECT_TRUE(window.backend.Screenshot(dir.Path() / "window.png"));
     EXPECT_GT(std::filesystem::file_size(dir.Path() / "window.png"), 1000u);
+}
+
+// The window as the last frame left it (under Xvfb reading draws nothing anew).
+std::vector<std::uint8_t> Shown(ZuvTest::TestWindow& window) {
+    std::vector<std::uint8_t> pixels;
+    int width = 0, height = 0;
+    EXPECT_TRUE(window.backend.ReadPixels(pixels, width, height));
+    return pixels;
+}
+
+TEST_F(WindowTest, ALabelThatChangesIsRedrawnInThatFrame) {
+    Text* text = MakeBox("Label", canvas, 0, 0, 900, 200, false)->AddComponent<Text>();
+    text->SetFontSize(60);
+    text->SetColor({1, 1, 1, 1});
+    text->SetText("Pancakes");
+    Frames(2);
+    const std::vector<std::uint8_t> before = Shown(window);
+    Frames(1);
+    EXPECT_EQ(Shown(window), before) << "an unchanged frame changed the window";
+
+    const struct {
+        const char* what;
+        std::function<void()> change;
+    } kChanges[] = {
+        {"text", [&] { text->SetText("Waffles"); }},
+        {"colour", [&] { text->SetColor({1, 0.5f, 0, 1}); }},
+        {"size", [&] { text->SetFontSize(72); }},
+    };
+    for (const auto& change : kChanges) {
+        const std::vector<std::uint8_t> last = Shown(window);
+        change.change();
+        Frames(1);
+        EXPECT_NE(Shown(window), last) << change.what << " changed, the window did not";
+    }
 }
 
 TEST_F(WindowTest, HangUpAndTerminateRunTheQuitSequence) {

@@ -9,10 +9,7 @@
 
 #include "core/ProjectRoot.h"
 #include "core/Scenes.h"
-#include "core/services/SC.h"
 #include "core/views/ViewManager.h"
-#include "kitchen/CreatePlayerPanelView.h"
-#include "rules/UserService.h"
 #include "platform/Application.h"
 #include "platform/DataPaths.h"
 #include "platform/GameObject.h"
@@ -21,6 +18,7 @@
 #include "platform/resources/Resources.h"
 #include "tests/data/DataTestSupport.h"
 #include "tests/support/LogCapture.h"
+#include "tests/support/NamedPlayer.h"
 #include "tests/support/TempDir.h"
 
 namespace ZuvTest {
@@ -56,23 +54,9 @@ protected:
         Relaunch();
         StartGame();
     }
-    static ZUV::ProjectRoot* Root() {
-        Engine::GameObject* object = Engine::GameObject::Find(ZUV::ProjectRoot::kObjectName);
-        return object ? object->GetComponent<ZUV::ProjectRoot>() : nullptr;
-    }
+    static ZUV::ProjectRoot* Root() { return RunningRoot(); }
     // A player who has created the chef before: the creation panel is out of the way.
-    static void NamePlayer() {
-        ZUV::Managers::ViewManager* views = Root()->ViewManager.Get();
-        ZUV::Views::CreatePlayerPanelView* creation = views->CreatePlayerPanelView.Get();
-        if (!creation || !creation->IsShowing()) return;
-        const auto service = Tavlek::SC::Resolve<ZUV::Services::UserService>();
-        service->UpdatePlayer("Tester", "Female");
-        // Kept for the starts that follow.
-        service->CommitUnitOfWork();
-        service->CommitDatabase();
-        creation->Close();
-        views->HideAnimatedBackground();
-    }
+    static void NamePlayer() { ZuvTest::NamePlayer(); }
     void Frame() { Engine::Application::Step(0.02); }
     void Frames(int n) {
         for (int i = 0; i < n; ++i) Frame();
