@@ -4,7 +4,7 @@
 #include <string>
 
 #include "bench/WindowSupport.h"
-#include "core/Scenes.h"
+#include "app/Scenes.h"
 #include "platform/Application.h"
 #include "platform/DataPaths.h"
 #include "platform/Log.h"

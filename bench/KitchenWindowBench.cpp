@@ -8,7 +8,7 @@
 #include <string>
 
 #include "bench/WindowSupport.h"
-#include "core/Scenes.h"
+#include "app/Scenes.h"
 #include "platform/Application.h"
 #include "platform/Clock.h"
 #include "platform/DataPaths.h"

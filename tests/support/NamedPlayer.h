@@ -1,5 +1,5 @@
 #pragma once
-#include "core/ProjectRoot.h"
+#include "app/ProjectRoot.h"
 #include "core/services/SC.h"
 #include "core/views/ViewManager.h"
 #include "kitchen/CreatePlayerPanelView.h"
