@@ -95,7 +95,6 @@ TEST_F(WindowTest, SceneIsDrawnInEveryLanguageAndAClickArrives) {
     EXPECT_GT(std::filesystem::file_size(dir.Path() / "window.png"), 1000u);
 }
 
-// The window as the last frame left it (under Xvfb reading draws nothing anew).
 std::vector<std::uint8_t> Shown(ZuvTest::TestWindow& window) {
     std::vector<std::uint8_t> pixels;
     int width = 0, height = 0;
@@ -103,6 +102,7 @@ std::vector<std::uint8_t> Shown(ZuvTest::TestWindow& window) {
     return pixels;
 }
 
+// A frame that shows nothing new draws nothing; one whose label changed draws it at once.
 TEST_F(WindowTest, ALabelThatChangesIsRedrawnInThatFrame) {
     Text* text = MakeBox("Label", canvas, 0, 0, 900, 200, false)->AddComponent<Text>();
     text->SetFontSize(60);
@@ -110,8 +110,10 @@ TEST_F(WindowTest, ALabelThatChangesIsRedrawnInThatFrame) {
     text->SetText("Pancakes");
     Frames(2);
     const std::vector<std::uint8_t> before = Shown(window);
-    Frames(1);
-    EXPECT_EQ(Shown(window), before) << "an unchanged frame changed the window";
+    const long drawn = window.backend.FramesDrawn();
+    Frames(3);
+    EXPECT_EQ(window.backend.FramesDrawn(), drawn) << "an unchanged frame was drawn";
+    EXPECT_EQ(Shown(window), before);
 
     const struct {
         const char* what;
@@ -123,9 +125,13 @@ TEST_F(WindowTest, ALabelThatChangesIsRedrawnInThatFrame) {
     };
     for (const auto& change : kChanges) {
         const std::vector<std::uint8_t> last = Shown(window);
+        const long drawnBefore = window.backend.FramesDrawn();
         change.change();
         Frames(1);
+        // The frame drew it: reading the window afterwards has nothing left to draw.
+        EXPECT_EQ(window.backend.FramesDrawn(), drawnBefore + 1) << change.what;
         EXPECT_NE(Shown(window), last) << change.what << " changed, the window did not";
+        EXPECT_EQ(window.backend.FramesDrawn(), drawnBefore + 1) << change.what;
     }
 }
 

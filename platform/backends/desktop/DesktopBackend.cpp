@@ -167,7 +167,9 @@ void DesktopBackend::PumpEvents() {
 bool DesktopBackend::Render() {
     items_.clear();
     CollectDrawList(items_);
-    return drawer_->Draw(items_);
+    if (!drawer_->Draw(items_)) return false;
+    ++framesDrawn_;
+    return true;
 }
 
 void DesktopBackend::Present() {
@@ -195,17 +197,17 @@ void DesktopBackend::RunUntilQuit() {
 }
 
 bool DesktopBackend::ReadPixels(std::vector<std::uint8_t>& rgba, int& width, int& height) {
-    // Elsewhere the back buffer is undefined after a present: draw the frame again and read it first.
-    if (!keepsFrame_) {
-        InvalidateFrame();
-        Render();
-    }
+    // Draws what has changed since the last frame (a test may change the scene without one, or
+    // run frames without the drawing hook); where the back buffer is undefined after a present,
+    // the whole frame.
+    if (!keepsFrame_) InvalidateFrame();
+    const bool drawn = Render();
     SDL_GetRendererOutputSize(renderer_, &width, &height);
     rgba.assign(static_cast<std::size_t>(width) * static_cast<std::size_t>(height) * 4, 0);
     SDL_RenderSetLogicalSize(renderer_, 0, 0);  // read the whole window, bars included
     const bool ok = SDL_RenderReadPixels(renderer_, nullptr, SDL_PIXELFORMAT_ABGR8888, rgba.data(), width * 4) == 0;
     SDL_RenderSetLogicalSize(renderer_, Screen::width, Screen::height);
-    if (!keepsFrame_) SDL_RenderPresent(renderer_);
+    if (drawn) SDL_RenderPresent(renderer_);
     if (!ok) Log::Error(std::string("reading the window failed: ") + SDL_GetError());
     return ok;
 }

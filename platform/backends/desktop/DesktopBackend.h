@@ -33,6 +33,8 @@ public:
     bool Screenshot(const std::filesystem::path& file);
     // The next frame draws in full even where it equals the one on screen.
     void InvalidateFrame();
+    // How many times the window was drawn; a frame that would show nothing new is not.
+    long FramesDrawn() const { return framesDrawn_; }
     // The current frame as 8-bit RGBA rows of the whole window.
     bool ReadPixels(std::vector<std::uint8_t>& rgba, int& width, int& height);
     // Window tests: a left click at a window point, through SDL's event queue like a real one.
@@ -52,6 +54,7 @@ private:
     std::unique_ptr<SdlRenderer> drawer_;
     std::vector<DrawItem> items_;
     bool keepsFrame_ = false;
+    long framesDrawn_ = 0;
     bool videoStarted_ = false;
     void (*previousHangUp_)(int) = nullptr;
 };
