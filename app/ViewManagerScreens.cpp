@@ -19,6 +19,7 @@
 #include "kitchen/MapView.h"
 #include "kitchen/tutorial/TutorialListView.h"
 #include "kitchen/tutorial/TutorialView.h"
+#include "menus/AchievementPanelView.h"
 #include "platform/GameObject.h"
 #include "platform/Log.h"
 #include "platform/Preferences.h"
@@ -122,8 +123,8 @@ void ViewManager::OnStoreProductPanelShown() {
     if (HUDView && HUDView->CurrentMenuType != Views::HUDMenuType::Edit &&
         HUDView->CurrentMenuType != Views::HUDMenuType::Upgrade)
         HUDView->ToggleMenu(Views::HUDMenuType::Kitchen, false);
-    // The achievement, profile, recipe, ingredient, option and setting panels close here once
-    // those screens exist.
+    if (AchievementPanelView && AchievementPanelView->IsShowing()) AchievementPanelView->Close();
+    // The profile, recipe, ingredient, option and setting panels close here once those screens exist.
     ShowAnimatedBackground(Views::ColorCode::Blue, kStoreBackdropDepth);
 }
 

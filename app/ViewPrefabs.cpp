@@ -57,6 +57,8 @@
 #include "events/ChefChallengePanelView.h"
 #include "events/ChefChallengeRecipeDetailPanelView.h"
 #include "events/ChefChallengeTransitionOverlayView.h"
+#include "menus/AchievementElementView.h"
+#include "menus/AchievementPanelView.h"
 #include "menus/RewardElementView.h"
 // The event screens.
 #include "events/EventChallengeElementView.h"
@@ -160,6 +162,9 @@ void RegisterViewPrefabs() {
     Resources::RegisterPrefab(Views::ChefChallengeTransitionOverlayView::kResourcePath,
                               Views::ChefChallengeTransitionOverlayView::Build);
     Resources::RegisterPrefab(Views::RewardElementView::kResourcePath, Views::RewardElementView::Build);
+    // The achievements.
+    Resources::RegisterPrefab(Views::AchievementPanelView::kResourcePath, Views::AchievementPanelView::Build);
+    Resources::RegisterPrefab(Views::AchievementElementView::kResourcePath, Views::AchievementElementView::Build);
     Resources::RegisterPrefab(Views::CreatePlayerPanelView::kResourcePath, Views::CreatePlayerPanelView::Build);
     Resources::RegisterPrefab(Views::TutorialListView::kResourcePath, Views::TutorialListView::Build);
     Views::RegisterTutorialStepScreens();

@@ -29,6 +29,7 @@
 #include "kitchen/GachaRecipePanelView.h"
 #include "kitchen/HUDView.h"
 #include "kitchen/MapView.h"
+#include "menus/AchievementPanelView.h"
 #include "platform/Format.h"
 #include "platform/GameObject.h"
 #include "platform/Log.h"
@@ -291,14 +292,20 @@ void HUDView::OnIngredientButtonClick() {
 void HUDView::OnAchievementButtonClick() {
     PlayButtonSound();
     UserService()->TrackFirstOpenStats(std::string(Stats::FirstOpenAchievemnt));
-    BlackOut([] {
-        // The switch to "None" and the achievement panel come here together with that panel.
+    BlackOut([this] {
+        auto* manager = ViewManager();
+        if (!manager || !manager->AchievementPanelView) return;
+        ToggleMenu(HUDMenuType::None, true);
+        manager->AchievementPanelView->Show(true);
+        manager->AchievementPanelView->Init();
     });
 }
 
 void HUDView::OnCloseAchievementMenuButtonClick() {
     PlayButtonSound();
-    // The achievement panel closes here once it exists.
+    auto* manager = ViewManager();
+    if (manager && manager->AchievementPanelView && manager->AchievementPanelView->IsShowing())
+        manager->AchievementPanelView->Close();
     ToggleMenu(HUDMenuType::Kitchen, true);
 }
 

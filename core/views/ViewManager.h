@@ -24,6 +24,7 @@ class Text;
 }  // namespace Engine::UI
 
 namespace ZUV::Views {
+class AchievementPanelView;
 class AlertPanelView;
 class AnimatedBackgroundView;
 class BasePanelView;
@@ -102,6 +103,8 @@ public:
     Engine::Ref<Views::FoodQuizResultPanelView> FoodQuizResultPanelView;
     Engine::Ref<Views::NpcIntroPanelView> NpcIntroPanelView;
     Engine::Ref<Views::PetIntroPanelView> PetIntroPanelView;
+    // The progression menus.
+    Engine::Ref<Views::AchievementPanelView> AchievementPanelView;
     Engine::Ref<Views::ShopPanelView> ShopPanelView;
     Engine::Ref<Views::ShopSlotPanelView> ShopSlotPanelView;
     Engine::Ref<Views::ShopGachaPanelView> ShopGachaPanelView;
