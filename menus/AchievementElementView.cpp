@@ -11,6 +11,7 @@
 #include "core/views/ViewManager.h"
 #include "data/business/Achievement.h"
 #include "data/business/UserAchievement.h"
+#include "platform/Format.h"
 #include "platform/GameObject.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Image.h"
@@ -23,7 +24,7 @@ namespace ZUV::Views {
 namespace {
 
 constexpr Engine::Vector2 kCellSize{1000, 250};
-constexpr float kStarSpacing = 44;
+constexpr float kStarSpacing = 48;
 
 // The screen's own sprite of a type: "achievement_" + the type in lower case.
 std::string IconSprite(const std::string& achievementType) { return "achievement_" + Converters::LowerText(achievementType); }
@@ -53,7 +54,10 @@ void AchievementElementView::Resubscribe() {
 
 void AchievementElementView::OnLevelChanged() {
     const auto& tier = *_userAchievement->Achievement();
-    AchievementDescriptionText->SetText(UserService()->GetOtherText("AchievementDescription", tier.AchievementId()));
+    // The content writes the tier's target as "[AMOUNT]".
+    std::string description = UserService()->GetOtherText("AchievementDescription", tier.AchievementId());
+    Engine::ReplaceAll(description, "[AMOUNT]", std::to_string(tier.Amount()));
+    AchievementDescriptionText->SetText(description);
     SetUISprite(ViewManager(), RewardIcon.Get(), "icon_" + Converters::LowerText(tier.RewardCurrencyType()));
     RewardAmountText->SetText(std::to_string(tier.RewardCurrencyAmount()));
     if (auto* manager = ViewManager()) {
@@ -110,13 +114,15 @@ Engine::GameObject* AchievementElementView::Build(Engine::GameObject* parent) {
     for (int i = 0; i < kStarCount; ++i)
         view->LevelStarList.emplace_back(screen.Picture("LevelStar" + std::to_string(i + 1), content,
                                                         "achievement_icon_star_empty",
-                                                        {-390 + (static_cast<float>(i) - 2) * kStarSpacing, -85}));
-    view->AchievementDescriptionText = screen.SizedLabel("AchievementDescriptionText", content, {-20, 55}, 34, 500);
-    screen.Picture("ProgressBackground", content, "achievement_progress_empty", {-20, -40});
-    view->Progress = screen.Picture("Progress", content, "achievement_progress", {-20, -40});
+                                                        {-380 + (static_cast<float>(i) - 2) * kStarSpacing, -85}));
+    // Two lines fit: the longest descriptions wrap.
+    view->AchievementDescriptionText = screen.SizedLabel("AchievementDescriptionText", content, {-20, 50}, 32, 520);
+    Engine::UI::RectTransform::Of(view->AchievementDescriptionText->gameObject())->SetSizeDelta({520, 100});
+    screen.Picture("ProgressBackground", content, "achievement_progress_empty", {-40, -40});
+    view->Progress = screen.Picture("Progress", content, "achievement_progress", {-40, -40});
     view->Progress->SetType(Engine::UI::Image::Type::Filled);
     view->Progress->SetFillMethod(Engine::UI::Image::FillMethod::Horizontal);
-    view->ProgressText = screen.SizedLabel("ProgressText", content, {-20, -40}, 30, 480);
+    view->ProgressText = screen.SizedLabel("ProgressText", content, {-40, -40}, 30, 480);
     Engine::GameObject* reward = screen.Placed("RewardContainer", content, {360, 60});
     view->RewardContainer = reward;
     view->RewardIcon = screen.Picture("RewardIcon", reward, "icon_gem", {-50, 0});

@@ -33,6 +33,8 @@ constexpr float kRowHeight = 250;
 constexpr float kSocialHeight = 150;
 constexpr float kRowSpacing = 20;
 constexpr float kListWidth = 1000;
+constexpr Engine::Color kShade{0.18f, 0.1f, 0.28f, 0.85f};
+constexpr Engine::Color kTopBarColor{0.33f, 0.2f, 0.5f, 1};
 
 int OrderOf(const AchievementElementView& row) { return row.UserAchievement()->Achievement()->Order(); }
 
@@ -135,10 +137,13 @@ Engine::GameObject* AchievementPanelView::Build(Engine::GameObject* parent) {
     ScreenBuilder screen("AchievementPanelView", parent);
     auto* view = screen.root()->AddComponent<AchievementPanelView>();
     Engine::GameObject* content = screen.PanelContent(view, kSortingOrder, true);
+    // The main screen beneath is dimmed, the animated backdrop still shows through.
+    content->GetComponent<Engine::UI::Image>()->SetColor(kShade);
 
     Engine::GameObject* top = screen.Stretched("TopBar", content);
     TopBar(top, kTopBarHeight);
-    view->UITextList.emplace_back(screen.SizedLabel("AchievementTitleText", top, {0, -110}, 60, 760));
+    top->AddComponent<Engine::UI::Image>()->SetColor(kTopBarColor);
+    view->UITextList.emplace_back(screen.SizedLabel("AchievementTitleText", top, {0, 0}, 60, 760));
     Engine::UI::Button* close = screen.Button("CloseButton", top, "button_close", {0, 0});
     auto* closeRect = Engine::UI::RectTransform::Of(close->gameObject());
     closeRect->SetAnchorMin({1, 1});

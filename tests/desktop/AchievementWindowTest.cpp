@@ -3,6 +3,7 @@
 #include <string>
 
 #include "core/views/ViewManager.h"
+#include "kitchen/HUDView.h"
 #include "menus/AchievementPanelView.h"
 #include "platform/GameObject.h"
 #include "platform/ui/RectTransform.h"
@@ -23,6 +24,7 @@ TEST_P(AchievementWindowTest, TheListsLabelsFitTheirBoxes) {
     WaitForServerTime();
     for (int i = 0; i < 200 && Root()->ViewManager->LoadingScreenView; ++i) Frame();
     service->SetCurrentLanguage(GetParam());
+    Root()->ViewManager->HUDView->ToggleMenu("None", true);
     auto* panel = Root()->ViewManager->AchievementPanelView.Get();
     panel->Show(true);
     panel->Init();
