@@ -59,6 +59,8 @@
 #include "events/ChefChallengeTransitionOverlayView.h"
 #include "menus/AchievementElementView.h"
 #include "menus/AchievementPanelView.h"
+#include "menus/EarnPanelView.h"
+#include "menus/RewardDetailPanelView.h"
 #include "menus/RewardElementView.h"
 // The event screens.
 #include "events/EventChallengeElementView.h"
@@ -165,6 +167,8 @@ void RegisterViewPrefabs() {
     // The achievements.
     Resources::RegisterPrefab(Views::AchievementPanelView::kResourcePath, Views::AchievementPanelView::Build);
     Resources::RegisterPrefab(Views::AchievementElementView::kResourcePath, Views::AchievementElementView::Build);
+    Resources::RegisterPrefab(Views::EarnPanelView::kResourcePath, Views::EarnPanelView::Build);
+    Resources::RegisterPrefab(Views::RewardDetailPanelView::kResourcePath, Views::RewardDetailPanelView::Build);
     Resources::RegisterPrefab(Views::CreatePlayerPanelView::kResourcePath, Views::CreatePlayerPanelView::Build);
     Resources::RegisterPrefab(Views::TutorialListView::kResourcePath, Views::TutorialListView::Build);
     Views::RegisterTutorialStepScreens();

@@ -11,6 +11,7 @@
 #include "core/views/ViewManager.h"
 #include "data/business/Achievement.h"
 #include "data/business/UserAchievement.h"
+#include "menus/EarnPanelView.h"
 #include "platform/Format.h"
 #include "platform/GameObject.h"
 #include "platform/ui/Button.h"
@@ -99,7 +100,11 @@ void AchievementElementView::OnCollectButtonClick() {
     if (auto* sound = SoundManager()) sound->PlayButtonCollect();
     const auto& service = UserService();
     if (!service->CanCollectUserAchievementReward(*_userAchievement)) return;
-    // The earn panel shows the tier's reward here once it exists.
+    const auto& tier = *_userAchievement->Achievement();
+    if (auto* manager = ViewManager(); manager && manager->EarnPanelView) {
+        manager->EarnPanelView->Show(true);
+        manager->EarnPanelView->Init(tier.RewardCurrencyType(), tier.RewardCurrencyAmount());
+    }
     service->CollectUserAchievementReward(*_userAchievement);
 }
 

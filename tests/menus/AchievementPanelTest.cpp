@@ -13,6 +13,7 @@
 #include "kitchen/HUDView.h"
 #include "menus/AchievementElementView.h"
 #include "menus/AchievementPanelView.h"
+#include "menus/EarnPanelView.h"
 #include "menus/SocialService.h"
 #include "platform/Application.h"
 #include "platform/GameObject.h"
@@ -79,6 +80,11 @@ TEST_F(AchievementPanelTest, ACookedTierShowsTheBadgeAndIsCollectedOnceFromTheTo
     cookDish->CollectButton->onClick.Invoke();
     cookDish->CollectButton->onClick.Invoke();
     EXPECT_EQ(service->UserData()->UserCoin(), coins + 200) << "a double tap grants once";
+    auto* earn = Views()->EarnPanelView.Get();
+    ASSERT_TRUE(earn->IsShowing()) << "the popup shows the reward";
+    EXPECT_EQ(earn->RewardAmountTextList[0]->text(), "200");
+    ASSERT_EQ(Run("wait 1\ntap Canvas/EarnPanelView/Content/ConfirmButton\nwait 0.5\n"), "");
+    EXPECT_FALSE(earn->IsShowing());
     EXPECT_FALSE(cookDish->CollectButton->gameObject()->activeSelf());
     EXPECT_EQ(cookDish->ProgressText->text(), "0/200") << "the row follows the next tier";
     EXPECT_FALSE(Active(kButton + "/AchievementNotice"));
