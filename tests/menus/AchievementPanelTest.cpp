@@ -17,6 +17,10 @@
 #include "menus/SocialService.h"
 #include "platform/Application.h"
 #include "platform/GameObject.h"
+#include "platform/Screen.h"
+#include "platform/ScriptDriver.h"
+#include "platform/ui/Canvas.h"
+#include "platform/ui/RectTransform.h"
 #include "platform/services/LocalGameService.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Image.h"
@@ -146,5 +150,39 @@ TEST_F(AchievementPanelTest, ThePlatformButtonOpensItsScreenAndGoesWithASignOutT
     EXPECT_FALSE(service->SocialService()->Inited);
     EXPECT_FALSE(Active(kGrid + "SocialAchievementContainer")) << "hidden at once after the sign-out";
 }
+
+struct Shape {
+    const char* name;
+    int width, height;
+};
+
+class AchievementShapeTest : public AchievementPanelTest, public ::testing::WithParamInterface<Shape> {
+protected:
+    void TearDown() override {
+        Engine::Screen::SetSize(1080, 1920);
+        AchievementPanelTest::TearDown();
+    }
+};
+
+// The top bar keeps to the top edge and the list takes the height below it, from tablets to tall phones.
+TEST_P(AchievementShapeTest, TheBarHoldsTheTopAndTheListTheRest) {
+    Engine::Screen::SetSize(GetParam().width, GetParam().height);
+    ReopenWith("UPDATE user_tutorial SET action_type = 'Finished';");
+    // The main screen's own bars keep to the centre for now: its button is pressed in code.
+    Views()->HUDView->OnAchievementButtonClick();
+    ASSERT_EQ(Run("wait 1\n"), "");
+    Engine::UI::Canvas::ForceUpdateCanvases();
+    const auto rect = [](const std::string& path) {
+        return Engine::UI::RectTransform::Of(Engine::ScriptDriver::Resolve(path))->rect();
+    };
+    const float screen = rect("Canvas/AchievementPanelView/Content").height;
+    EXPECT_FLOAT_EQ(rect(kPanel + "TopBar").height, 220);
+    EXPECT_FLOAT_EQ(rect(kPanel + "ScrollView").height, screen - 260);
+    EXPECT_EQ(Run("tap " + kPanel + "TopBar/CloseButton\nwait 0.5\n"), "") << "the close button is on screen";
+}
+
+INSTANTIATE_TEST_SUITE_P(Shapes, AchievementShapeTest,
+                         ::testing::Values(Shape{"tablet_3_4", 1080, 1440}, Shape{"phone_9_21", 900, 2100}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace
