@@ -43,6 +43,11 @@
 #include "kitchen/HUDView.h"
 #include "kitchen/tutorial/TutorialListView.h"
 #include "kitchen/MapView.h"
+#include "menus/BuyToolPanelView.h"
+#include "menus/IngredientFullPanelView.h"
+#include "menus/IngredientPanelView.h"
+#include "menus/PlayerSkillPanelView.h"
+#include "menus/ToolPanelView.h"
 #include "platform/DataPaths.h"
 #include "platform/services/LocalRewardedAds.h"
 #include "shop/MediationAdsService.h"
@@ -120,6 +125,12 @@ Managers::ViewManager* BuildViewManager(Engine::GameObject* canvas) {
     viewManager->GachaRecipePanelView = PlaceScreen<Views::GachaRecipePanelView>(canvas);
     viewManager->GachaRecipeResultPanelView = PlaceScreen<Views::GachaRecipeResultPanelView>(canvas);
     viewManager->SelectToolPanelView = PlaceScreen<Views::SelectToolPanelView>(canvas);
+    // The upgrade menu's tabs and the storage, with the confirmations they open.
+    viewManager->ToolPanelView = PlaceScreen<Views::ToolPanelView>(canvas);
+    viewManager->BuyToolPanelView = PlaceScreen<Views::BuyToolPanelView>(canvas);
+    viewManager->PlayerSkillPanelView = PlaceScreen<Views::PlayerSkillPanelView>(canvas);
+    viewManager->IngredientPanelView = PlaceScreen<Views::IngredientPanelView>(canvas);
+    viewManager->IngredientFullPanelView = PlaceScreen<Views::IngredientFullPanelView>(canvas);
     // Guests' stories, each card above its scene.
     viewManager->TriggerEventPanelView = PlaceScreen<Views::TriggerEventPanelView>(canvas);
     viewManager->TriggerEventResultPanelView = PlaceScreen<Views::TriggerEventResultPanelView>(canvas);
