@@ -51,7 +51,7 @@ Engine::GameObject* IngredientElementView::Build(Engine::GameObject* parent) {
     board->SetRaycastTarget(false);
     view->IngredientIcon = screen.Picture("IngredientIcon", screen.root(), "ingredient_beef", {0, 30});
     view->IngredientIcon->SetRaycastTarget(false);
-    view->RarityText = UpgradeMenuLayout::TextBlock(screen, "RarityText", screen.root(), {0, -65}, 30, 270, 1);
+    view->RarityText = UpgradeMenuLayout::RarityLabel(screen, "RarityText", screen.root(), {0, -65}, 240);
     view->QuantityText = UpgradeMenuLayout::TextBlock(screen, "QuantityText", screen.root(), {0, -110}, 34, 270, 1);
     Engine::UI::Button* remove = screen.Button("RemoveButton", screen.root(), "button_remove", {110, 110});
     remove->onClick.Subscribe([view] { view->OnRemoveButtonClick(); });

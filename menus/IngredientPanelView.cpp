@@ -210,13 +210,13 @@ Engine::GameObject* IngredientPanelView::Build(Engine::GameObject* parent) {
     close->onClick.Subscribe([view] { view->OnCloseButtonClick(); });
     view->CapacityText = UpgradeMenuLayout::TextBlock(screen, "CapacityText", board, {-150, 0}, 38, 620, 1,
                                                       Engine::UI::TextAnchor::MiddleLeft);
-    UpgradeMenuLayout::PinTop(view->CapacityText->gameObject(), 130);
+    UpgradeMenuLayout::PinTop(view->CapacityText->gameObject(), 150);
     Engine::UI::Button* open = screen.Button("OpenUpgradeContainerButton", board, "button_blue_2", {300, 0});
-    UpgradeMenuLayout::PinTop(open->gameObject(), 110);
+    UpgradeMenuLayout::PinTop(open->gameObject(), 130);
     open->onClick.Subscribe([view] { view->OnOpenUpgradeContainerButtonClick(); });
     view->OpenUpgradeContainerButton = open->gameObject();
     view->UITextList.emplace_back(screen.SizedLabel("IngredientOpenUpgradeText", open->gameObject(), {0, 0}, 40, 320));
-    view->ElementGrid = UpgradeMenuLayout::BuildScrollList(screen, board, 250, 20, kColumns, {kCellSize, kCellSize});
+    view->ElementGrid = UpgradeMenuLayout::BuildScrollList(screen, board, 270, 20, kColumns, {kCellSize, kCellSize});
 
     Engine::GameObject* upgrade = BuildContainer(screen, "UpgradeContainer", "UpgradeContent", content, view->UpgradeContent);
     view->UpgradeContainer = upgrade;
@@ -243,8 +243,7 @@ Engine::GameObject* IngredientPanelView::Build(Engine::GameObject* parent) {
     view->UITextList.emplace_back(
         UpgradeMenuLayout::TextBlock(screen, "IngredientRemoveTitleText", box, {0, 230}, 44, 680, 1));
     view->RemoveIngredientIcon = screen.Picture("RemoveIngredientIcon", box, "ingredient_beef", {-250, 80});
-    view->RemoveIngredientRarityText =
-        UpgradeMenuLayout::TextBlock(screen, "RemoveIngredientRarityText", box, {80, 130}, 34, 440, 1);
+    view->RemoveIngredientRarityText = UpgradeMenuLayout::RarityLabel(screen, "RemoveIngredientRarityText", box, {80, 130}, 300);
     view->RemoveIngredientQuantityText =
         UpgradeMenuLayout::TextBlock(screen, "RemoveIngredientQuantityText", box, {80, 70}, 40, 440, 1);
     view->RemoveDescriptionText = UpgradeMenuLayout::TextBlock(screen, "RemoveDescriptionText", box, {0, -40}, 34, 720, 2);

@@ -115,7 +115,7 @@ Engine::GameObject* PlayerSkillElementView::Build(Engine::GameObject* parent) {
     view->NewIcon = badge->gameObject();
 
     Engine::GameObject* locked = screen.Cover("LockedContainer", screen.root(), {0, 0},
-                                              {960, PlayerSkillPanelView::kCellHeight}, {0.35f, 0.33f, 0.32f, 0.92f}, false);
+                                              {960, PlayerSkillPanelView::kCellHeight}, {0.35f, 0.33f, 0.32f, 1}, false);
     view->LockedContainer = locked;
     view->LockedPlayerSkillIcon = screen.Picture("LockedPlayerSkillIcon", locked, "skill_pan_time", {-370, 0});
     view->LockedPlayerSkillIcon->SetColor({0.4f, 0.4f, 0.4f, 1});

@@ -165,7 +165,7 @@ Engine::GameObject* ToolElementView::Build(Engine::GameObject* parent) {
 
     // Leaves the price in sight: a tool below its level still tells what it will cost.
     Engine::GameObject* locked = screen.Cover("LockedContainer", content, {-120, 0},
-                                              {720, ToolPanelView::kCellHeight}, {0.35f, 0.33f, 0.32f, 0.92f}, false);
+                                              {720, ToolPanelView::kCellHeight}, {0.35f, 0.33f, 0.32f, 1}, false);
     view->LockedContainer = locked;
     view->LockedToolIcon = screen.Picture("LockedToolIcon", locked, "tool_pan_1", {-250, 0});
     view->LockedToolIcon->SetColor({0.4f, 0.4f, 0.4f, 1});

@@ -64,6 +64,13 @@ Engine::UI::Text* TextBlock(const ScreenBuilder& screen, const std::string& name
     return text;
 }
 
+Engine::UI::Text* RarityLabel(const ScreenBuilder& screen, const std::string& name, Engine::GameObject* parent,
+                              Engine::Vector2 position, float width) {
+    Engine::GameObject* strip =
+        screen.Cover(name + "Strip", parent, position, {width, 48}, {0.3f, 0.22f, 0.16f, 0.9f}, false);
+    return screen.SizedLabel(name, strip, {0, 0}, 30, width - 20);
+}
+
 Engine::GameObject* BuildTabBoard(const ScreenBuilder& screen, BasePanelView* panel) {
     Engine::GameObject* content = screen.PanelContent(panel, kSortingOrder, false);
     Engine::UI::Image* board = screen.Picture("Board", content, "upgrade_menu_board", {0, 0});

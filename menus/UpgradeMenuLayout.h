@@ -50,6 +50,10 @@ Engine::UI::Text* TextBlock(const ScreenBuilder& screen, const std::string& name
                             Engine::Vector2 position, int fontSize, float width, int lines,
                             Engine::UI::TextAnchor alignment = Engine::UI::TextAnchor::MiddleCenter);
 
+// A rarity's name, in its rarity's colour on a dark strip that every colour reads on.
+Engine::UI::Text* RarityLabel(const ScreenBuilder& screen, const std::string& name, Engine::GameObject* parent,
+                              Engine::Vector2 position, float width);
+
 // The tab's board between the main screen's currency bar and its tabs; returns the board.
 Engine::GameObject* BuildTabBoard(const ScreenBuilder& screen, BasePanelView* panel);
 // A clipped list that scrolls vertically and fills `parent` less the insets; returns its grid, anchored at the
