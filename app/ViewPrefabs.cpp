@@ -58,11 +58,13 @@
 #include "events/ChefChallengeRecipeDetailPanelView.h"
 #include "events/ChefChallengeTransitionOverlayView.h"
 #include "menus/BuyToolPanelView.h"
+#include "menus/EarnPanelView.h"
 #include "menus/IngredientElementView.h"
 #include "menus/IngredientFullPanelView.h"
 #include "menus/IngredientPanelView.h"
 #include "menus/PlayerSkillElementView.h"
 #include "menus/PlayerSkillPanelView.h"
+#include "menus/RewardDetailPanelView.h"
 #include "menus/RewardElementView.h"
 #include "menus/ToolButtonElementView.h"
 #include "menus/ToolElementView.h"
@@ -184,6 +186,8 @@ void RegisterViewPrefabs() {
     Resources::RegisterPrefab(Views::ChefChallengeTransitionOverlayView::kResourcePath,
                               Views::ChefChallengeTransitionOverlayView::Build);
     Resources::RegisterPrefab(Views::RewardElementView::kResourcePath, Views::RewardElementView::Build);
+    Resources::RegisterPrefab(Views::EarnPanelView::kResourcePath, Views::EarnPanelView::Build);
+    Resources::RegisterPrefab(Views::RewardDetailPanelView::kResourcePath, Views::RewardDetailPanelView::Build);
     Resources::RegisterPrefab(Views::CreatePlayerPanelView::kResourcePath, Views::CreatePlayerPanelView::Build);
     Resources::RegisterPrefab(Views::TutorialListView::kResourcePath, Views::TutorialListView::Build);
     Views::RegisterTutorialStepScreens();
