@@ -22,7 +22,7 @@
 #include "platform/ui/LayoutGroup.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Text.h"
-#include "menus/RewardDisplay.h"
+#include "core/views/RewardDisplay.h"
 #include "rules/UserService.h"
 
 namespace ZUV::Views {

@@ -10,7 +10,7 @@
 #include "data/business/Tool.h"
 #include "data/business/UserCustomization.h"
 #include "data/business/Vocabularies.h"
-#include "menus/RewardDisplay.h"
+#include "core/views/RewardDisplay.h"
 #include "platform/GameObject.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/RectTransform.h"

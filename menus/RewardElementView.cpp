@@ -8,7 +8,7 @@
 #include "data/business/Ingredient.h"
 #include "data/business/Reward.h"
 #include "data/business/Vocabularies.h"
-#include "menus/RewardDisplay.h"
+#include "core/views/RewardDisplay.h"
 #include "platform/GameObject.h"
 #include "platform/Transform.h"
 #include "platform/anim/Ease.h"

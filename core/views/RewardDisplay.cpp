@@ -1,4 +1,4 @@
-#include "menus/RewardDisplay.h"
+#include "core/views/RewardDisplay.h"
 
 #include "core/views/Atlas.h"
 #include "core/views/Converters.h"
