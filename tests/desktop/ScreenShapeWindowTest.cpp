@@ -74,6 +74,9 @@ TEST_P(ScreenShapeWindowTest, TheKitchenTheCookPanelAndTheShopKeepEveryButtonIns
     auto* cook = views.GachaRecipePanelView.Get();
     cook->Show(true);
     cook->Init(service->GetUserCookSpot(1));
+    Frames(2);
+    // Two ingredients bring up the cook button and slide in the magic powder box.
+    for (int id : {101, 301}) cook->SelectIngredient(service->GetUserIngredient(id));
     Frames(25);
     ExpectButtonsInside(cook->gameObject());
     ShootAs("cook");
