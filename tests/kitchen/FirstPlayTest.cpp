@@ -15,6 +15,7 @@
 #include "data/business/UserData.h"
 #include "data/business/UserIngredient.h"
 #include "platform/Random.h"
+#include "platform/Screen.h"
 #include "platform/ScriptDriver.h"
 #include "tests/rules/UserServiceFixture.h"
 #include "tests/support/FirstPlayScript.h"
@@ -22,6 +23,7 @@
 #include "tests/support/ToolSteps.h"
 #include "rules/TrackEventService.h"
 #include "core/services/SC.h"
+#include "tests/support/ScreenShapes.h"
 
 namespace {
 
@@ -166,6 +168,25 @@ INSTANTIATE_TEST_SUITE_P(Cases, FirstPlayToolResumeTest,
                                            ToolResumeCase{"AtTheConfirmation", "toolelement", "ToolIntroDialog", "toolintro"},
                                            ToolResumeCase{"AfterThePurchase", "toolbuy", "ToolFinishDialog", "toolfinish"}),
                          ::testing::PrintToStringParamName());
+
+// The same play on a tablet, a short phone, the reference and a tall phone: the driver's taps fail on any button
+// whose centre is off the screen or covered.
+class FirstPlayShapeTest : public FirstPlayTest, public ::testing::WithParamInterface<ZuvTest::ScreenShape> {
+protected:
+    FirstPlayShapeTest() { Engine::Screen::SetSize(GetParam().width, GetParam().height); }
+    void TearDown() override {
+        FirstPlayTest::TearDown();
+        Engine::Screen::SetSize(1080, 1920);
+    }
+};
+
+TEST_P(FirstPlayShapeTest, EveryTappedObjectIsOnTheScreen) {
+    ASSERT_EQ(Play("create", "challenge"), "");
+    ExpectThePlayKept();
+}
+
+INSTANTIATE_TEST_SUITE_P(Shapes, FirstPlayShapeTest,
+                         ::testing::ValuesIn(ZuvTest::kPortraitShapes), ::testing::PrintToStringParamName());
 
 struct ResumeCase {
     const char* name;
