@@ -21,6 +21,9 @@
 #include "kitchen/tutorial/TutorialView.h"
 #include "menus/AchievementPanelView.h"
 #include "menus/EarnPanelView.h"
+#include "menus/IngredientPanelView.h"
+#include "menus/PlayerSkillPanelView.h"
+#include "menus/ToolPanelView.h"
 #include "platform/GameObject.h"
 #include "platform/Log.h"
 #include "platform/Preferences.h"
@@ -131,14 +134,17 @@ void ViewManager::OnStoreProductPanelShown() {
         HUDView->CurrentMenuType != Views::HUDMenuType::Upgrade)
         HUDView->ToggleMenu(Views::HUDMenuType::Kitchen, false);
     if (AchievementPanelView && AchievementPanelView->IsShowing()) AchievementPanelView->Close();
-    // The profile, recipe, ingredient, option and setting panels close here once those screens exist.
+    if (IngredientPanelView && IngredientPanelView->IsShowing()) IngredientPanelView->Close();
+    // The profile, recipe, option and setting panels close here once those screens exist.
     ShowAnimatedBackground(Views::ColorCode::Blue, kStoreBackdropDepth);
 }
 
 void ViewManager::OnStoreProductPanelClosed() {
-    // The progression and decoration panels keep a backdrop of their own once those screens exist.
-    HideAnimatedBackground();
     const auto showing = [](const auto& panel) { return panel && panel->IsShowing(); };
+    // The upgrade tabs stay open under the store, on their own backdrop; the booster tab and the decoration
+    // panel join them once they exist.
+    if (showing(ToolPanelView) || showing(PlayerSkillPanelView)) ShowAnimatedBackground(Views::ColorCode::Purple, 0);
+    else HideAnimatedBackground();
     const bool keepsItsMusic = (HUDView && HUDView->CurrentMenuType == Views::HUDMenuType::Edit) ||
                                showing(ShopPanelView) || showing(ShopGachaPanelView) || showing(ShopMatchPanelView);
     if (!keepsItsMusic) ResumeMapMusic();

@@ -69,6 +69,12 @@ class ChefChallengeBubbleView;
 class ChefChallengePanelView;
 class ChefChallengeRecipeDetailPanelView;
 class ChefChallengeTransitionOverlayView;
+// The upgrade menu and the storage.
+class ToolPanelView;
+class BuyToolPanelView;
+class PlayerSkillPanelView;
+class IngredientPanelView;
+class IngredientFullPanelView;
 }  // namespace ZUV::Views
 
 namespace ZUV::Managers {
@@ -127,6 +133,12 @@ public:
     Engine::Ref<Views::EventPanelView> EventPanelView;
     Engine::Ref<Views::EventRewardPanelView> EventRewardPanelView;
     Engine::Ref<Views::EventRecipePanelView> EventRecipePanelView;
+    // The upgrade menu and the storage.
+    Engine::Ref<Views::ToolPanelView> ToolPanelView;
+    Engine::Ref<Views::BuyToolPanelView> BuyToolPanelView;
+    Engine::Ref<Views::PlayerSkillPanelView> PlayerSkillPanelView;
+    Engine::Ref<Views::IngredientPanelView> IngredientPanelView;
+    Engine::Ref<Views::IngredientFullPanelView> IngredientFullPanelView;
     Engine::Ref<Views::TutorialListView> TutorialListView;
     Engine::Ref<Views::CreatePlayerPanelView> CreatePlayerPanelView;
     Engine::Ref<Views::EarnPanelView> EarnPanelView;
