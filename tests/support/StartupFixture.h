@@ -3,6 +3,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <nlohmann/json.hpp>
 #include <optional>
 #include <string>
@@ -64,6 +65,10 @@ protected:
     // From the next start on, the game's installed settings name `baseUrl` as the backend: the
     // built assets, seen through a folder of the test's own whose "settings.json" differs.
     void UseBackend(const std::string& baseUrl) {
+        UseSettings([&](nlohmann::json& settings) { settings["backend"]["baseUrl"] = baseUrl; });
+    }
+    // From the next start on, the installed settings as `change` leaves them.
+    void UseSettings(const std::function<void(nlohmann::json&)>& change) {
         if (!assets) {
             assets.emplace();
             for (const auto& entry : std::filesystem::directory_iterator(ZUV_ASSETS_DIR))
@@ -74,7 +79,7 @@ protected:
         }
         std::ifstream in(std::filesystem::path(ZUV_ASSETS_DIR) / "settings.json");
         nlohmann::json settings = nlohmann::json::parse(in);
-        settings["backend"]["baseUrl"] = baseUrl;
+        change(settings);
         std::ofstream(assets->Path() / "settings.json") << settings.dump(2);
     }
     std::filesystem::path UserFile() const { return data.Path() / "user.gamedata"; }
