@@ -25,6 +25,7 @@ namespace ZUV::Services {
 class CloudService;
 class ServerEventService;
 class AttributionService;
+class SocialService;
 class TrackEventService;
 class UserService;
 }  // namespace ZUV::Services
@@ -89,6 +90,7 @@ private:
     void RegisterInAppStore();
     bool SeedPlayer();
     void RegisterServerEventService();
+    void RegisterSocialService();
     void StepF();
     // The registered update manager's quit step, when start-up got that far.
     void QuitUpdateManager();
@@ -101,6 +103,7 @@ private:
     std::shared_ptr<Services::ServerEventService> _ServerEventService;
     std::shared_ptr<Services::CloudService> _CloudService;
     std::shared_ptr<Services::AttributionService> _AttributionService;
+    std::shared_ptr<Services::SocialService> _SocialService;
     std::string _previousVersionString;
     std::vector<int> _previousVersion;
     bool _useNormalFlow = true;
