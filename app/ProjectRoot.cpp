@@ -29,6 +29,7 @@
 #include "online/CloudActionPanelView.h"
 #include "online/CloudService.h"
 #include "online/iCloudStoreData.h"
+#include "online/ServerMailService.h"
 #include "rules/UserService.h"
 #include "shop/MediationAdsService.h"
 
@@ -200,15 +201,21 @@ Engine::Routine ProjectRoot::Preload() {
     if (!SeedPlayer()) co_return;
     Engine::Log::Info("complete loading!");
     Engine::Tweens::SetCapacity(50, 10);
-    Engine::Log::Info("start-up: server mail service skipped, not in this build yet");
+    RegisterServerMailService();
     RegisterServerEventService();
     Engine::Log::Info("start-up: notification service skipped, not in this build yet");
     RegisterSocialService();
     userService_->UpdateHasUserRefund();
-    Engine::Log::Info("start-up: server mail flag skipped, not in this build yet");
+    userService_->UpdateHasServerMail(false, true);
     if (!UpdateManager) co_return;
     Tavlek::RegisterSceneService(UpdateManager.Get());
     UpdateManager->Init(_firstLaunch, [this] { StepF(); });
+}
+
+void ProjectRoot::RegisterServerMailService() {
+    _ServerMailService = std::make_shared<Services::ServerMailService>();
+    Tavlek::SC::RegisterSingleton<Services::ServerMailService>(_ServerMailService);
+    _ServerMailService->Init(database_->Connection());
 }
 
 void ProjectRoot::RegisterServerEventService() {

@@ -24,6 +24,7 @@ class iCloudStoreData;
 namespace ZUV::Services {
 class CloudService;
 class ServerEventService;
+class ServerMailService;
 class AttributionService;
 class SocialService;
 class TrackEventService;
@@ -89,6 +90,7 @@ private:
     void RegisterAdService();
     void RegisterInAppStore();
     bool SeedPlayer();
+    void RegisterServerMailService();
     void RegisterServerEventService();
     void RegisterSocialService();
     void StepF();
@@ -101,6 +103,7 @@ private:
     std::shared_ptr<Services::UserService> userService_;
     std::shared_ptr<Services::TrackEventService> _TrackEventService;
     std::shared_ptr<Services::ServerEventService> _ServerEventService;
+    std::shared_ptr<Services::ServerMailService> _ServerMailService;
     std::shared_ptr<Services::CloudService> _CloudService;
     std::shared_ptr<Services::AttributionService> _AttributionService;
     std::shared_ptr<Services::SocialService> _SocialService;

@@ -43,6 +43,8 @@
 #include "events/EventService.h"
 #include "kitchen/CreatePlayerPanelView.h"
 #include "online/CloudActionPanelView.h"
+#include "online/MailService.h"
+#include "online/ServerMailPanelView.h"
 #include "kitchen/HUDView.h"
 #include "kitchen/tutorial/TutorialListView.h"
 #include "kitchen/MapView.h"
@@ -163,6 +165,7 @@ Managers::ViewManager* BuildViewManager(Engine::GameObject* canvas) {
     viewManager->EventRewardPanelView = PlaceScreen<Views::EventRewardPanelView>(canvas);
     viewManager->EventRecipePanelView = PlaceScreen<Views::EventRecipePanelView>(canvas);
     viewManager->CreatePlayerPanelView = PlaceScreen<Views::CreatePlayerPanelView>(canvas);
+    viewManager->ServerMailPanelView = PlaceScreen<Views::ServerMailPanelView>(canvas);
     // What a grant brought, over the screen that granted it.
     viewManager->EarnPanelView = PlaceScreen<Views::EarnPanelView>(canvas);
     viewManager->TutorialListView = PlaceScreen<Views::TutorialListView>(canvas);
@@ -175,12 +178,16 @@ Managers::ViewManager* BuildViewManager(Engine::GameObject* canvas) {
     return viewManager;
 }
 
-// The backend of the installed settings, and the event client placed with its settings.
+// The backend of the installed settings, and the event and mail clients placed with their settings.
 void ConnectBackend() {
     const BackendSettings backend = BackendSettings::Load(Engine::DataPaths::AssetsFolder() / "settings.json");
     Engine::HttpClient::SetBaseUrl(backend.BaseUrl);
     auto* events = Engine::GameObject::Create("EventService")->AddComponent<Tavlek::EventService::EventService>();
     events->IsDev = backend.EventIsDev;
+    auto* mail = Engine::GameObject::Create("MailService")->AddComponent<Tavlek::MailService::MailService>();
+    mail->GetMailApiLink = backend.MailGetUrl;
+    mail->RemoveMailApiLink = backend.MailRemoveUrl;
+    mail->IsDev = backend.MailIsDev;
 }
 
 void BuildMainScene() {

@@ -81,6 +81,8 @@
 #include "events/RecipeIndexEventElementView.h"
 #include "kitchen/CreatePlayerPanelView.h"
 #include "online/CloudActionPanelView.h"
+#include "online/ServerMailElementView.h"
+#include "online/ServerMailPanelView.h"
 #include "kitchen/tutorial/TutorialListView.h"
 #include "kitchen/tutorial/TutorialStepScreens.h"
 #include "platform/resources/Resources.h"
@@ -196,6 +198,8 @@ void RegisterViewPrefabs() {
     Resources::RegisterPrefab(Views::RewardDetailPanelView::kResourcePath, Views::RewardDetailPanelView::Build);
     Resources::RegisterPrefab(Views::CreatePlayerPanelView::kResourcePath, Views::CreatePlayerPanelView::Build);
     Resources::RegisterPrefab(Views::CloudActionPanelView::kResourcePath, Views::CloudActionPanelView::Build);
+    Resources::RegisterPrefab(Views::ServerMailPanelView::kResourcePath, Views::ServerMailPanelView::Build);
+    Resources::RegisterPrefab(Views::ServerMailElementView::kResourcePath, Views::ServerMailElementView::Build);
     Resources::RegisterPrefab(Views::TutorialListView::kResourcePath, Views::TutorialListView::Build);
     Views::RegisterTutorialStepScreens();
 }

@@ -5,6 +5,22 @@
 
 #include "platform/Log.h"
 
+namespace {
+
+// The member when it has the type of `into`; otherwise `into` keeps its default.
+template <class Value>
+void Read(const nlohmann::json& section, const char* key, Value& into) {
+    const auto found = section.find(key);
+    if (found == section.end()) return;
+    if constexpr (std::is_same_v<Value, bool>) {
+        if (found->is_boolean()) into = found->get<bool>();
+    } else {
+        if (found->is_string()) into = found->get<std::string>();
+    }
+}
+
+}  // namespace
+
 BackendSettings BackendSettings::Load(const std::filesystem::path& file) {
     BackendSettings backend;
     std::ifstream in(file);
@@ -14,9 +30,10 @@ BackendSettings BackendSettings::Load(const std::filesystem::path& file) {
         Engine::Log::Warning("backend settings cannot be read: " + file.string());
         return backend;
     }
-    const auto baseUrl = section->find("baseUrl");
-    if (baseUrl != section->end() && baseUrl->is_string()) backend.BaseUrl = baseUrl->get<std::string>();
-    const auto isDev = section->find("eventIsDev");
-    if (isDev != section->end() && isDev->is_boolean()) backend.EventIsDev = isDev->get<bool>();
+    Read(*section, "baseUrl", backend.BaseUrl);
+    Read(*section, "eventIsDev", backend.EventIsDev);
+    Read(*section, "mailGetUrl", backend.MailGetUrl);
+    Read(*section, "mailRemoveUrl", backend.MailRemoveUrl);
+    Read(*section, "mailIsDev", backend.MailIsDev);
     return backend;
 }

@@ -4,10 +4,14 @@
 
 // The build's backend, from the installed "settings.json": its base address (empty: no
 // backend, and every request fails at once) and whether the event function is asked in its
-// developer mode.
+// developer mode; the two mail endpoints' base addresses (empty: no mail is fetched) and their
+// stage.
 struct BackendSettings {
     std::string BaseUrl;
     bool EventIsDev = true;
+    std::string MailGetUrl;
+    std::string MailRemoveUrl;
+    bool MailIsDev = true;
 
     static BackendSettings Load(const std::filesystem::path& file);
 };

@@ -5,6 +5,7 @@
 #include "core/dialogs/PopupLayout.h"
 #include "core/views/GameOverlayView.h"
 #include "core/views/ScreenBuilder.h"
+#include "core/views/ScrollList.h"
 #include "core/views/ViewManager.h"
 #include "data/business/EventReward.h"
 #include "data/business/UserData.h"
@@ -15,10 +16,7 @@
 #include "platform/Transform.h"
 #include "platform/resources/Resources.h"
 #include "platform/ui/Image.h"
-#include "platform/ui/LayoutGroup.h"
-#include "platform/ui/Mask.h"
 #include "platform/ui/RectTransform.h"
-#include "platform/ui/ScrollRect.h"
 #include "platform/ui/Text.h"
 #include "rules/UserService.h"
 
@@ -128,19 +126,7 @@ Engine::GameObject* EventRewardPanelView::Build(Engine::GameObject* parent) {
     scrollRect->SetPivot({0.5f, 1});
     scrollRect->SetSizeDelta({920, 1320});
     screen.SpanHeight(scroll);
-    scroll->AddComponent<Engine::UI::Image>()->SetColor({0, 0, 0, 0.05f});
-    scroll->AddComponent<Engine::UI::Mask>();
-    Engine::GameObject* list = screen.Placed("ElementGrid", scroll, {0, 0});
-    auto* listRect = Engine::UI::RectTransform::Of(list);
-    listRect->SetAnchorMin({0.5f, 1});
-    listRect->SetAnchorMax({0.5f, 1});
-    listRect->SetPivot({0.5f, 1});
-    listRect->SetSizeDelta({900, 1320});
-    list->AddComponent<Engine::UI::VerticalLayoutGroup>()->SetSpacing(kCellSpacing);
-    auto* scrollView = scroll->AddComponent<Engine::UI::ScrollRect>();
-    scrollView->SetContent(listRect);
-    scrollView->SetHorizontal(false);
-    view->ElementGrid = list;
+    view->ElementGrid = ScrollList::Make(screen, scroll, 900, 1320, kCellSpacing).list;
     return screen.root();
 }
 

@@ -9,6 +9,7 @@
 #include "platform/Log.h"
 #include "platform/Time.h"
 #include "platform/http/HttpClient.h"
+#include "platform/http/JsonReply.h"
 
 namespace Tavlek::EventService {
 
@@ -16,28 +17,17 @@ namespace {
 
 using json = nlohmann::json;
 
+std::optional<std::int64_t> Integer(const json& value) { return Engine::JsonReply::Integer(value); }
+const json* Member(const json& object, const char* name) { return Engine::JsonReply::Member(object, name); }
+std::optional<std::string> Text(const json& value) { return Engine::JsonReply::Text(value); }
+
 // 9999-12-31 23:59:59 UTC: later instants, like negative ones, are no server time.
 constexpr std::int64_t kLatestUnixTime = 253402300799;
-
-std::optional<std::int64_t> Integer(const json& value) {
-    if (value.is_number_unsigned()) {
-        const auto number = value.get<std::uint64_t>();
-        if (number > static_cast<std::uint64_t>(std::numeric_limits<std::int64_t>::max())) return std::nullopt;
-        return static_cast<std::int64_t>(number);
-    }
-    if (value.is_number_integer()) return value.get<std::int64_t>();
-    return std::nullopt;
-}
 
 std::optional<std::int64_t> UnixTime(const json& value) {
     const auto seconds = Integer(value);
     if (!seconds || *seconds < 0 || *seconds > kLatestUnixTime) return std::nullopt;
     return seconds;
-}
-
-const json* Member(const json& object, const char* name) {
-    const auto found = object.find(name);
-    return found == object.end() ? nullptr : &*found;
 }
 
 // The member's value when it is present and `read` accepts it; otherwise `fault` names it.
@@ -68,11 +58,6 @@ std::optional<std::int64_t> EventIdValue(const json& value) {
     if (!id || *id < std::numeric_limits<std::int32_t>::min() || *id > std::numeric_limits<std::int32_t>::max())
         return std::nullopt;
     return id;
-}
-
-std::optional<std::string> Text(const json& value) {
-    if (!value.is_string()) return std::nullopt;
-    return value.get<std::string>();
 }
 
 // Nothing, with the faulty member's name in `fault`, when the element cannot be read.

@@ -4,6 +4,7 @@
 
 #include "core/dialogs/PopupLayout.h"
 #include "core/views/ScreenBuilder.h"
+#include "core/views/ScrollList.h"
 #include "data/business/Tool.h"
 #include "data/business/UserTool.h"
 #include "data/business/UserToolSpot.h"
@@ -12,10 +13,8 @@
 #include "platform/GameObject.h"
 #include "platform/resources/Resources.h"
 #include "platform/ui/LayoutGroup.h"
-#include "platform/ui/Mask.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/RectTransform.h"
-#include "platform/ui/ScrollRect.h"
 #include "platform/ui/Text.h"
 #include "rules/UserService.h"
 
@@ -69,19 +68,7 @@ Engine::GameObject* SelectToolPanelView::Build(Engine::GameObject* parent) {
     view->TitleText = screen.SizedLabel("TitleText", content, {0, 560}, 48, 760);
     Engine::GameObject* scroll = screen.Placed("ScrollView", content, {0, -60});
     Engine::UI::RectTransform::Of(scroll)->SetSizeDelta({920, 1100});
-    scroll->AddComponent<Engine::UI::Image>()->SetColor({0, 0, 0, 0.05f});
-    scroll->AddComponent<Engine::UI::Mask>();
-    Engine::GameObject* list = screen.Placed("ElementGrid", scroll, {0, 0});
-    auto* listRect = Engine::UI::RectTransform::Of(list);
-    listRect->SetAnchorMin({0.5f, 1});
-    listRect->SetAnchorMax({0.5f, 1});
-    listRect->SetPivot({0.5f, 1});
-    listRect->SetSizeDelta({900, 1100});
-    list->AddComponent<Engine::UI::VerticalLayoutGroup>()->SetSpacing(20);
-    auto* scrollRect = scroll->AddComponent<Engine::UI::ScrollRect>();
-    scrollRect->SetContent(listRect);
-    scrollRect->SetHorizontal(false);
-    view->ElementGrid = list;
+    view->ElementGrid = ScrollList::Make(screen, scroll, 900, 1100, 20).list;
     return screen.root();
 }
 

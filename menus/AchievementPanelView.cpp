@@ -5,6 +5,7 @@
 #include "core/services/SC.h"
 #include "core/views/ColorCode.h"
 #include "core/views/ScreenBuilder.h"
+#include "core/views/ScrollList.h"
 #include "core/views/UISprite.h"
 #include "core/views/ViewManager.h"
 #include "data/business/Achievement.h"
@@ -17,8 +18,6 @@
 #include "platform/resources/Resources.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Image.h"
-#include "platform/ui/LayoutGroup.h"
-#include "platform/ui/Mask.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/ScrollRect.h"
 #include "platform/ui/Text.h"
@@ -159,19 +158,9 @@ Engine::GameObject* AchievementPanelView::Build(Engine::GameObject* parent) {
     scrollRect->SetPivot({0.5f, 1});
     scrollRect->SetSizeDelta({kListWidth + 40, -kTopBarHeight - 40});
     scrollRect->SetAnchoredPosition({0, -kTopBarHeight});
-    scroll->AddComponent<Engine::UI::Image>()->SetColor({0, 0, 0, 0.05f});
-    scroll->AddComponent<Engine::UI::Mask>();
-    Engine::GameObject* list = screen.Placed("ElementGrid", scroll, {0, 0});
-    auto* listRect = Engine::UI::RectTransform::Of(list);
-    listRect->SetAnchorMin({0.5f, 1});
-    listRect->SetAnchorMax({0.5f, 1});
-    listRect->SetPivot({0.5f, 1});
-    listRect->SetSizeDelta({kListWidth, kRowHeight});
-    list->AddComponent<Engine::UI::VerticalLayoutGroup>()->SetSpacing(kRowSpacing);
-    auto* scrollView = scroll->AddComponent<Engine::UI::ScrollRect>();
-    scrollView->SetContent(listRect);
-    scrollView->SetHorizontal(false);
-    view->ScrollView = scrollView;
+    const ScrollList scrollList = ScrollList::Make(screen, scroll, kListWidth, kRowHeight, kRowSpacing);
+    Engine::GameObject* list = scrollList.list;
+    view->ScrollView = scrollList.scrollView;
     view->ElementGrid = list;
 
     // The platform button stands in the list, above the rows.

@@ -33,6 +33,7 @@ namespace ZUV::Services {
 
 class TrackEventService;
 class ServerEventService;
+class ServerMailService;
 class SocialService;
 
 // The one owner of the player's state and of every game rule. Operations of a domain live in
@@ -536,6 +537,10 @@ public:
     // Pays a pending refund once; a paid-out row pays nothing.
     void ApplyUserRefund(Business::UserRefund& userRefund);
 
+    // Server mail: the has-mail flag, set as given or from a fetch of the mail list.
+    std::shared_ptr<Services::ServerMailService> ServerMailService();
+    void UpdateHasServerMail(bool flag, bool requestServer);
+
 private:
     // The rows of a cache as read, before the cache keeps them: joined to their content rows
     // where their domain asks for it.
@@ -678,6 +683,7 @@ private:
     void UpdateEventSeatTimers();
     void ResumeEventSeatTimers(float elapsed);
     std::shared_ptr<Services::ServerEventService> serverEventService_;
+    std::shared_ptr<Services::ServerMailService> serverMailService_;
 
     using CurrencyGetter = std::int32_t (Business::UserData::*)() const;
     using CurrencySetter = void (Business::UserData::*)(std::int32_t);

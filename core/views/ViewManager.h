@@ -45,6 +45,7 @@ class NotEnoughGemPanelView;
 class QuitGamePanelView;
 class NoAdsPanelView;
 class SelectToolPanelView;
+class ServerMailPanelView;
 class FoodQuizPanelView;
 class FoodQuizResultPanelView;
 class NpcIntroPanelView;
@@ -146,6 +147,8 @@ public:
     Engine::Ref<Views::RewardDetailPanelView> RewardDetailPanelView;
     // The cloud backup.
     Engine::Ref<Views::CloudActionPanelView> CloudActionPanelView;
+    // The mailbox.
+    Engine::Ref<Views::ServerMailPanelView> ServerMailPanelView;
 
     void OnDestroy() override;
 

@@ -26,6 +26,12 @@ TestBackend::TestBackend(std::filesystem::path replies) : replies_(std::move(rep
     server_.Post(R"(/event/([^/]+)/)", [this](const httplib::Request& request, httplib::Response& response) {
         Answer("event.json", request, response);
     });
+    server_.Post(R"(/mail/get/([^/]+)/)", [this](const httplib::Request& request, httplib::Response& response) {
+        Answer("mail_get.json", request, response);
+    });
+    server_.Post(R"(/mail/remove/([^/]+)/)", [this](const httplib::Request& request, httplib::Response& response) {
+        Answer("mail_remove.json", request, response);
+    });
     port_ = server_.bind_to_any_port("127.0.0.1");
     if (port_ <= 0) throw std::runtime_error("no free port");
     thread_ = std::thread([this] { server_.listen_after_bind(); });

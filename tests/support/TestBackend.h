@@ -13,9 +13,11 @@ namespace ZuvTest {
 // The game's backend for tests, never installed: a cpp-httplib server on 127.0.0.1 at a free
 // port that answers from a folder of canned replies, read at each request so a test can change
 // them between starts. The server time (GET /1_0_0/) answers "server_time.txt"; the server
-// events (POST /event/<version or dev>/) answer "event.json". A file "<name>.status" holds a
-// status other than 200, and "<name>.delay" the milliseconds to wait before answering; a
-// missing reply file answers 404.
+// events (POST /event/<version or dev>/) answer "event.json"; the mail fetch (POST
+// /mail/get/<version or dev>/) answers "mail_get.json" and the mail removal (POST
+// /mail/remove/<version or dev>/) "mail_remove.json". A file "<name>.status" holds a status
+// other than 200, and "<name>.delay" the milliseconds to wait before answering; a missing reply
+// file answers 404.
 class TestBackend {
 public:
     struct Received {
@@ -29,8 +31,10 @@ public:
     TestBackend(const TestBackend&) = delete;
     TestBackend& operator=(const TestBackend&) = delete;
 
-    // The address for the game's settings.
+    // The addresses for the game's settings: the backend, and the mail endpoints' base addresses.
     std::string BaseUrl() const;
+    std::string MailGetUrl() const { return BaseUrl() + "/mail/get"; }
+    std::string MailRemoveUrl() const { return BaseUrl() + "/mail/remove"; }
     const std::filesystem::path& Replies() const { return replies_; }
     // Writes one canned reply.
     void SetReply(const std::string& name, const std::string& body, int status = 200) const;

@@ -1,6 +1,6 @@
 // The test backend as a program of its own, for scripted runs of the game: it prints the
-// address to put in the settings and serves the folder of canned replies until its standard
-// input ends.
+// addresses to put in the settings (the backend, then the mail fetch's and the mail removal's)
+// and serves the folder of canned replies until its standard input ends.
 #include <iostream>
 #include <string>
 
@@ -12,7 +12,7 @@ int main(int argc, char** argv) {
         return 2;
     }
     ZuvTest::TestBackend backend(argv[1]);
-    std::cout << backend.BaseUrl() << std::endl;
+    std::cout << backend.BaseUrl() << '\n' << backend.MailGetUrl() << '\n' << backend.MailRemoveUrl() << std::endl;
     for (std::string line; std::getline(std::cin, line);) {
     }
     return 0;
