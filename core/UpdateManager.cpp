@@ -91,8 +91,10 @@ Tavlek::Data::DateTime UpdateManager::ServerDateTime(const Engine::HttpResponse&
         return UnixTimeStampToDateTime(*value).value_or(Tavlek::Data::NowLocal());
     }
     case Engine::HttpOutcome::Error:
-        Engine::Log::Warning("UpdateManager - request UTCTimeStamp finished with error! " +
-                             (response.error.empty() ? std::string("no exception") : response.error + "\n"));
+        // Without a backend the game plays offline, a normal state: nothing to act on.
+        Engine::Log::Write(Engine::HttpClient::BaseUrl().empty() ? Engine::LogType::Log : Engine::LogType::Warning,
+                           "UpdateManager - request UTCTimeStamp finished with error! " +
+                               (response.error.empty() ? std::string("no exception") : response.error));
         return Tavlek::Data::NowLocal();
     default:
         Engine::Log::Warning("UpdateManager - request UTCTimeStamp aborted/timeout");

@@ -14,6 +14,7 @@
 #include "core/views/GameOverlayView.h"
 #include "core/views/ScreenBuilder.h"
 #include "core/views/TextColor.h"
+#include "core/views/UserServiceCalls.h"
 #include "core/views/ViewManager.h"
 #include "data/business/Ingredient.h"
 #include "data/business/Recipe.h"
@@ -75,6 +76,7 @@ std::string OptionOfScene(const std::string& sceneType) {
 }  // namespace
 
 void TriggerEventPanelView::Open(Managers::ViewManager& viewManager, const std::shared_ptr<TriggerEvent>& triggerEvent) {
+    if (!triggerEvent) return;
     Engine::Ref<Managers::ViewManager> manager(&viewManager);
     viewManager.GameOverlayView->ShowSwitchSceneOverlay(
         [manager, triggerEvent] {
@@ -82,7 +84,18 @@ void TriggerEventPanelView::Open(Managers::ViewManager& viewManager, const std::
             manager->TriggerEventPanelView->Show(true);
             manager->TriggerEventPanelView->Init(triggerEvent);
         },
-        MapType::Restaurant, false);
+        IntroMapType(*triggerEvent), true);
+}
+
+// The transition shows the room where the story begins.
+std::string TriggerEventPanelView::IntroMapType(const TriggerEvent& triggerEvent) {
+    const auto service = UserServiceCalls::Service();
+    if (!service) return MapType::Restaurant;
+    const auto intro = Services::FirstWhere(service->GetTriggerEventSceneList(triggerEvent.TriggerEventId()),
+                                            [](const TriggerEventScene& row) {
+                                                return row.SceneType() == TriggerEventSceneType::Intro;
+                                            });
+    return intro ? intro->MapType() : MapType::Restaurant;
 }
 
 std::string TriggerEventPanelView::Text(const std::string& textType) {
@@ -412,7 +425,7 @@ void TriggerEventPanelView::OnYesButtonClick() {
     const std::string& input = _triggerEvent->InputType();
     if (input == TriggerEventInputType::Video) {
         // The shared video procedure plays the button sound.
-        _videoOffer.OnVideoButtonClick(*this, "", [this] { HandleAdsWatched(); });
+        _videoOffer.OnVideoButtonClick(*this, "", [this] { HandleAdsWatched(); }, VideoOffer::Attribution::AtPress);
         return;
     }
     if (auto* sound = SoundManager()) sound->PlayButtonGeneral();

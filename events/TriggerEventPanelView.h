@@ -94,6 +94,7 @@ public:
 
     // The switch-scene overlay, then the story of the event.
     static void Open(Managers::ViewManager& viewManager, const std::shared_ptr<Business::TriggerEvent>& triggerEvent);
+    static std::string IntroMapType(const Business::TriggerEvent& triggerEvent);
     // The caller shows the panel first.
     void Init(const std::shared_ptr<Business::TriggerEvent>& triggerEvent);
     void OnYesButtonClick();

@@ -178,13 +178,15 @@ void CreatePlayerPanelView::OnConfirmPlayerButtonClick() {
     ConfirmPlayerButton->SetActive(false);
     const auto service = UserService();
     service->UpdatePlayer(name, _currentGender);
+    // Saved with the name: a quit during the switch to the kitchen must not leave a named chef
+    // without a tutorial step. The dialogue shows only after its delay, past the switch point.
+    service->CheckStartTutorial(Business::Tutorial::IntroDialog);
     if (const auto head = service->GetUserCustomization(ChosenHeadId())) service->UnlockUserCustomization(*head, true);
     service->TrackStats(Services::StatsType::CreatePlayer4, "", "", "");
     auto* manager = ViewManager();
-    const auto enterKitchen = [this, service] {
+    const auto enterKitchen = [this] {
         if (auto* views = ViewManager()) views->HideAnimatedBackground();
         Close();
-        service->CheckStartTutorial(Business::Tutorial::IntroDialog);
     };
     if (!manager || !manager->GameOverlayView) {
         enterKitchen();

@@ -27,7 +27,7 @@
 #include "rules/UserService.h"
 #include "shop/OfferLabels.h"
 #include "shop/OfferPanelLayout.h"
-#include "shop/StorePurchase.h"
+#include "core/views/StorePurchase.h"
 
 namespace ZUV::Views {
 

@@ -3,12 +3,14 @@
 #include <algorithm>
 #include <filesystem>
 #include <fstream>
+#include <iterator>
 #include <sstream>
 #include <string>
 #include <utility>
 #include <vector>
 
 #include "app/GameRunner.h"
+#include "platform/ScriptDriver.h"
 #include "tests/data/DataTestSupport.h"
 #include "tests/support/StderrCapture.h"
 #include "tests/support/TempDir.h"
@@ -84,6 +86,30 @@ TEST_F(GameRunnerTest, HelpPrintsTheUsageAndEveryOption) {
     for (const char* option : {"--data-dir DIR", "--screen WxH", "--now T", "--seed N", "--help"})
         EXPECT_NE(out.str().find(option), std::string::npos) << option;
     EXPECT_EQ(errors.str(), "");
+}
+
+TEST_F(GameRunnerTest, HelpAndTheReadmeListEveryScriptCommand) {
+    EXPECT_EQ(Main({"--help"}), 0);
+    std::ifstream in(std::filesystem::path(ZUV_SOURCE_DIR) / "README.md");
+    const std::string readme((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    const Engine::ScriptDriver driver;  // its own commands, beside the pointer and key ones
+    std::vector<std::string> commands = Engine::ScriptDriver::CommandNames();
+    commands.push_back("screenshot");  // the window's own
+    for (const std::string& command : commands) {
+        EXPECT_NE(out.str().find("\n  " + command + " "), std::string::npos) << command;
+        EXPECT_NE(readme.find("| `" + command), std::string::npos) << command;
+    }
+}
+
+TEST_F(GameRunnerTest, PlayingOfflineIsNormalAndStaysOffStderr) {
+    ZuvTest::StderrCapture stderrText;
+    EXPECT_EQ(Run("wait 5\nquit\n"), 0);
+    const std::string text = stderrText.Text();
+    EXPECT_EQ(text.find("backend"), std::string::npos) << text;
+    EXPECT_EQ(("\n" + text).find("\n\n"), std::string::npos) << "no empty line: " << text;
+    std::ifstream log(Data() / "zuv.log");
+    const std::string lines((std::istreambuf_iterator<char>(log)), std::istreambuf_iterator<char>());
+    EXPECT_NE(lines.find("No backend address is configured"), std::string::npos) << "the log still tells";
 }
 
 TEST_F(GameRunnerTest, AHeadlessRunOnADatabaseThatCannotBeOpenedPrintsOneLineAndExitsWithOne) {

@@ -4,7 +4,9 @@
 #include <string>
 #include <vector>
 
+#include "core/views/GameOverlayView.h"
 #include "data/business/TriggerEvent.h"
+#include "platform/ui/Image.h"
 #include "data/business/UserData.h"
 #include "events/FoodQuizPanelView.h"
 #include "events/TriggerEventPanelView.h"
@@ -61,6 +63,25 @@ protected:
     }
     float cameraY = 0;
 };
+
+TEST_F(TriggerEventPanelTest, TheStoryOpensThroughTheRoomOfItsIntroAndFadesAtTheEnd) {
+    const struct Case {
+        int triggerEventId;
+        const char* mask;
+    } cases[] = {{4, "transition_mask"}, {901, "transition_mask_2"}};  // a kitchen intro, a restaurant one
+    auto& overlay = *Views()->GameOverlayView;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.triggerEventId);
+        TriggerEventPanelView::Open(*Views(), service->GetTriggerEvent(c.triggerEventId));
+        EXPECT_EQ(overlay.SwitchSceneIcon->sprite().name, c.mask);
+        ASSERT_EQ(Run("wait 0.8"), "");
+        EXPECT_TRUE(overlay.SwitchSceneBackground->activeSelf()) << "the overlay fades out instead of opening its mask";
+        ASSERT_EQ(Run("wait 3"), "");
+        ASSERT_TRUE(Panel()->IsShowing());
+        Panel()->Close();
+        ASSERT_EQ(Run("wait 1"), "");
+    }
+}
 
 TEST_F(TriggerEventPanelTest, AYesThatCostsCoinsPaysAndItsCardAppliesTheOutcome) {
     Data().SetUserCoin(80);
