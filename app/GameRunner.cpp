@@ -5,8 +5,8 @@
 #include <memory>
 
 #include "app/CommandLine.h"
-#include "core/ProjectRoot.h"
-#include "core/Scenes.h"
+#include "app/ProjectRoot.h"
+#include "app/Scenes.h"
 #include "platform/Application.h"
 #include "platform/DataPaths.h"
 #include "platform/Device.h"

@@ -8,7 +8,7 @@
 #include <string>
 
 #include "core/services/SC.h"
-#include "core/Scenes.h"
+#include "app/Scenes.h"
 #include "core/UpdateManager.h"
 #include "data/DateTime.h"
 #include "platform/Application.h"

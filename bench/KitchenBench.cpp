@@ -4,8 +4,8 @@
 #include <string>
 
 #include "bench/WindowSupport.h"
-#include "core/ProjectRoot.h"
-#include "core/Scenes.h"
+#include "app/ProjectRoot.h"
+#include "app/Scenes.h"
 #include "core/views/ViewManager.h"
 #include "platform/Application.h"
 #include "platform/DataPaths.h"

@@ -5,7 +5,7 @@
 #include <stdexcept>
 #include <string>
 
-#include "core/Scenes.h"
+#include "app/Scenes.h"
 #include "platform/Application.h"
 #include "platform/DataPaths.h"
 #include "platform/Log.h"

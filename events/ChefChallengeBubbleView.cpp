@@ -7,7 +7,6 @@
 #include "core/views/ViewManager.h"
 #include "events/ChefChallengePanelView.h"
 #include "events/TypedText.h"
-#include "kitchen/GachaRecipeLayout.h"
 #include "platform/GameObject.h"
 #include "platform/Scheduler.h"
 #include "platform/Transform.h"
@@ -108,8 +107,8 @@ Engine::GameObject* ChefChallengeBubbleView::Build(Engine::GameObject* parent) {
     view->NpcBubble = bubble->AddComponent<Engine::UI::CanvasGroup>();
     Engine::UI::Image* board = screen.Picture("Board", bubble, "chef_challenge_bubble", {0, 0});
     board->SetRaycastTarget(false);
-    view->NpcNameText = GachaRecipeLayout::SizedLabel(screen, "NpcNameText", bubble, {-260, 150}, 44, 360);
-    view->NpcBubbleText = GachaRecipeLayout::SizedLabel(screen, "NpcBubbleText", bubble, {0, -10}, 40, 800);
+    view->NpcNameText = screen.SizedLabel("NpcNameText", bubble, {-260, 150}, 44, 360);
+    view->NpcBubbleText = screen.SizedLabel("NpcBubbleText", bubble, {0, -10}, 40, 800);
     auto* textRect = Engine::UI::RectTransform::Of(view->NpcBubbleText->gameObject());
     textRect->SetSizeDelta({800, 220});
     view->NpcBubbleText->SetAlignment(Engine::UI::TextAnchor::UpperLeft);

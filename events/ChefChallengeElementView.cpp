@@ -10,7 +10,6 @@
 #include "data/business/UserRecipe.h"
 #include "events/ChefChallengeRecipeDetailPanelView.h"
 #include "events/EventLayout.h"
-#include "kitchen/GachaRecipeLayout.h"
 #include "platform/GameObject.h"
 #include "platform/Transform.h"
 #include "platform/ui/Button.h"
@@ -102,7 +101,7 @@ void ChefChallengeElementView::OnRecipeButtonClick() {
 Engine::GameObject* ChefChallengeElementView::Build(Engine::GameObject* parent) {
     ScreenBuilder screen("ChefChallengeElementView", parent);
     auto* view = screen.root()->AddComponent<ChefChallengeElementView>();
-    GachaRecipeLayout::MakeCell(screen.root(), {280, 300});
+    screen.MakeCell({280, 300});
     Engine::GameObject* content = screen.Stretched("Content", screen.root());
     // The shine frames the cell from behind.
     view->ShinyFrame = screen.Picture("ShinyFrame", content, "challenge_cell_shiny_frame", {0, 0})->gameObject();

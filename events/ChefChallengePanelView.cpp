@@ -12,7 +12,6 @@
 #include "events/ChefChallengeElementView.h"
 #include "events/ChefChallengeTransitionOverlayView.h"
 #include "events/EventLayout.h"
-#include "kitchen/GachaRecipeLayout.h"
 #include "kitchen/PlayerSpot.h"
 #include "menus/RewardElementView.h"
 #include "platform/GameObject.h"
@@ -244,7 +243,7 @@ Engine::GameObject* ChefChallengePanelView::Build(Engine::GameObject* parent) {
     screen.Stretched("Backdrop", screen.root())->AddComponent<Engine::UI::Image>()->SetColor({0, 0, 0, 0});
     Engine::GameObject* content = screen.Stretched("Content", screen.root());
     screen.Picture("Board", content, "challenge_board", {0, -40});
-    view->ChefChallengeTitleText = GachaRecipeLayout::SizedLabel(screen, "ChefChallengeTitleText", content, {0, 640}, 56, 760);
+    view->ChefChallengeTitleText = screen.SizedLabel("ChefChallengeTitleText", content, {0, 640}, 56, 760);
     const auto bound = [&screen, view](const std::string& name, Engine::GameObject* parent, const std::string& sprite,
                                        Engine::Vector2 position, void (ChefChallengePanelView::*handler)()) {
         Engine::UI::Button* button = screen.Button(name, parent, sprite, position);
@@ -263,17 +262,17 @@ Engine::GameObject* ChefChallengePanelView::Build(Engine::GameObject* parent) {
 
     Engine::GameObject* bubble = bound("ChallengeBubbleButton", content, "button_challenge_bubble", {-300, -600},
                                        &ChefChallengePanelView::OnChallengeBubbleButtonClick);
-    view->UITextList.emplace_back(GachaRecipeLayout::SizedLabel(screen, "ChefChallengeBubbleButtonText", bubble, {0, 0}, 36, 260));
+    view->UITextList.emplace_back(screen.SizedLabel("ChefChallengeBubbleButtonText", bubble, {0, 0}, 36, 260));
     Engine::GameObject* reward = bound("ChallengeRewardButton", content, "button_challenge_reward", {300, -600},
                                        &ChefChallengePanelView::OnChallengeRewardButtonClick);
-    view->UITextList.emplace_back(GachaRecipeLayout::SizedLabel(screen, "ChefChallengeRewardButtonText", reward, {0, 0}, 36, 260));
+    view->UITextList.emplace_back(screen.SizedLabel("ChefChallengeRewardButtonText", reward, {0, 0}, 36, 260));
 
     Engine::GameObject* rewardBox = screen.Stretched("ChallengeRewardContainer", screen.root());
     rewardBox->AddComponent<Engine::UI::Image>()->SetColor({0, 0, 0, 0.6f});
     Engine::GameObject* rewardContent = screen.Placed("ChallengeRewardContent", rewardBox, {0, 0});
     screen.Picture("Board", rewardContent, "popup_board", {0, 0});
     view->UITextList.emplace_back(
-        GachaRecipeLayout::SizedLabel(screen, "ChefChallengeRewardTitleText", rewardContent, {0, 230}, 48, 700));
+        screen.SizedLabel("ChefChallengeRewardTitleText", rewardContent, {0, 230}, 48, 700));
     bound("CloseChallengeRewardButton", rewardContent, "button_close", {400, 280},
           &ChefChallengePanelView::OnCloseChallengeRewardButtonClick);
     Engine::GameObject* rewardGrid = screen.Placed("RewardElementGrid", rewardContent, {0, -40});
@@ -292,15 +291,15 @@ Engine::GameObject* ChefChallengePanelView::Build(Engine::GameObject* parent) {
     view->RotateBg = screen.Picture("RotateBg", complete, "result_glow", {0, 100});
     view->RotateBg->SetRaycastTarget(false);
     view->DinerLevelIcon = screen.Picture("DinerLevelIcon", complete, "challenge_diner_level_icon", {0, 100});
-    view->DinerLevelText = GachaRecipeLayout::SizedLabel(screen, "DinerLevelText", view->DinerLevelIcon->gameObject(), {0, 0}, 96, 200);
+    view->DinerLevelText = screen.SizedLabel("DinerLevelText", view->DinerLevelIcon->gameObject(), {0, 0}, 96, 200);
     view->CompleteBanner = screen.Picture("CompleteBanner", complete, "challenge_complete_banner", {0, -180});
     Engine::UI::RectTransform::Of(view->CompleteBanner->gameObject())->SetSizeDelta(kBannerSize);
-    view->CompleteBannerText = GachaRecipeLayout::SizedLabel(screen, "ChefChallengeCompleteBannerText", complete, {0, -180}, 44, 520);
+    view->CompleteBannerText = screen.SizedLabel("ChefChallengeCompleteBannerText", complete, {0, -180}, 44, 520);
     view->UITextList.emplace_back(view->CompleteBannerText.Get());
     view->CompleteButton = bound("CompleteButton", complete, "button_confirm", {0, -450},
                                  &ChefChallengePanelView::OnCompleteButtonClick);
     view->UITextList.emplace_back(
-        GachaRecipeLayout::SizedLabel(screen, "ChefChallengeCompleteButtonText", view->CompleteButton.Get(), {0, 0}, 40, 280));
+        screen.SizedLabel("ChefChallengeCompleteButtonText", view->CompleteButton.Get(), {0, 0}, 40, 280));
     complete->SetActive(false);
     return screen.root();
 }

@@ -8,7 +8,6 @@
 #include "data/business/Tool.h"
 #include "data/business/UserChefChallengeRecipe.h"
 #include "data/business/UserEventChallengeRecipe.h"
-#include "kitchen/GachaRecipeLayout.h"
 #include "platform/GameObject.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Text.h"
@@ -57,7 +56,7 @@ Engine::GameObject* ChefChallengeRecipeDetailPanelView::Build(Engine::GameObject
     Engine::GameObject* content = BuildPopup(screen, view);
     screen.Picture("Cell", content, "challenge_cell_open", {0, 90});
     view->BuildRequirement(screen, content, {0, 200}, {0, 80});
-    view->DescriptionText = GachaRecipeLayout::SizedLabel(screen, "DescriptionText", content, {0, -170}, 40, 760);
+    view->DescriptionText = screen.SizedLabel("DescriptionText", content, {0, -170}, 40, 760);
     return screen.root();
 }
 

@@ -4,7 +4,7 @@
 #include "core/views/ViewManager.h"
 #include "data/business/Tag.h"
 #include "data/business/Tool.h"
-#include "kitchen/GachaRecipeLayout.h"
+#include "core/views/UISprite.h"
 #include "platform/Format.h"
 #include "platform/GameObject.h"
 #include "platform/ui/Image.h"
@@ -17,7 +17,7 @@ namespace ZUV::Views {
 namespace {
 
 void SetIcon(Managers::ViewManager* viewManager, Engine::UI::Image* image, const std::string& sprite) {
-    GachaRecipeLayout::SetUISprite(viewManager, image, sprite);
+    SetUISprite(viewManager, image, sprite);
     image->SetNativeSize();
 }
 
@@ -35,8 +35,8 @@ int ShownRating(int rating) { return rating == 0 ? 1 : rating; }
 
 void ChefChallengeRequirement::BuildRequirement(const ScreenBuilder& screen, Engine::GameObject* parent,
                                                 Engine::Vector2 corner, Engine::Vector2 icons) {
-    TopText = GachaRecipeLayout::SizedLabel(screen, "TopText", parent, corner, 30, 260);
-    TopRatingText = GachaRecipeLayout::SizedLabel(screen, "TopRatingText", parent, corner, 36, 120);
+    TopText = screen.SizedLabel("TopText", parent, corner, 30, 260);
+    TopRatingText = screen.SizedLabel("TopRatingText", parent, corner, 36, 120);
     // The corner's number counts stars.
     Engine::UI::Image* star = screen.Picture("RatingStar", TopRatingText->gameObject(), "icon_star", {-44, 0});
     star->SetRaycastTarget(false);

@@ -21,7 +21,6 @@
 #include "data/business/UserData.h"
 #include "events/EventLayout.h"
 #include "events/TypedText.h"
-#include "kitchen/GachaRecipeLayout.h"
 #include "kitchen/HUDView.h"
 #include "kitchen/MapView.h"
 #include "platform/GameObject.h"
@@ -439,16 +438,16 @@ Engine::GameObject* ChefChallengeTransitionOverlayView::Build(Engine::GameObject
     Engine::GameObject* bubble = screen.Placed("NpcBubble", root, {0, 600});
     view->NpcBubble = bubble->AddComponent<Engine::UI::CanvasGroup>();
     screen.Picture("Board", bubble, "chef_challenge_bubble", {0, 0});
-    view->NpcBubbleText1 = GachaRecipeLayout::SizedLabel(screen, "NpcBubbleText1", bubble, {0, 50}, 40, 800);
-    view->NpcBubbleText2 = GachaRecipeLayout::SizedLabel(screen, "NpcBubbleText2", bubble, {0, -50}, 40, 800);
+    view->NpcBubbleText1 = screen.SizedLabel("NpcBubbleText1", bubble, {0, 50}, 40, 800);
+    view->NpcBubbleText2 = screen.SizedLabel("NpcBubbleText2", bubble, {0, -50}, 40, 800);
 
     Engine::GameObject* bottom = screen.Placed("BottomContainer", root, {0, -870});
     screen.Picture("Bar", bottom, "serve_bottom_bar", {0, 0});
-    view->DescriptionText = GachaRecipeLayout::SizedLabel(screen, "DescriptionText", bottom, {-90, 0}, 38, 780);
+    view->DescriptionText = screen.SizedLabel("DescriptionText", bottom, {-90, 0}, 38, 780);
     Engine::UI::RectTransform::Of(view->DescriptionText->gameObject())->SetSizeDelta({780, 140});
     view->DescriptionText->SetColor({1, 1, 1, 1});
     Engine::UI::Button* skip = screen.Button("SkipButton", bottom, "button_skip", {430, 0});
-    view->UITextList.emplace_back(GachaRecipeLayout::SizedLabel(screen, "ChefChallengeSkipText", skip->gameObject(), {0, 0}, 32, 160));
+    view->UITextList.emplace_back(screen.SizedLabel("ChefChallengeSkipText", skip->gameObject(), {0, 0}, 32, 160));
     skip->onClick.Subscribe([view] { view->OnSkipButtonClick(); });
     view->SkipButton = skip->gameObject();
     return root;

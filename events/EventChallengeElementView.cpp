@@ -14,7 +14,7 @@
 #include "data/business/Vocabularies.h"
 #include "events/ChefChallengeRecipeDetailPanelView.h"
 #include "events/EventLayout.h"
-#include "kitchen/GachaRecipeLayout.h"
+#include "core/views/UISprite.h"
 #include "platform/GameObject.h"
 #include "platform/Transform.h"
 #include "platform/anim/SkeletonGraphic.h"
@@ -71,7 +71,7 @@ void EventChallengeElementView::DrawCompleted() {
     NotCompleteBackground->SetActive(false);
     _userRecipe = UserService()->GetUserRecipe(slot.RecipeId());
     ClearRequirement();
-    GachaRecipeLayout::SetUISprite(ViewManager(), RecipeDish.Get(), "dish_1");
+    SetUISprite(ViewManager(), RecipeDish.Get(), "dish_1");
     ShowRecipeIcon();
     ShinyFrame->SetActive(slot.Shiny());
     ShinyEffect->gameObject()->SetActive(slot.Shiny());
@@ -87,7 +87,7 @@ void EventChallengeElementView::ShowRecipeIcon() {
 
 void EventChallengeElementView::ShowOneIcon(const std::string& sprite) {
     OneTagContainer->SetActive(true);
-    GachaRecipeLayout::SetUISprite(ViewManager(), OneTagIcon.Get(), sprite);
+    SetUISprite(ViewManager(), OneTagIcon.Get(), sprite);
 }
 
 void EventChallengeElementView::DrawOpen() {
@@ -101,7 +101,7 @@ void EventChallengeElementView::DrawOpen() {
     TopRatingText->SetColor(kRequirementColor);
     TopDishText->SetColor(kRequirementColor);
     RecipeIcon->gameObject()->SetActive(false);
-    GachaRecipeLayout::SetUISprite(manager, RecipeDish.Get(), "dish_1");
+    SetUISprite(manager, RecipeDish.Get(), "dish_1");
     ShinyFrame->SetActive(false);
     ShinyEffect->gameObject()->SetActive(false);
 
@@ -113,8 +113,8 @@ void EventChallengeElementView::DrawOpen() {
         const auto tool = service->GetTool(slot.ToolType(), 1);
         if (tag && tool) {
             TwoTagContainer->SetActive(true);
-            GachaRecipeLayout::SetUISprite(manager, TwoTagIcon1.Get(), tag->Icon());
-            GachaRecipeLayout::SetUISprite(manager, TwoTagIcon2.Get(), tool->Icon());
+            SetUISprite(manager, TwoTagIcon1.Get(), tag->Icon());
+            SetUISprite(manager, TwoTagIcon2.Get(), tool->Icon());
         } else if (tag || tool) {
             ShowOneIcon(tag ? tag->Icon() : tool->Icon());
         } else {
@@ -131,7 +131,7 @@ void EventChallengeElementView::DrawOpen() {
         _userRecipe = service->GetUserRecipe(slot.RecipeId());
         ShowRating(challenge->Rating());
         if (type == ChallengeType::EventDish) {
-            GachaRecipeLayout::SetUISprite(manager, RecipeDish.Get(), "dish_event");
+            SetUISprite(manager, RecipeDish.Get(), "dish_event");
             TopRatingText->SetColor(kEventDishColor);
             TopDishText->SetColor(kEventDishColor);
         }
@@ -168,17 +168,17 @@ void EventChallengeElementView::OnRecipeButtonClick() {
 Engine::GameObject* EventChallengeElementView::Build(Engine::GameObject* parent) {
     ScreenBuilder screen("EventChallengeElementView", parent);
     auto* view = screen.root()->AddComponent<EventChallengeElementView>();
-    GachaRecipeLayout::MakeCell(screen.root(), {300, 400});
+    screen.MakeCell({300, 400});
     Engine::GameObject* content = screen.Stretched("Content", screen.root());
     Engine::UI::Button* button = screen.Button("RecipeButton", content, "event_challenge_bg", {0, 0});
     button->onClick.Subscribe([view] { view->OnRecipeButtonClick(); });
     view->NotCompleteBackground = button->gameObject();
     view->CompleteBackground = EventLayout::Decor(screen, "CompleteBackground", content, "event_challenge_bg_complete", {0, 0})->gameObject();
     view->ShinyFrame = EventLayout::Decor(screen, "ShinyFrame", content, "event_challenge_shiny_frame", {0, 0})->gameObject();
-    view->TopText = GachaRecipeLayout::SizedLabel(screen, "TopText", content, {0, 150}, 30, 270);
-    view->TopRatingText = GachaRecipeLayout::SizedLabel(screen, "TopRatingText", content, {-70, 150}, 36, 60);
+    view->TopText = screen.SizedLabel("TopText", content, {0, 150}, 30, 270);
+    view->TopRatingText = screen.SizedLabel("TopRatingText", content, {-70, 150}, 36, 60);
     // The caption goes with the rating it explains.
-    view->TopDishText = GachaRecipeLayout::SizedLabel(screen, "EventChallengeStarText", view->TopRatingText->gameObject(), {110, 0}, 28, 170);
+    view->TopDishText = screen.SizedLabel("EventChallengeStarText", view->TopRatingText->gameObject(), {110, 0}, 28, 170);
     view->UITextList.emplace_back(view->TopDishText);
     view->RecipeDish = EventLayout::Decor(screen, "RecipeDish", content, "dish_1", {0, -40});
     EventLayout::Resize(view->RecipeDish.Get(), {260, 100});

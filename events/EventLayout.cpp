@@ -7,7 +7,7 @@
 #include "core/views/ViewManager.h"
 #include "data/business/Recipe.h"
 #include "data/business/Vocabularies.h"
-#include "kitchen/GachaRecipeLayout.h"
+#include "core/views/UISprite.h"
 #include "platform/GameObject.h"
 #include "platform/Transform.h"
 #include "platform/anim/TargetTweens.h"
@@ -32,7 +32,7 @@ Engine::UI::CanvasGroup* Group(const ScreenBuilder& screen, const std::string& n
 }
 
 void SetNativeSprite(Managers::ViewManager* viewManager, Engine::UI::Image* image, const std::string& spriteName) {
-    GachaRecipeLayout::SetUISprite(viewManager, image, spriteName);
+    SetUISprite(viewManager, image, spriteName);
     image->SetNativeSize();
 }
 

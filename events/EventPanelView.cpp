@@ -23,7 +23,6 @@
 #include "events/EventRecipePanelView.h"
 #include "events/EventRewardPanelView.h"
 #include "events/EventSeatElementView.h"
-#include "kitchen/GachaRecipeLayout.h"
 #include "platform/GameObject.h"
 #include "platform/Transform.h"
 #include "platform/anim/SkeletonGraphic.h"
@@ -479,7 +478,7 @@ namespace {
 // A label with room for two lines, for the longer languages.
 Engine::UI::Text* TwoLineLabel(const ScreenBuilder& screen, const std::string& name, Engine::GameObject* parent,
                                Engine::Vector2 position, int fontSize, float width) {
-    Engine::UI::Text* text = GachaRecipeLayout::SizedLabel(screen, name, parent, position, fontSize, width);
+    Engine::UI::Text* text = screen.SizedLabel(name, parent, position, fontSize, width);
     RectOf(text)->SetSizeDelta({width, static_cast<float>(fontSize) * 3.2f});
     return text;
 }
@@ -506,9 +505,9 @@ Engine::GameObject* Row(const ScreenBuilder& screen, const std::string& name, En
 
 void BuildTop(const ScreenBuilder& screen, EventPanelView* view, Engine::GameObject* content) {
     EventLayout::Decor(screen, "TopBanner", content, "event_banner_top", {0, 800});
-    view->EventTitleText = GachaRecipeLayout::SizedLabel(screen, "EventTitleText", content, {0, 820}, 48, 800);
+    view->EventTitleText = screen.SizedLabel("EventTitleText", content, {0, 820}, 48, 800);
     EventLayout::Decor(screen, "EventTimeIcon", content, "icon_clock", {-120, 720});
-    view->EventRemainTimeText = GachaRecipeLayout::SizedLabel(screen, "EventRemainTimeText", content, {30, 720}, 40, 260);
+    view->EventRemainTimeText = screen.SizedLabel("EventRemainTimeText", content, {30, 720}, 40, 260);
     view->CloseButton = BoundButton(screen, view, "CloseButton", content, "button_close", {470, 860},
                                     &EventPanelView::OnCloseButtonClick)->gameObject();
     BoundButton(screen, view, "EventGuideButton", content, "button_info", {-470, 860}, &EventPanelView::OnEventGuideButtonClick);
@@ -528,27 +527,27 @@ void BuildMiddle(const ScreenBuilder& screen, EventPanelView* view, Engine::Game
     RectOf(recipes)->SetSizeDelta({960, 400});
     view->EventChallengeRecipeContainer = recipes;
     view->ChallengeElementGrid = Row(screen, "ChallengeElementGrid", recipes, kChallengeGridPosition, {960, 400}, 20);
-    view->NoEventQuestText = GachaRecipeLayout::SizedLabel(screen, "NoEventQuestText", middle, {0, -80}, 40, 800);
+    view->NoEventQuestText = screen.SizedLabel("NoEventQuestText", middle, {0, -80}, 40, 800);
     view->UITextList.emplace_back(view->NoEventQuestText);
     Engine::GameObject* completed = screen.Placed("EventCompletedContainer", middle, {0, 0});
     view->EventCompletedContainer = completed;
     EventLayout::Decor(screen, "EventCompletedIcon", completed, "event_completed_icon", {0, 120});
-    view->UITextList.emplace_back(GachaRecipeLayout::SizedLabel(screen, "EventCompletedText", completed, {0, -80}, 44, 800));
+    view->UITextList.emplace_back(screen.SizedLabel("EventCompletedText", completed, {0, -80}, 44, 800));
 }
 
 void BuildEarnings(const ScreenBuilder& screen, EventPanelView* view, Engine::GameObject* content) {
     Engine::GameObject* earnings = screen.Placed("EarningContainer", view->MiddleContainer->gameObject(), {0, -400});
-    view->UITextList.emplace_back(GachaRecipeLayout::SizedLabel(screen, "EventQuestRewardText", earnings, {-330, 0}, 34, 260));
+    view->UITextList.emplace_back(screen.SizedLabel("EventQuestRewardText", earnings, {-330, 0}, 34, 260));
     view->EventPointIcon = screen.Placed("EventPointIcon", earnings, {-120, 0});
     view->EarnEffectPointIcon = EventLayout::Decor(screen, "EarnEffectPointIcon", view->EventPointIcon.Get(), "icon_eventpoint", {0, 0});
-    view->EarnEventPointText = GachaRecipeLayout::SizedLabel(screen, "EarnEventPointText", earnings, {0, 0}, 44, 140);
+    view->EarnEventPointText = screen.SizedLabel("EarnEventPointText", earnings, {0, 0}, 44, 140);
     view->CoinIcon = screen.Placed("CoinIcon", earnings, {140, 0});
     EventLayout::Decor(screen, "EarnCoinIcon", view->CoinIcon.Get(), "icon_coin", {0, 0});
-    view->EarnCoinText = GachaRecipeLayout::SizedLabel(screen, "EarnCoinText", earnings, {270, 0}, 44, 160);
+    view->EarnCoinText = screen.SizedLabel("EarnCoinText", earnings, {270, 0}, 44, 160);
     Engine::UI::Button* complete = BoundButton(screen, view, "CompleteButton", content, "button_confirm", {0, -230},
                                                &EventPanelView::OnCompleteButtonClick);
     view->CompleteButton = complete->gameObject()->AddComponent<Engine::UI::CanvasGroup>();
-    view->UITextList.emplace_back(GachaRecipeLayout::SizedLabel(screen, "EventCompleteText", complete->gameObject(), {0, 0}, 40, 280));
+    view->UITextList.emplace_back(screen.SizedLabel("EventCompleteText", complete->gameObject(), {0, 0}, 40, 280));
 }
 
 void BuildBottom(const ScreenBuilder& screen, EventPanelView* view, Engine::GameObject* content) {
@@ -563,19 +562,19 @@ void BuildBottom(const ScreenBuilder& screen, EventPanelView* view, Engine::Game
     bar->SetFillMethod(Engine::UI::Image::FillMethod::Horizontal);
     bar->SetFillOrigin(0);
     view->EventProgress = bar;
-    view->EventProgressText = GachaRecipeLayout::SizedLabel(screen, "EventProgressText", progress, {0, 0}, 36, 300);
+    view->EventProgressText = screen.SizedLabel("EventProgressText", progress, {0, 0}, 36, 300);
     view->BottomEventPointIcon = EventLayout::Decor(screen, "BottomEventPointIcon", bottom, "icon_eventpoint", {-400, 0});
     Engine::GameObject* completed = screen.Placed("BottomEventCompletedContainer", bottom, {0, 0});
     view->BottomEventCompletedContainer = completed;
-    view->UITextList.emplace_back(GachaRecipeLayout::SizedLabel(screen, "EventAllRewardsText", completed, {0, 0}, 38, 700));
+    view->UITextList.emplace_back(screen.SizedLabel("EventAllRewardsText", completed, {0, 0}, 38, 700));
 
     BoundButton(screen, view, "EventRecipeButton", content, "event_recipe_button", {-300, -880},
                 &EventPanelView::OnEventRecipeButtonClick);
-    view->UITextList.emplace_back(GachaRecipeLayout::SizedLabel(screen, "EventRecipeButtonText", content, {-300, -880}, 36, 260));
+    view->UITextList.emplace_back(screen.SizedLabel("EventRecipeButtonText", content, {-300, -880}, 36, 260));
     Engine::UI::Button* reward = BoundButton(screen, view, "EventRewardButton", content, "event_reward_button",
                                              kRewardButtonPosition, &EventPanelView::OnRewardButtonClick);
     view->EventRewardButton = reward->gameObject()->AddComponent<Engine::UI::CanvasGroup>();
-    view->UITextList.emplace_back(GachaRecipeLayout::SizedLabel(screen, "EventRewardButtonText", reward->gameObject(), {0, 0}, 36, 260));
+    view->UITextList.emplace_back(screen.SizedLabel("EventRewardButtonText", reward->gameObject(), {0, 0}, 36, 260));
 }
 
 void BuildGuide(const ScreenBuilder& screen, EventPanelView* view, Engine::GameObject* content) {
@@ -591,7 +590,7 @@ void BuildGuide(const ScreenBuilder& screen, EventPanelView* view, Engine::GameO
     Engine::GameObject* card = screen.Placed("EventGuideContent", guide, {0, 0});
     view->EventGuideContent = card;
     screen.Picture("EventGuideBoard", card, "event_guide_board", {0, 0});
-    view->UITextList.emplace_back(GachaRecipeLayout::SizedLabel(screen, "EventGuideTitleText", card, {0, 385}, 44, 760));
+    view->UITextList.emplace_back(screen.SizedLabel("EventGuideTitleText", card, {0, 385}, 44, 760));
     view->UITextList.emplace_back(TwoLineLabel(screen, "EventGuideText1", card, {0, 280}, 32, 800));
     for (int i = 0; i < kGuideRecipeCount; ++i) {
         // Each icon stands on the line of its own area.

@@ -8,7 +8,6 @@
 #include "data/business/Recipe.h"
 #include "data/business/UserRecipe.h"
 #include "events/EventLayout.h"
-#include "kitchen/GachaRecipeLayout.h"
 #include "platform/Format.h"
 #include "platform/GameObject.h"
 #include "platform/Transform.h"
@@ -64,17 +63,17 @@ std::shared_ptr<Business::UserRecipe> EventRecipePanelView::GetNextRecipe(const 
 
 void EventRecipePanelView::CreateElementView(const std::shared_ptr<Business::UserRecipe>& userRecipe) {
     ScreenBuilder screen("Recipe" + std::to_string(userRecipe->RecipeId()), ElementGrid.Get());
-    GachaRecipeLayout::MakeCell(screen.root(), {260, 300});
+    screen.MakeCell({260, 300});
     Engine::GameObject* content = screen.Stretched("Content", screen.root());
     EventLayout::Decor(screen, "RecipeBoard", content, "event_recipe_cell", {0, 0});
     EventLayout::Decor(screen, "RecipeDish", content, "dish_event", {0, -60})->transform()->SetLocalScale({0.65f, 0.65f, 1});
     Engine::GameObject* iconArea = screen.Placed("RecipeIconArea", content, {0, -40});
     RecipeCell cell{userRecipe, EventLayout::Decor(screen, "RecipeIcon", iconArea, "recipe_dummy", {0, 0}), {}, {}};
-    Engine::GameObject* locked = GachaRecipeLayout::Cover(screen, "LockedContainer", content, {0, 0}, {250, 290},
+    Engine::GameObject* locked = screen.Cover("LockedContainer", content, {0, 0}, {250, 290},
                                                           {0.1f, 0.1f, 0.1f, 0.75f}, false);
     EventLayout::Decor(screen, "LockIcon", locked, "icon_lock", {0, 30});
     cell.lockedContainer = locked;
-    cell.unlockDinerLevelText = GachaRecipeLayout::SizedLabel(screen, "UnlockDinerLevelText", locked, {0, -80}, 30, 230);
+    cell.unlockDinerLevelText = screen.SizedLabel("UnlockDinerLevelText", locked, {0, -80}, 30, 230);
     UpdateCell(cell);
     _elementList.push_back(std::move(cell));
 }
@@ -93,8 +92,8 @@ Engine::GameObject* EventRecipePanelView::Build(Engine::GameObject* parent) {
     Engine::GameObject* content = BuildPopup(screen, view);
     Engine::UI::RectTransform::Of(content->transform()->Find("Board")->gameObject())->SetSizeDelta({960, 1000});
     Engine::UI::RectTransform::Of(content->transform()->Find("CloseButton")->gameObject())->SetAnchoredPosition({430, 450});
-    view->EventTitleText = GachaRecipeLayout::SizedLabel(screen, "EventTitleText", content, {0, 420}, 46, 760);
-    view->UITextList.emplace_back(GachaRecipeLayout::SizedLabel(screen, "EventRecipePanelText", content, {0, 340}, 34, 820));
+    view->EventTitleText = screen.SizedLabel("EventTitleText", content, {0, 420}, 46, 760);
+    view->UITextList.emplace_back(screen.SizedLabel("EventRecipePanelText", content, {0, 340}, 34, 820));
     Engine::GameObject* grid = screen.Placed("ElementGrid", content, {0, -60});
     Engine::UI::RectTransform::Of(grid)->SetSizeDelta({880, 700});
     auto* layout = grid->AddComponent<Engine::UI::GridLayoutGroup>();

@@ -10,7 +10,7 @@
 #include "data/business/UserData.h"
 #include "data/business/Vocabularies.h"
 #include "events/EventLayout.h"
-#include "kitchen/GachaRecipeLayout.h"
+#include "core/views/UISprite.h"
 #include "platform/GameObject.h"
 #include "platform/Transform.h"
 #include "platform/anim/TargetTweens.h"
@@ -86,7 +86,7 @@ void EventRewardElementView::UpdateReward() {
 
 void EventRewardElementView::ShowLevel(bool reached) {
     const int level = _eventReward->Level();
-    GachaRecipeLayout::SetUISprite(ViewManager(), LevelFrame.Get(),
+    SetUISprite(ViewManager(), LevelFrame.Get(),
                                    reached ? "event_reward_number_frame" : "event_reward_number_frame_empty");
     LevelFrame->SetType(reached ? Engine::UI::Image::Type::Simple : Engine::UI::Image::Type::Sliced);
     LevelText->SetText(reached ? std::to_string(level) : Ahead(level));
@@ -107,7 +107,7 @@ void EventRewardElementView::ScrollToPosition() {
 }
 
 void EventRewardElementView::InitCollectAnimation() {
-    GachaRecipeLayout::SetUISprite(ViewManager(), LevelFrame.Get(), "event_reward_number_frame_empty");
+    SetUISprite(ViewManager(), LevelFrame.Get(), "event_reward_number_frame_empty");
     LevelFrame->SetType(Engine::UI::Image::Type::Sliced);
     LevelText->SetText(Ahead(_eventReward->Level()));
     ProgressContainer->SetActive(true);
@@ -127,7 +127,7 @@ Engine::Routine EventRewardElementView::CollectAnimation() {
     Engine::Transform* frame = LevelFrame->transform();
     Linear(Engine::TweenScale(frame, 1.1f, 0.1f));
     co_await Engine::RealSeconds(0.1);
-    GachaRecipeLayout::SetUISprite(ViewManager(), LevelFrame.Get(), "event_reward_number_frame");
+    SetUISprite(ViewManager(), LevelFrame.Get(), "event_reward_number_frame");
     LevelFrame->SetType(Engine::UI::Image::Type::Simple);
     LevelText->SetText(std::to_string(_eventReward->Level()));
     Linear(Engine::TweenScale(frame, 1, 0.1f));
@@ -161,7 +161,7 @@ Engine::Routine EventRewardElementView::NextAnimation() {
 Engine::GameObject* EventRewardElementView::Build(Engine::GameObject* parent) {
     ScreenBuilder screen("EventRewardElementView", parent);
     auto* view = screen.root()->AddComponent<EventRewardElementView>();
-    GachaRecipeLayout::MakeCell(screen.root(), {880, 180});
+    screen.MakeCell({880, 180});
     // The first child: the scroll view's culling switches it.
     Engine::GameObject* content = screen.Stretched("Content", screen.root());
     EventLayout::Decor(screen, "CellBoard", content, "event_reward_cell", {60, 0});
@@ -169,19 +169,19 @@ Engine::GameObject* EventRewardElementView::Build(Engine::GameObject* parent) {
     view->BarProgress = EventLayout::Decor(screen, "BarProgress", view->Bar->gameObject(), "event_reward_bar_progress", {0, 0});
     view->TopFrame = EventLayout::Decor(screen, "TopFrame", content, "event_reward_bar_top", {-360, 90})->gameObject();
     view->LevelFrame = EventLayout::Decor(screen, "LevelFrame", content, "event_reward_number_frame", {-360, 0});
-    view->LevelText = GachaRecipeLayout::SizedLabel(screen, "LevelText", view->LevelFrame->gameObject(), {0, 0}, 40, 90);
+    view->LevelText = screen.SizedLabel("LevelText", view->LevelFrame->gameObject(), {0, 0}, 40, 90);
     Engine::GameObject* arrowAnchor = screen.Placed("BarArrowAnchor", content, {-440, 0});
     view->BarArrow = EventLayout::Decor(screen, "BarArrow", arrowAnchor, "event_reward_arrow", {0, 0})->gameObject();
     view->RewardIcon = EventLayout::Decor(screen, "RewardIcon", content, "icon_gem", {-220, 0});
-    view->RewardText = GachaRecipeLayout::SizedLabel(screen, "RewardText", content, {20, 30}, 36, 360);
+    view->RewardText = screen.SizedLabel("RewardText", content, {20, 30}, 36, 360);
     Engine::GameObject* progress = screen.Placed("ProgressContainer", content, {20, -40});
     view->ProgressContainer = progress;
-    view->ProgressText = GachaRecipeLayout::SizedLabel(screen, "ProgressText", progress, {0, 0}, 32, 300);
+    view->ProgressText = screen.SizedLabel("ProgressText", progress, {0, 0}, 32, 300);
     Engine::GameObject* claimed = screen.Placed("ClaimedContainer", content, {330, 0});
     view->ClaimedContainer = claimed;
     EventLayout::Decor(screen, "ClaimedIcon", claimed, "event_reward_claimed", {0, 0});
-    view->UITextList.emplace_back(GachaRecipeLayout::SizedLabel(screen, "EventRewardClaimedText", claimed, {0, -55}, 26, 160));
-    view->NextText = GachaRecipeLayout::SizedLabel(screen, "EventRewardNextText", content, {330, 0}, 36, 160);
+    view->UITextList.emplace_back(screen.SizedLabel("EventRewardClaimedText", claimed, {0, -55}, 26, 160));
+    view->NextText = screen.SizedLabel("EventRewardNextText", content, {330, 0}, 36, 160);
     view->UITextList.emplace_back(view->NextText);
     return screen.root();
 }

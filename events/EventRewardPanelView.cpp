@@ -10,7 +10,6 @@
 #include "data/business/UserData.h"
 #include "events/EventLayout.h"
 #include "events/EventRewardElementView.h"
-#include "kitchen/GachaRecipeLayout.h"
 #include "platform/Format.h"
 #include "platform/GameObject.h"
 #include "platform/Transform.h"
@@ -116,8 +115,8 @@ Engine::GameObject* EventRewardPanelView::Build(Engine::GameObject* parent) {
     Engine::GameObject* content = BuildPopup(screen, view);
     Engine::UI::RectTransform::Of(content->transform()->Find("Board")->gameObject())->SetSizeDelta({1000, 1600});
     Engine::UI::RectTransform::Of(content->transform()->Find("CloseButton")->gameObject())->SetAnchoredPosition({450, 750});
-    view->EventTitleText = GachaRecipeLayout::SizedLabel(screen, "EventTitleText", content, {0, 720}, 46, 800);
-    view->EventProgressText = GachaRecipeLayout::SizedLabel(screen, "EventProgressText", content, {0, 640}, 36, 760);
+    view->EventTitleText = screen.SizedLabel("EventTitleText", content, {0, 720}, 46, 800);
+    view->EventProgressText = screen.SizedLabel("EventProgressText", content, {0, 640}, 36, 760);
     Engine::GameObject* scroll = screen.Placed("ScrollView", content, {0, 580});
     auto* scrollRect = Engine::UI::RectTransform::Of(scroll);
     // The origin of the list's space is its top edge: the scrolled-to cell ends just below it.

@@ -15,7 +15,7 @@
 #include "data/business/Vocabularies.h"
 #include "events/EventLayout.h"
 #include "events/EventPanelView.h"
-#include "kitchen/GachaRecipeLayout.h"
+#include "core/views/UISprite.h"
 #include "platform/Format.h"
 #include "platform/GameObject.h"
 #include "platform/Transform.h"
@@ -112,7 +112,7 @@ void EventSeatElementView::UpdateEventChallengeProgress() {
 void EventSeatElementView::UpdateSelectedState(const std::shared_ptr<Business::UserEventSeat>& userEventSeat) {
     _selected = userEventSeat == _userEventSeat;
     SelectButton->SetInteractable(!_selected);
-    GachaRecipeLayout::SetUISprite(ViewManager(), SelectBackground.Get(),
+    SetUISprite(ViewManager(), SelectBackground.Get(),
                                    _selected ? "event_bottom_task_button_select" : "event_bottom_task_button");
     SkipButton->gameObject()->SetActive(_selected && !_completed);
 }
@@ -163,7 +163,7 @@ void EventSeatElementView::RefreshLanguage() {
 Engine::GameObject* EventSeatElementView::Build(Engine::GameObject* parent) {
     ScreenBuilder screen("EventSeatElementView", parent);
     auto* view = screen.root()->AddComponent<EventSeatElementView>();
-    GachaRecipeLayout::MakeCell(screen.root(), {250, 330});
+    screen.MakeCell({250, 330});
     Engine::GameObject* content = screen.Stretched("Content", screen.root());
     EventLayout::Decor(screen, "SeatBoard", content, "event_seat_board", {0, 0});
     Engine::UI::Button* select = screen.Button("SelectButton", content, "event_bottom_task_button", {0, 0});
@@ -173,26 +173,26 @@ Engine::GameObject* EventSeatElementView::Build(Engine::GameObject* parent) {
     Engine::GameObject* top = screen.Placed("TopContainer", content, {0, 0});
     view->TopContainer = top;
     view->GuestIcon = EventLayout::Decor(screen, "GuestIcon", top, "event_icon_guest_101", {0, 50});
-    view->EventChallengeProgressText = GachaRecipeLayout::SizedLabel(screen, "EventChallengeProgressText", top, {0, -65}, 34, 200);
+    view->EventChallengeProgressText = screen.SizedLabel("EventChallengeProgressText", top, {0, -65}, 34, 200);
     view->EventChallengeProgressText->SetColor({0.35f, 0.25f, 0.2f, 1});
     EventLayout::Decor(screen, "EarnEventPointIcon", top, "icon_eventpoint", {-45, -120})->transform()->SetLocalScale({0.5f, 0.5f, 1});
-    view->EarnEventPointText = GachaRecipeLayout::SizedLabel(screen, "EarnEventPointText", top, {30, -120}, 32, 110);
+    view->EarnEventPointText = screen.SizedLabel("EarnEventPointText", top, {30, -120}, 32, 110);
     Engine::UI::Button* skip = screen.Button("SkipButton", content, "event_skip_button", {90, 130});
     skip->onClick.Subscribe([view] { view->OnSkipButtonClick(); });
     view->SkipButton = skip;
-    Engine::GameObject* cooldown = GachaRecipeLayout::Cover(screen, "CooldownContainer", content, {0, 0}, {240, 320},
+    Engine::GameObject* cooldown = screen.Cover("CooldownContainer", content, {0, 0}, {240, 320},
                                                             {0.1f, 0.1f, 0.15f, 0.85f}, false);
     view->CooldownContainer = cooldown;
-    Engine::UI::Text* cooldownText = GachaRecipeLayout::SizedLabel(screen, "EventSeatCooldownText", cooldown, {0, 50}, 30, 220);
+    Engine::UI::Text* cooldownText = screen.SizedLabel("EventSeatCooldownText", cooldown, {0, 50}, 30, 220);
     cooldownText->SetColor(kCoverTextColor);
     view->UITextList.emplace_back(cooldownText);
-    view->RemainTimeText = GachaRecipeLayout::SizedLabel(screen, "RemainTimeText", cooldown, {0, -20}, 36, 220);
+    view->RemainTimeText = screen.SizedLabel("RemainTimeText", cooldown, {0, -20}, 36, 220);
     view->RemainTimeText->SetColor(kCoverTextColor);
-    Engine::GameObject* locked = GachaRecipeLayout::Cover(screen, "LockedContainer", content, {0, 0}, {240, 320},
+    Engine::GameObject* locked = screen.Cover("LockedContainer", content, {0, 0}, {240, 320},
                                                           {0.15f, 0.15f, 0.15f, 0.9f}, false);
     view->LockedContainer = locked;
     EventLayout::Decor(screen, "LockIcon", locked, "icon_lock", {0, 40});
-    view->UnlockDinerLevelText = GachaRecipeLayout::SizedLabel(screen, "UnlockDinerLevelText", locked, {0, -60}, 32, 220);
+    view->UnlockDinerLevelText = screen.SizedLabel("UnlockDinerLevelText", locked, {0, -60}, 32, 220);
     view->UnlockDinerLevelText->SetColor(kCoverTextColor);
     return screen.root();
 }

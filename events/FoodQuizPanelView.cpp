@@ -15,7 +15,7 @@
 #include "data/business/UserRecipe.h"
 #include "events/EventLayout.h"
 #include "events/FoodQuizResultPanelView.h"
-#include "kitchen/GachaRecipeLayout.h"
+#include "core/views/UISprite.h"
 #include "kitchen/HUDView.h"
 #include "kitchen/MapView.h"
 #include "kitchen/PlayerSpot.h"
@@ -92,7 +92,7 @@ void FoodQuizPanelView::InitTagList() {
     for (std::size_t i = 0; i < TagContainerList.size(); ++i) {
         const bool shown = i < _quiz.TagList.size() && _quiz.TagList[i];
         TagContainerList[i]->SetActive(shown);
-        if (shown) GachaRecipeLayout::SetUISprite(ViewManager(), TagIconList[i].Get(), _quiz.TagList[i]->Icon());
+        if (shown) SetUISprite(ViewManager(), TagIconList[i].Get(), _quiz.TagList[i]->Icon());
     }
 }
 
@@ -129,7 +129,7 @@ void FoodQuizPanelView::ShowRecipe(Engine::UI::Image* icon, Engine::UI::Image* d
     auto* manager = ViewManager();
     const auto& recipe = userRecipe.Recipe();
     EventLayout::SetRecipeIcon(manager, icon, recipe.get(), outline);
-    GachaRecipeLayout::SetUISprite(manager, dish, recipe && recipe->EventId() > 0 ? "dish_event" : "dish_1");
+    SetUISprite(manager, dish, recipe && recipe->EventId() > 0 ? "dish_event" : "dish_1");
 }
 
 Engine::Routine FoodQuizPanelView::ShowChoiceAnimation() {
@@ -146,7 +146,7 @@ Engine::Routine FoodQuizPanelView::ShowChoiceAnimation() {
         ChoiceBackgroundList[index]->gameObject()->SetActive(shown);
         if (!shown) continue;
         ChoiceInfoButtonList[index]->SetActive(true);
-        GachaRecipeLayout::SetUISprite(manager, ChoiceBackgroundList[index].Get(), "button_white");
+        SetUISprite(manager, ChoiceBackgroundList[index].Get(), "button_white");
         ShowRecipe(ChoiceRecipeIconList[index].Get(), ChoiceRecipeDishList[index].Get(), *_currentFoodQuizRecipeList[index],
                    nullptr);
         RectOf(ChoiceRecipeIconList[index].Get())->SetSizeDelta(kChoiceIconSize);
@@ -230,9 +230,9 @@ Engine::Routine FoodQuizPanelView::AnswerAnimation() {
     NpcAnimator->PlayAnimation("Eat", true);
     co_await Engine::RealSeconds(1.5);
     for (const char* bite : {"mask1", "mask2"}) {
-        GachaRecipeLayout::SetUISprite(manager, RecipeMask.Get(), bite);
+        SetUISprite(manager, RecipeMask.Get(), bite);
         RecipeMaskOutline->gameObject()->SetActive(true);
-        GachaRecipeLayout::SetUISprite(manager, RecipeMaskOutline.Get(), std::string(bite) + "_outline");
+        SetUISprite(manager, RecipeMaskOutline.Get(), std::string(bite) + "_outline");
         co_await Engine::RealSeconds(1);
     }
     RecipeMask->gameObject()->SetActive(false);
@@ -252,10 +252,10 @@ Engine::Routine FoodQuizPanelView::AnswerAnimation() {
         SetMaskAlpha(ChoiceMaskList[i].Get(), 0);
         Engine::UI::Image* background = ChoiceBackgroundList[i].Get();
         for (const char* look : {"button_select", "button_white", "button_select", "button_white"}) {
-            GachaRecipeLayout::SetUISprite(manager, background, look);
+            SetUISprite(manager, background, look);
             co_await Engine::RealSeconds(0.25);
         }
-        GachaRecipeLayout::SetUISprite(manager, background, "button_select");
+        SetUISprite(manager, background, "button_select");
     }
     co_await Engine::RealSeconds(1.5);
     NpcAnimator->PlayAnimation("Idle", true);
@@ -356,8 +356,8 @@ Engine::GameObject* FoodQuizPanelView::Build(Engine::GameObject* parent) {
     Engine::UI::Image* bubble = screen.Picture("NpcBubble", content, "speech_bubble", {0, 620});
     view->NpcBubble = bubble->gameObject()->AddComponent<Engine::UI::CanvasGroup>();
     Engine::GameObject* name = screen.Picture("NpcNameFrame", bubble->gameObject(), "food_quiz_name_frame", {-90, 105})->gameObject();
-    view->NpcNameText = GachaRecipeLayout::SizedLabel(screen, "NpcNameText", name, {0, 0}, 34, 280);
-    view->NpcBubbleText = GachaRecipeLayout::SizedLabel(screen, "NpcBubbleText", bubble->gameObject(), {0, 25}, 32, 380);
+    view->NpcNameText = screen.SizedLabel("NpcNameText", name, {0, 0}, 34, 280);
+    view->NpcBubbleText = screen.SizedLabel("NpcBubbleText", bubble->gameObject(), {0, 25}, 32, 380);
     Engine::UI::RectTransform::Of(view->NpcBubbleText->gameObject())->SetSizeDelta({380, 80});
     for (int i = 0; i < 2; ++i) {
         Engine::UI::Button* tag = screen.Button("Tag" + std::to_string(i + 1) + "Button", bubble->gameObject(),

@@ -12,7 +12,7 @@
 #include "data/business/Tag.h"
 #include "data/business/UserRecipe.h"
 #include "events/EventLayout.h"
-#include "kitchen/GachaRecipeLayout.h"
+#include "core/views/UISprite.h"
 #include "platform/GameObject.h"
 #include "platform/Transform.h"
 #include "platform/anim/SkeletonGraphic.h"
@@ -47,7 +47,7 @@ void FoodQuizResultPanelView::Init(int npcId, const std::vector<std::shared_ptr<
     manager->ShowAnimatedBackground("White", 5);
     for (std::size_t i = 0; i < TagIconList.size(); ++i) {
         TagIconList[i]->gameObject()->SetActive(i < tagList.size());
-        if (i < tagList.size()) GachaRecipeLayout::SetUISprite(manager, TagIconList[i].Get(), tagList[i]->Icon());
+        if (i < tagList.size()) SetUISprite(manager, TagIconList[i].Get(), tagList[i]->Icon());
     }
     const auto& service = UserService();
     NpcAnimator->Init(npcId, "Idle", true, false);
@@ -69,7 +69,7 @@ void FoodQuizResultPanelView::UpdateRecipe(const std::vector<std::shared_ptr<Bus
         if (!served) continue;
         EventLayout::SetRecipeIcon(manager, RecipeIconList[i].Get(), serveRecipeList[i]->Recipe().get());
         Engine::UI::Image* answer = AnswerIconList[i].Get();
-        GachaRecipeLayout::SetUISprite(manager, answer, i < answerList.size() && answerList[i] ? "mc_tick" : "mc_cross");
+        SetUISprite(manager, answer, i < answerList.size() && answerList[i] ? "mc_tick" : "mc_cross");
         answer->SetNativeSize();
         answer->gameObject()->SetActive(true);
     }
@@ -139,7 +139,7 @@ void FoodQuizResultPanelView::OnBackButtonClick() {
 Engine::GameObject* FoodQuizResultPanelView::Build(Engine::GameObject* parent) {
     ScreenBuilder screen("FoodQuizResultPanelView", parent);
     auto* view = screen.root()->AddComponent<FoodQuizResultPanelView>();
-    Engine::GameObject* content = GachaRecipeLayout::PanelContent(screen, view, kSortingOrder, true);
+    Engine::GameObject* content = screen.PanelContent(view, kSortingOrder, true);
     Engine::GameObject* top = screen.Placed("TopContainer", content, {0, 420});
     view->TopContainer = top->AddComponent<Engine::UI::CanvasGroup>();
     for (int i = 0; i < 3; ++i) {
@@ -162,12 +162,12 @@ Engine::GameObject* FoodQuizResultPanelView::Build(Engine::GameObject* parent) {
     view->NpcBubble = screen.Picture("NpcBubble", content, "speech_bubble", {0, 60})->gameObject();
     view->NpcBubbleArrow = screen.Picture("NpcBubbleArrow", content, "speech_bubble_arrow", {-60, -80})->gameObject();
     view->NpcNameFrame = screen.Picture("NpcNameFrame", view->NpcBubble.Get(), "food_quiz_name_frame", {-140, 125})->gameObject();
-    view->NpcNameText = GachaRecipeLayout::SizedLabel(screen, "NpcNameText", view->NpcNameFrame.Get(), {0, 0}, 34, 280);
-    view->NpcBubbleText = GachaRecipeLayout::SizedLabel(screen, "NpcBubbleText", view->NpcBubble.Get(), {0, 0}, 36, 540);
+    view->NpcNameText = screen.SizedLabel("NpcNameText", view->NpcNameFrame.Get(), {0, 0}, 34, 280);
+    view->NpcBubbleText = screen.SizedLabel("NpcBubbleText", view->NpcBubble.Get(), {0, 0}, 36, 540);
     Engine::UI::Button* confirm = screen.Button("ConfirmButton", content, "button_confirm", {0, -760});
     confirm->onClick.Subscribe([view] { view->OnConfirmButtonClick(); });
     view->ConfirmButton = confirm->gameObject();
-    view->UITextList.emplace_back(GachaRecipeLayout::SizedLabel(screen, "ConfirmButtonText", confirm->gameObject(), {0, 0}, 44, 280));
+    view->UITextList.emplace_back(screen.SizedLabel("ConfirmButtonText", confirm->gameObject(), {0, 0}, 44, 280));
     return screen.root();
 }
 

@@ -5,7 +5,6 @@
 #include "data/business/Recipe.h"
 #include "data/business/UserRecipe.h"
 #include "events/EventLayout.h"
-#include "kitchen/GachaRecipeLayout.h"
 #include "platform/GameObject.h"
 #include "platform/Transform.h"
 #include "platform/ui/Button.h"
@@ -44,13 +43,13 @@ void RecipeIndexEventElementView::OnSelectButtonClick() {
 Engine::GameObject* RecipeIndexEventElementView::Build(Engine::GameObject* parent) {
     ScreenBuilder screen("RecipeIndexEventElementView", parent);
     auto* view = screen.root()->AddComponent<RecipeIndexEventElementView>();
-    GachaRecipeLayout::MakeCell(screen.root(), {900, 160});
+    screen.MakeCell({900, 160});
     Engine::GameObject* content = screen.Stretched("Content", screen.root());
     Engine::UI::Button* select = screen.Button("SelectButton", content, "event_index_cell", {0, 0});
     select->onClick.Subscribe([view] { view->OnSelectButtonClick(); });
     view->EventIcon = EventLayout::Decor(screen, "EventIcon", content, "icon_event_1", {-360, 0});
-    view->EventNameText = GachaRecipeLayout::SizedLabel(screen, "EventNameText", content, {-20, 0}, 40, 500);
-    view->EventRecipeProgressText = GachaRecipeLayout::SizedLabel(screen, "EventRecipeProgressText", content, {340, 0}, 40, 160);
+    view->EventNameText = screen.SizedLabel("EventNameText", content, {-20, 0}, 40, 500);
+    view->EventRecipeProgressText = screen.SizedLabel("EventRecipeProgressText", content, {340, 0}, 40, 160);
     return screen.root();
 }
 

@@ -27,7 +27,7 @@
 #include "data/business/Vocabularies.h"
 #include "events/EventLayout.h"
 #include "events/TriggerEventResultPanelView.h"
-#include "kitchen/GachaRecipeLayout.h"
+#include "core/views/UISprite.h"
 #include "kitchen/GachaRecipeResultPanelView.h"
 #include "kitchen/HUDView.h"
 #include "kitchen/MapView.h"
@@ -330,10 +330,10 @@ void TriggerEventPanelView::ShowYesFace() {
     NoInputYesContainer->SetActive(!video && !currency);
     if (!currency) return;
     auto* manager = ViewManager();
-    GachaRecipeLayout::SetUISprite(manager, CurrencyIcon.Get(), "icon_" + Converters::LowerText(input));
+    SetUISprite(manager, CurrencyIcon.Get(), "icon_" + Converters::LowerText(input));
     CurrencyText->SetText(Converters::ShortenNumberText(_triggerEvent->InputAmount()));
     const bool affordable = UserService()->CanSpendCurrency(input, _triggerEvent->InputAmount());
-    GachaRecipeLayout::SetUISprite(manager, CurrencyYesBackground.Get(), affordable ? "button_green_2" : "button_grey_2");
+    SetUISprite(manager, CurrencyYesBackground.Get(), affordable ? "button_green_2" : "button_grey_2");
     for (auto* shadow : CurrencyYesButtonText->gameObject()->GetComponents<Engine::UI::Shadow>())
         shadow->SetEffectColor(affordable ? OutlineColor::GreenOutline : OutlineColor::GreyOutline);
     YesButton->SetInteractable(affordable);
@@ -377,7 +377,7 @@ void TriggerEventPanelView::ShowSceneItem(const std::string& sceneItem) {
         RecipeContainer->SetActive(true);
         const auto& recipe = _sceneRecipe ? _sceneRecipe->Recipe() : nullptr;
         EventLayout::SetRecipeIcon(manager, RecipeIcon.Get(), recipe.get());
-        GachaRecipeLayout::SetUISprite(manager, RecipeDish.Get(), recipe && recipe->EventId() > 0 ? "dish_event" : "dish_1");
+        SetUISprite(manager, RecipeDish.Get(), recipe && recipe->EventId() > 0 ? "dish_event" : "dish_1");
         return;
     }
     const std::string path = kSceneItemPath + sceneItem;
@@ -531,8 +531,8 @@ void BuildStage(const ScreenBuilder& screen, TriggerEventPanelView* view, Engine
 void BuildTexts(const ScreenBuilder& screen, TriggerEventPanelView* view, Engine::GameObject* content) {
     Engine::UI::Image* frame = screen.Picture("EventFrame", content, "trigger_event_frame", kFramePosition);
     view->EventFrame = frame->gameObject();
-    view->TitleText = GachaRecipeLayout::SizedLabel(screen, "TitleText", frame->gameObject(), {0, 110}, 52, 900);
-    view->DescriptionText = GachaRecipeLayout::SizedLabel(screen, "DescriptionText", frame->gameObject(), {0, -10}, 40, 900);
+    view->TitleText = screen.SizedLabel("TitleText", frame->gameObject(), {0, 110}, 52, 900);
+    view->DescriptionText = screen.SizedLabel("DescriptionText", frame->gameObject(), {0, -10}, 40, 900);
     RectOf(view->DescriptionText.Get())->SetSizeDelta({900, 150});
     Engine::GameObject* bar = screen.Placed("TopCurrencyContainer", content, {0, 860});
     view->TopCurrencyContainer = bar->AddComponent<Engine::UI::CanvasGroup>();
@@ -543,13 +543,13 @@ void BuildTexts(const ScreenBuilder& screen, TriggerEventPanelView* view, Engine
     for (const auto& [icon, name, text] : currencies) {
         screen.Picture(std::string(name) + "Frame", bar, "currency_frame", {x, 0});
         screen.Picture(std::string(name) + "Icon", bar, icon, {x - 90, 0});
-        *text = GachaRecipeLayout::SizedLabel(screen, std::string(name) + "Amount", bar, {x + 20, 0}, 40, 170);
+        *text = screen.SizedLabel(std::string(name) + "Amount", bar, {x + 20, 0}, 40, 170);
         x += 320;
     }
     Engine::UI::Image* bubble = screen.Picture("NpcBubble", content, "speech_bubble", {0, 300});
     view->NpcBubble = bubble->gameObject()->AddComponent<Engine::UI::CanvasGroup>();
     view->NpcBubbleArrow = screen.Picture("NpcBubbleArrow", bubble->gameObject(), "speech_bubble_arrow", {-120, -110})->gameObject();
-    view->NpcBubbleText = GachaRecipeLayout::SizedLabel(screen, "NpcBubbleText", bubble->gameObject(), {0, 10}, 34, 380);
+    view->NpcBubbleText = screen.SizedLabel("NpcBubbleText", bubble->gameObject(), {0, 10}, 34, 380);
     RectOf(view->NpcBubbleText.Get())->SetSizeDelta({380, 130});
 }
 
@@ -557,26 +557,26 @@ void BuildButtons(const ScreenBuilder& screen, TriggerEventPanelView* view, Engi
     Engine::GameObject* buttons = screen.Placed("ButtonContainer", content, {0, -800});
     view->NoButton = screen.Button("NoButton", buttons, "button_red_2", {-230, 0});
     view->NoButton->onClick.Subscribe([view] { view->OnNoButtonClick(); });
-    view->NoButtonText = GachaRecipeLayout::SizedLabel(screen, "NoButtonText", view->NoButton->gameObject(), {0, 0}, 44, 300);
+    view->NoButtonText = screen.SizedLabel("NoButtonText", view->NoButton->gameObject(), {0, 0}, 44, 300);
     view->YesButton = screen.Button("YesButton", buttons, "button_green_2", {230, 0});
     view->YesButton->onClick.Subscribe([view] { view->OnYesButtonClick(); });
     Engine::GameObject* yes = view->YesButton->gameObject();
     view->NoInputYesContainer = screen.Placed("NoInputYesContainer", yes, {0, 0});
-    view->YesButtonText = GachaRecipeLayout::SizedLabel(screen, "YesButtonText", view->NoInputYesContainer.Get(), {0, 0}, 44, 300);
+    view->YesButtonText = screen.SizedLabel("YesButtonText", view->NoInputYesContainer.Get(), {0, 0}, 44, 300);
     view->CurrencyYesContainer = screen.Placed("CurrencyYesContainer", yes, {0, 0});
     view->CurrencyYesBackground = screen.Picture("CurrencyYesBackground", view->CurrencyYesContainer.Get(), "button_green_2", {0, 0});
     view->CurrencyYesBackground->SetRaycastTarget(false);
-    view->CurrencyYesButtonText = GachaRecipeLayout::SizedLabel(screen, "CurrencyYesButtonText", view->CurrencyYesContainer.Get(), {0, 24}, 36, 300);
+    view->CurrencyYesButtonText = screen.SizedLabel("CurrencyYesButtonText", view->CurrencyYesContainer.Get(), {0, 24}, 36, 300);
     view->CurrencyYesButtonText->gameObject()->AddComponent<Engine::UI::Shadow>();
     view->CurrencyIcon = screen.Picture("CurrencyIcon", view->CurrencyYesContainer.Get(), "icon_coin", {-50, -28});
     view->CurrencyIcon->transform()->SetLocalScale({0.7f, 0.7f, 1});
-    view->CurrencyText = GachaRecipeLayout::SizedLabel(screen, "CurrencyText", view->CurrencyYesContainer.Get(), {30, -28}, 32, 160);
+    view->CurrencyText = screen.SizedLabel("CurrencyText", view->CurrencyYesContainer.Get(), {30, -28}, 32, 160);
     view->AdsYesContainer = screen.Placed("AdsYesContainer", yes, {0, 0});
     screen.Picture("AdsIcon", view->AdsYesContainer.Get(), "icon_video", {-110, 0});
-    view->AdsYesButtonText = GachaRecipeLayout::SizedLabel(screen, "AdsYesButtonText", view->AdsYesContainer.Get(), {30, 0}, 40, 230);
+    view->AdsYesButtonText = screen.SizedLabel("AdsYesButtonText", view->AdsYesContainer.Get(), {30, 0}, 40, 230);
     view->ConfirmButton = screen.Button("ConfirmButton", buttons, "button_confirm", {0, 0});
     view->ConfirmButton->onClick.Subscribe([view] { view->OnConfirmButtonClick(); });
-    view->UITextList.emplace_back(GachaRecipeLayout::SizedLabel(screen, "OkayText", view->ConfirmButton->gameObject(), {0, 0}, 44, 280));
+    view->UITextList.emplace_back(screen.SizedLabel("OkayText", view->ConfirmButton->gameObject(), {0, 0}, 44, 280));
 }
 
 }  // namespace

@@ -12,7 +12,7 @@
 #include "data/business/TriggerEventOption.h"
 #include "data/business/Vocabularies.h"
 #include "events/TriggerEventPanelView.h"
-#include "kitchen/GachaRecipeLayout.h"
+#include "core/views/UISprite.h"
 #include "kitchen/PlayerSpot.h"
 #include "platform/Transform.h"
 #include "platform/Format.h"
@@ -66,8 +66,8 @@ void TriggerEventResultPanelView::Init(const std::shared_ptr<TriggerEventOption>
     const auto& option = *_triggerEventOption;
     auto* manager = ViewManager();
     if (!option.Icon().empty()) {
-        GachaRecipeLayout::SetUISprite(manager, EarnIcon.Get(), option.Icon());
-        GachaRecipeLayout::SetUISprite(manager, EffectIcon.Get(), option.Icon());
+        SetUISprite(manager, EarnIcon.Get(), option.Icon());
+        SetUISprite(manager, EffectIcon.Get(), option.Icon());
     }
     const auto& service = UserService();
     const float amount = service->GetTriggerEventOptionOutputAmount(option);
@@ -85,7 +85,7 @@ void TriggerEventResultPanelView::Init(const std::shared_ptr<TriggerEventOption>
     if (type == Out::EarnIngredient) {
         const auto ingredient = service->GetIngredient(_referenceId);
         EarnContainer->SetActive(true);
-        if (ingredient) GachaRecipeLayout::SetUISprite(manager, EarnIcon.Get(), ingredient->Icon());
+        if (ingredient) SetUISprite(manager, EarnIcon.Get(), ingredient->Icon());
         manager->UpdateRarityText(EarnTypeText.Get(), ingredient ? ingredient->Rarity() : 0);
         SetTexts("TriggerEventSuccessTitleText", service->GetUIText("HereIsRewardText"), "CollectText");
     } else if (type == Out::UnlockCustomization) {
@@ -124,7 +124,7 @@ void TriggerEventResultPanelView::Init(const std::shared_ptr<TriggerEventOption>
 
 void TriggerEventResultPanelView::ShowEarn(const std::string& icon, const std::string& typeText) {
     EarnContainer->SetActive(true);
-    GachaRecipeLayout::SetUISprite(ViewManager(), EarnIcon.Get(), icon);
+    SetUISprite(ViewManager(), EarnIcon.Get(), icon);
     EarnTypeText->SetText(typeText);
 }
 
@@ -173,26 +173,26 @@ Engine::GameObject* TriggerEventResultPanelView::Build(Engine::GameObject* paren
     view->TransitionInAnimation = fade;
     content->AddComponent<Engine::UI::Image>()->SetColor({0, 0, 0, 0.6f});
     Engine::GameObject* board = screen.Picture("Board", content, "trigger_event_result_board", {0, 40})->gameObject();
-    view->ResultTitleText = GachaRecipeLayout::SizedLabel(screen, "ResultTitleText", board, {0, 370}, 56, 760);
+    view->ResultTitleText = screen.SizedLabel("ResultTitleText", board, {0, 370}, 56, 760);
     Engine::GameObject* earn = screen.Placed("EarnContainer", board, {0, 90});
     view->EarnContainer = earn;
     view->EarnIcon = screen.Picture("EarnIcon", earn, "icon_coin", {0, 60});
     view->EarnIcon->transform()->SetLocalScale({2, 2, 1});
-    view->EarnTypeText = GachaRecipeLayout::SizedLabel(screen, "EarnTypeText", earn, {0, -60}, 40, 600);
-    view->EarnAmountText = GachaRecipeLayout::SizedLabel(screen, "EarnAmountText", earn, {0, -130}, 56, 600);
+    view->EarnTypeText = screen.SizedLabel("EarnTypeText", earn, {0, -60}, 40, 600);
+    view->EarnAmountText = screen.SizedLabel("EarnAmountText", earn, {0, -130}, 56, 600);
     Engine::GameObject* effect = screen.Placed("EffectContainer", board, {0, 90});
     view->EffectContainer = effect;
     view->EffectIcon = screen.Picture("EffectIcon", effect, "icon_time", {0, 60});
     view->EffectIcon->transform()->SetLocalScale({2, 2, 1});
-    view->EffectText = GachaRecipeLayout::SizedLabel(screen, "EffectText", effect, {0, -100}, 56, 600);
+    view->EffectText = screen.SizedLabel("EffectText", effect, {0, -100}, 56, 600);
     Engine::GameObject* customization = screen.Placed("CustomizationContainer", board, {0, 90});
     view->CustomizationContainer = customization;
     view->CustomizationIcon = screen.Picture("CustomizationIcon", customization, "", {0, 0});
-    view->ResultDescriptionText = GachaRecipeLayout::SizedLabel(screen, "ResultDescriptionText", board, {0, -200}, 40, 760);
+    view->ResultDescriptionText = screen.SizedLabel("ResultDescriptionText", board, {0, -200}, 40, 760);
     Engine::UI::RectTransform::Of(view->ResultDescriptionText->gameObject())->SetSizeDelta({760, 130});
     Engine::UI::Button* collect = screen.Button("CollectButton", board, "button_confirm", {0, -360});
     collect->onClick.Subscribe([view] { view->OnCollectButtonClick(); });
-    view->CollectButtonText = GachaRecipeLayout::SizedLabel(screen, "CollectButtonText", collect->gameObject(), {0, 0}, 44, 280);
+    view->CollectButtonText = screen.SizedLabel("CollectButtonText", collect->gameObject(), {0, 0}, 44, 280);
     return screen.root();
 }
 

@@ -37,6 +37,10 @@ std::shared_ptr<Business::UserEventRecord> UserService::GetUserEventRecord(int e
                       [&](const Business::UserEventRecord& row) { return row.EventId() == eventId; });
 }
 
+void UserService::UpdateEventRemainTime(Business::UserData& data) {
+    data.SetEventRemainTime(ServerEventService()->GetEventRemainTime());
+}
+
 void UserService::UpdateServerEvent() {
     // The answer's list is not read: the event service has chosen this build's event from it.
     ServerEventService()->GetActiveEventInfo([this](const auto&) { OnActiveEventInfo(); }, true);

@@ -13,7 +13,7 @@
 #include "data/business/UserTutorial.h"
 #include "data/business/Vocabularies.h"
 #include "data/models/UserTutorialDao.h"
-#include "kitchen/GachaRecipeLayout.h"
+#include "core/views/UISprite.h"
 #include "kitchen/PlayerSpot.h"
 #include "kitchen/tutorial/TutorialListView.h"
 #include "platform/Format.h"
@@ -51,7 +51,7 @@ void PopBubble(Engine::UI::CanvasGroup* group) {
 }
 
 void SetSprite(Managers::ViewManager* manager, Engine::UI::Image* image, const char* sprite) {
-    GachaRecipeLayout::SetUISprite(manager, image, sprite);
+    SetUISprite(manager, image, sprite);
 }
 
 }  // namespace
@@ -226,7 +226,7 @@ Engine::UI::Button* Bound(const ScreenBuilder& screen, CreatePlayerPanelView* vi
     Engine::UI::Button* button = screen.Button(name, parent, sprite, position);
     button->onClick.Subscribe([view, handler] { (view->*handler)(); });
     if (!label.empty())
-        view->UITextList.emplace_back(GachaRecipeLayout::SizedLabel(screen, label, button->gameObject(), {0, 0}, 44, 280));
+        view->UITextList.emplace_back(screen.SizedLabel(label, button->gameObject(), {0, 0}, 44, 280));
     return button;
 }
 
@@ -236,7 +236,7 @@ Engine::UI::CanvasGroup* SpeechBubble(const ScreenBuilder& screen, const std::st
     Engine::UI::Image* board = screen.Picture(name, parent, "speech_bubble", position);
     Engine::UI::RectTransform::Of(board->gameObject())->SetSizeDelta({760, 220});
     board->SetRaycastTarget(false);
-    text = GachaRecipeLayout::SizedLabel(screen, textName, board->gameObject(), {0, 0}, 44, 680);
+    text = screen.SizedLabel(textName, board->gameObject(), {0, 0}, 44, 680);
     Engine::UI::RectTransform::Of(text->gameObject())->SetSizeDelta({680, 180});
     text->SetColor({0.2f, 0.15f, 0.1f, 1});
     return board->gameObject()->AddComponent<Engine::UI::CanvasGroup>();
@@ -245,7 +245,7 @@ Engine::UI::CanvasGroup* SpeechBubble(const ScreenBuilder& screen, const std::st
 void BuildGenderStep(const ScreenBuilder& screen, CreatePlayerPanelView* view, Engine::GameObject* content) {
     Engine::GameObject* step = screen.Stretched("Step1Container", content);
     view->Step1Container = step->AddComponent<Engine::UI::CanvasGroup>();
-    view->UITextList.emplace_back(GachaRecipeLayout::SizedLabel(screen, "SelectCharacterPanelText1", step, {0, 600}, 64, 900));
+    view->UITextList.emplace_back(screen.SizedLabel("SelectCharacterPanelText1", step, {0, 600}, 64, 900));
     const auto choice = [&](const std::string& gender, const std::string& portrait, float x,
                             void (CreatePlayerPanelView::*handler)()) {
         Engine::UI::Button* button = Bound(screen, view, gender + "Button", step, "button_white", {x, 100}, "", handler);
@@ -253,7 +253,7 @@ void BuildGenderStep(const ScreenBuilder& screen, CreatePlayerPanelView* view, E
         Engine::UI::Image* background = button->GetComponent<Engine::UI::Image>();
         screen.Picture(gender + "Portrait", button->gameObject(), portrait, {0, 40})->SetRaycastTarget(false);
         view->UITextList.emplace_back(
-            GachaRecipeLayout::SizedLabel(screen, "SelectCharacter" + gender + "Text", button->gameObject(), {0, -220}, 48, 360));
+            screen.SizedLabel("SelectCharacter" + gender + "Text", button->gameObject(), {0, -220}, 48, 360));
         return background;
     };
     view->MaleButtonBackground = choice("Male", "create_player_male", -230, &CreatePlayerPanelView::OnMaleButtonClick);
@@ -289,11 +289,11 @@ void BuildNamingStep(const ScreenBuilder& screen, CreatePlayerPanelView* view, E
     Engine::UI::Image* box = screen.Picture("PlayerNameText", naming, "name_field", {0, 0});
     Engine::UI::RectTransform::Of(box->gameObject())->SetSizeDelta({760, 120});
     auto* field = box->gameObject()->AddComponent<Engine::UI::InputField>();
-    Engine::UI::Text* typed = GachaRecipeLayout::SizedLabel(screen, "NameText", box->gameObject(), {0, 0}, 48, 700);
+    Engine::UI::Text* typed = screen.SizedLabel("NameText", box->gameObject(), {0, 0}, 48, 700);
     typed->SetColor({0.2f, 0.15f, 0.1f, 1});
     field->SetTextComponent(typed);
     Engine::UI::Text* placeholder =
-        GachaRecipeLayout::SizedLabel(screen, "SelectCharacterPanelText3", box->gameObject(), {0, 0}, 44, 700);
+        screen.SizedLabel("SelectCharacterPanelText3", box->gameObject(), {0, 0}, 44, 700);
     placeholder->SetColor({0.55f, 0.5f, 0.45f, 1});
     view->UITextList.emplace_back(placeholder);
     field->SetPlaceholder(placeholder);

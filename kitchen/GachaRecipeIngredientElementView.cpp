@@ -6,7 +6,7 @@
 #include "core/views/ViewManager.h"
 #include "data/business/Ingredient.h"
 #include "data/business/UserIngredient.h"
-#include "kitchen/GachaRecipeLayout.h"
+#include "core/views/UISprite.h"
 #include "kitchen/GachaRecipePanelView.h"
 #include "platform/GameObject.h"
 #include "platform/ui/Button.h"
@@ -26,7 +26,7 @@ bool SameIngredient(const std::shared_ptr<Business::Ingredient>& chosen, const B
 void GachaRecipeIngredientElementView::Init(std::shared_ptr<Business::UserIngredient> userIngredient) {
     _userIngredient = std::move(userIngredient);
     if (ViewManager()) _parent = ViewManager()->GachaRecipePanelView;
-    GachaRecipeLayout::SetUISprite(ViewManager(), IngredientIcon.Get(), _userIngredient->Ingredient()->Icon());
+    SetUISprite(ViewManager(), IngredientIcon.Get(), _userIngredient->Ingredient()->Icon());
     Resubscribe();
 }
 
@@ -43,10 +43,10 @@ void GachaRecipeIngredientElementView::Resubscribe() {
 
 void GachaRecipeIngredientElementView::OnQuantityChanged() {
     if (_isSelected) {
-        GachaRecipeLayout::SetUISprite(ViewManager(), ButtonBackground.Get(), "button_brown_select");
+        SetUISprite(ViewManager(), ButtonBackground.Get(), "button_brown_select");
         return;
     }
-    GachaRecipeLayout::SetUISprite(ViewManager(), ButtonBackground.Get(), "button_brown_frame");
+    SetUISprite(ViewManager(), ButtonBackground.Get(), "button_brown_frame");
     const bool owned = _userIngredient->Quantity() > 0;
     IngredientButton->SetInteractable(owned);
     QuantityContainer->SetActive(owned);
@@ -71,19 +71,19 @@ void GachaRecipeIngredientElementView::OnSelectIngredientButtonClick() {
 Engine::GameObject* GachaRecipeIngredientElementView::Build(Engine::GameObject* parent) {
     ScreenBuilder screen("GachaRecipeIngredientElementView", parent);
     auto* view = screen.root()->AddComponent<GachaRecipeIngredientElementView>();
-    GachaRecipeLayout::MakeCell(screen.root(), {180, 180});
+    screen.MakeCell({180, 180});
     Engine::UI::Button* button = screen.Button("IngredientButton", screen.root(), "button_brown_frame", {0, 0});
     button->onClick.Subscribe([view] { view->OnSelectIngredientButtonClick(); });
     view->IngredientButton = button;
     view->ButtonBackground = button->gameObject()->GetComponent<Engine::UI::Image>();
     view->IngredientIcon = screen.Picture("IngredientIcon", button->gameObject(), "ingredient_beef", {-10, 12});
     view->IngredientIcon->SetRaycastTarget(false);
-    view->RarityText = GachaRecipeLayout::SizedLabel(screen, "RarityText", button->gameObject(), {0, -58}, 26, 160);
+    view->RarityText = screen.SizedLabel("RarityText", button->gameObject(), {0, -58}, 26, 160);
     Engine::GameObject* quantity = screen.Placed("QuantityContainer", button->gameObject(), {62, 0});
     view->QuantityContainer = quantity;
-    view->QuantityText = GachaRecipeLayout::SizedLabel(screen, "QuantityText", quantity, {0, 0}, 24, 44);
+    view->QuantityText = screen.SizedLabel("QuantityText", quantity, {0, 0}, 24, 44);
     // Lets taps through: a blocked ingredient still answers with its sound.
-    view->IngredientBlock = GachaRecipeLayout::Cover(screen, "IngredientBlock", button->gameObject(), {0, 0}, {170, 170},
+    view->IngredientBlock = screen.Cover("IngredientBlock", button->gameObject(), {0, 0}, {170, 170},
                                                      {0.2f, 0.2f, 0.2f, 0.6f}, false);
     return screen.root();
 }

@@ -7,7 +7,7 @@
 #include "data/business/Ingredient.h"
 #include "data/business/UserIngredient.h"
 #include "kitchen/GachaRecipeIngredientElementView.h"
-#include "kitchen/GachaRecipeLayout.h"
+#include "core/views/UISprite.h"
 #include "kitchen/GachaRecipePanelView.h"
 #include "platform/GameObject.h"
 #include "platform/resources/Resources.h"
@@ -34,14 +34,14 @@ void GachaRecipeIngredientRowView::Resubscribe() {
     const std::string typeText = service->GetUIText(_ingredient->IngredientType() + "Text");
     if (_ingredient->EventId() <= 0) {
         IngredientTypeText->SetText("<color=#ffffff>" + typeText + "</color>");
-        GachaRecipeLayout::SetUISprite(ViewManager(), Background.Get(), "button_brown_bg");
+        SetUISprite(ViewManager(), Background.Get(), "button_brown_bg");
         gameObject()->SetActive(true);
     } else {
         gameObject()->SetActive(std::ranges::any_of(_elementList, [](const auto& element) {
             return element && element->UserIngredient()->Quantity() > 0;
         }));
         IngredientTypeText->SetText(service->GetOtherText("EventTitleText", _ingredient->EventId()) + " " + typeText);
-        GachaRecipeLayout::SetUISprite(ViewManager(), Background.Get(), "event_cook_ingredient_bg");
+        SetUISprite(ViewManager(), Background.Get(), "event_cook_ingredient_bg");
     }
     NoEventFrame->SetActive(_ingredient->EventId() <= 0);
     EventIcon->SetActive(_ingredient->EventId() > 0);
@@ -84,11 +84,11 @@ void GachaRecipeIngredientRowView::ClearDisposables() {
 Engine::GameObject* GachaRecipeIngredientRowView::Build(Engine::GameObject* parent) {
     ScreenBuilder screen("GachaRecipeIngredientRowView", parent);
     auto* view = screen.root()->AddComponent<GachaRecipeIngredientRowView>();
-    GachaRecipeLayout::MakeCell(screen.root(), {1000, 270});
+    screen.MakeCell({1000, 270});
     view->Background = screen.Picture("Background", screen.root(), "button_brown_bg", {0, 0});
     view->NoEventFrame = screen.Picture("NoEventFrame", screen.root(), "cook_row_frame", {0, 131})->gameObject();
     view->EventIcon = screen.Picture("EventIcon", screen.root(), "icon_event_1", {-450, 100})->gameObject();
-    view->IngredientTypeText = GachaRecipeLayout::SizedLabel(screen, "IngredientTypeText", screen.root(), {0, 100}, 36, 800);
+    view->IngredientTypeText = screen.SizedLabel("IngredientTypeText", screen.root(), {0, 100}, 36, 800);
     Engine::GameObject* grid = screen.Placed("ElementGrid", screen.root(), {0, -30});
     Engine::UI::RectTransform::Of(grid)->SetSizeDelta({940, 180});
     auto* layout = grid->AddComponent<Engine::UI::GridLayoutGroup>();
@@ -97,7 +97,7 @@ Engine::GameObject* GachaRecipeIngredientRowView::Build(Engine::GameObject* pare
     layout->SetConstraintCount(5);
     view->ElementGrid = grid;
     // Stops the taps meant for the row's ingredients while the row cannot be picked from.
-    view->SelectBlock = GachaRecipeLayout::Cover(screen, "SelectBlock", screen.root(), {0, 0}, {1000, 270},
+    view->SelectBlock = screen.Cover("SelectBlock", screen.root(), {0, 0}, {1000, 270},
                                                  {0.1f, 0.1f, 0.1f, 0.55f}, true);
     return screen.root();
 }

@@ -16,7 +16,6 @@
 #include "data/business/UserToolSpot.h"
 #include "data/business/Vocabularies.h"
 #include "kitchen/GachaRecipeIngredientRowView.h"
-#include "kitchen/GachaRecipeLayout.h"
 #include "kitchen/GachaRecipeToolElementView.h"
 #include "kitchen/HUDView.h"
 #include "platform/Format.h"
@@ -448,7 +447,7 @@ Engine::UI::Button* LabelledButton(const ScreenBuilder& screen, GachaRecipePanel
     Engine::UI::Button* button = screen.Button(name, parent, sprite, position);
     button->onClick.Subscribe([view, handler] { (view->*handler)(); });
     if (!label.empty())
-        view->UITextList.emplace_back(GachaRecipeLayout::SizedLabel(screen, label, button->gameObject(), {0, 0}, 40, 280));
+        view->UITextList.emplace_back(screen.SizedLabel(label, button->gameObject(), {0, 0}, 40, 280));
     return button;
 }
 
@@ -468,7 +467,7 @@ Engine::GameObject* InfoBox(const ScreenBuilder& screen, GachaRecipePanelView* v
 
 void BuildMagicPowderBox(const ScreenBuilder& screen, GachaRecipePanelView* view, Engine::GameObject* parent) {
     Engine::GameObject* area = screen.Placed("MagicPowderArea", parent, {0, -640});
-    Engine::GameObject* box = GachaRecipeLayout::Cover(screen, "MagicPowderRect", area, {0, kMagicPowderHiddenY},
+    Engine::GameObject* box = screen.Cover("MagicPowderRect", area, {0, kMagicPowderHiddenY},
                                                        {1000, 170}, {0.55f, 0.4f, 0.75f, 1}, true);
     view->MagicPowderRect = Engine::UI::RectTransform::Of(box);
     Engine::GameObject* spend = screen.Placed("SpendMagicPowderContainer", box, {0, 0});
@@ -477,23 +476,23 @@ void BuildMagicPowderBox(const ScreenBuilder& screen, GachaRecipePanelView* view
                                                 &GachaRecipePanelView::OnMagicPowderButtonClick);
     view->EnableMagicPowder = screen.Picture("EnableMagicPowder", toggle->gameObject(), "toggle_tick", {0, 0})->gameObject();
     view->UITextList.emplace_back(
-        GachaRecipeLayout::SizedLabel(screen, "GachaRecipeMagicPowderText", spend, {-10, 35}, 36, 600));
+        screen.SizedLabel("GachaRecipeMagicPowderText", spend, {-10, 35}, 36, 600));
     screen.Picture("MagicPowderIcon", spend, "icon_magicpowder", {-60, -35});
-    view->MagicPowderCountText = GachaRecipeLayout::SizedLabel(screen, "MagicPowderCountText", spend, {50, -35}, 36, 140);
+    view->MagicPowderCountText = screen.SizedLabel("MagicPowderCountText", spend, {50, -35}, 36, 140);
     LabelledButton(screen, view, "MagicPowderInfoButton", spend, "button_info", {420, 0}, "",
                    &GachaRecipePanelView::OnMagicPowderInfoButtonClick);
     Engine::GameObject* automatic = screen.Placed("AutoMagicPowderContainer", box, {0, 0});
     view->AutoMagicPowderContainer = automatic;
     screen.Picture("AutoMagicPowderIcon", automatic, "icon_magicpowder", {-410, 0});
     view->UITextList.emplace_back(
-        GachaRecipeLayout::SizedLabel(screen, "GachaRecipeAutoMagicPowderText", automatic, {40, 0}, 36, 740));
+        screen.SizedLabel("GachaRecipeAutoMagicPowderText", automatic, {40, 0}, 36, 740));
 }
 
 void BuildIngredientStep(const ScreenBuilder& screen, GachaRecipePanelView* view, Engine::GameObject* content) {
     Engine::GameObject* step = screen.Stretched("IngredientContainer", content);
     view->IngredientContainer = step;
     view->UITextList.emplace_back(
-        GachaRecipeLayout::SizedLabel(screen, "GachaRecipePanelTitleText", step, {0, 860}, 52, 760));
+        screen.SizedLabel("GachaRecipePanelTitleText", step, {0, 860}, 52, 760));
     Engine::GameObject* scroll = screen.Placed("IngredientScrollRect", step, {0, 110});
     Engine::UI::RectTransform::Of(scroll)->SetSizeDelta({1040, 1300});
     scroll->AddComponent<Engine::UI::Image>()->SetColor({1, 1, 1, 0.15f});
@@ -524,7 +523,7 @@ void BuildIngredientStep(const ScreenBuilder& screen, GachaRecipePanelView* view
 void BuildToolStep(const ScreenBuilder& screen, GachaRecipePanelView* view, Engine::GameObject* content) {
     Engine::GameObject* step = screen.Stretched("ToolContainer", content);
     view->ToolContainer = step;
-    view->UITextList.emplace_back(GachaRecipeLayout::SizedLabel(screen, "GachaRecipeToolTitleText", step, {0, 860}, 52, 760));
+    view->UITextList.emplace_back(screen.SizedLabel("GachaRecipeToolTitleText", step, {0, 860}, 52, 760));
     // Offsets the grid's own position so that its three columns stand in the middle.
     Engine::GameObject* area = screen.Placed("ToolArea", step, {120, -100});
     Engine::GameObject* grid = screen.Placed("ToolElementGrid", area, {-120, 130});
@@ -547,8 +546,8 @@ void BuildInfoBoxes(const ScreenBuilder& screen, GachaRecipePanelView* view, Eng
                                          &GachaRecipePanelView::OnCloseMagicPowderInfoContainerButtonClick);
     view->MagicPowderInfoContent = powder;
     view->UITextList.emplace_back(
-        GachaRecipeLayout::SizedLabel(screen, "GachaRecipeMagicPowderInfoTitleText", powder, {0, 200}, 48, 700));
-    Engine::UI::Text* about = GachaRecipeLayout::SizedLabel(screen, "GachaRecipeMagicPowderInfoText", powder, {0, 20}, 36, 720);
+        screen.SizedLabel("GachaRecipeMagicPowderInfoTitleText", powder, {0, 200}, 48, 700));
+    Engine::UI::Text* about = screen.SizedLabel("GachaRecipeMagicPowderInfoText", powder, {0, 20}, 36, 720);
     Engine::UI::RectTransform::Of(about->gameObject())->SetSizeDelta({720, 220});
     view->UITextList.emplace_back(about);
     LabelledButton(screen, view, "BuyMagicPowderButton", powder, "button_buy", {0, -200}, "GachaRecipeBuyMagicPowderText",
@@ -558,11 +557,11 @@ void BuildInfoBoxes(const ScreenBuilder& screen, GachaRecipePanelView* view, Eng
                                          &GachaRecipePanelView::OnCloseDishInfoContainerButtonClick);
     view->DishInfoContent = dishes;
     view->UITextList.emplace_back(
-        GachaRecipeLayout::SizedLabel(screen, "GachaRecipeDishInfoTitleText", dishes, {0, 200}, 48, 700));
+        screen.SizedLabel("GachaRecipeDishInfoTitleText", dishes, {0, 200}, 48, 700));
     const auto line = [&](const std::string& rarity, float y, Engine::Ref<Engine::UI::Text>& rarityText,
                           Engine::Ref<Engine::UI::Text>& countText) {
-        rarityText = GachaRecipeLayout::SizedLabel(screen, rarity + "RarityText", dishes, {-190, y}, 40, 300);
-        countText = GachaRecipeLayout::SizedLabel(screen, rarity + "InfoDishText", dishes, {170, y}, 40, 400);
+        rarityText = screen.SizedLabel(rarity + "RarityText", dishes, {-190, y}, 40, 300);
+        countText = screen.SizedLabel(rarity + "InfoDishText", dishes, {170, y}, 40, 400);
     };
     line("Common", 70, view->CommonRarityText, view->CommonInfoDishText);
     line("Rare", -30, view->RareRarityText, view->RareInfoDishText);
@@ -574,8 +573,8 @@ void BuildInfoBoxes(const ScreenBuilder& screen, GachaRecipePanelView* view, Eng
 Engine::GameObject* GachaRecipePanelView::Build(Engine::GameObject* parent) {
     ScreenBuilder screen("GachaRecipePanelView", parent);
     auto* view = screen.root()->AddComponent<GachaRecipePanelView>();
-    Engine::GameObject* content = GachaRecipeLayout::PanelContent(screen, view, kSortingOrder, false);
-    GachaRecipeLayout::Cover(screen, "Header", content, {0, 860}, {1080, 200}, {0.45f, 0.28f, 0.16f, 1}, false);
+    Engine::GameObject* content = screen.PanelContent(view, kSortingOrder, false);
+    screen.Cover("Header", content, {0, 860}, {1080, 200}, {0.45f, 0.28f, 0.16f, 1}, false);
     BuildIngredientStep(screen, view, content);
     BuildToolStep(screen, view, content);
     view->CloseButton = LabelledButton(screen, view, "CloseButton", content, "button_close", {470, 860}, "",

@@ -17,7 +17,7 @@
 #include "data/business/Vocabularies.h"
 #include "events/ChefChallengePanelView.h"
 #include "events/EventPanelView.h"
-#include "kitchen/GachaRecipeLayout.h"
+#include "core/views/UISprite.h"
 #include "kitchen/HUDView.h"
 #include "kitchen/PlayerSpot.h"
 #include "platform/Format.h"
@@ -97,7 +97,7 @@ bool GachaRecipeResultPanelView::CheckUpdateNextRecipe() {
 }
 
 void GachaRecipeResultPanelView::SetUISprite(Engine::UI::Image* image, const std::string& spriteName) {
-    GachaRecipeLayout::SetUISprite(ViewManager(), image, spriteName);
+    Views::SetUISprite(ViewManager(), image, spriteName);
 }
 
 void GachaRecipeResultPanelView::SetUpBanner() {
@@ -547,7 +547,7 @@ namespace {
 
 Engine::UI::Text* Sized(const ScreenBuilder& screen, const std::string& name, Engine::GameObject* parent,
                         Engine::Vector2 position, int fontSize, float width) {
-    return GachaRecipeLayout::SizedLabel(screen, name, parent, position, fontSize, width);
+    return screen.SizedLabel(name, parent, position, fontSize, width);
 }
 
 // A bar whose fill shows a share, with its count written over it.
@@ -649,7 +649,7 @@ void BuildButtons(const ScreenBuilder& screen, GachaRecipeResultPanelView* view,
 Engine::GameObject* GachaRecipeResultPanelView::Build(Engine::GameObject* parent) {
     ScreenBuilder screen("GachaRecipeResultPanelView", parent);
     auto* view = screen.root()->AddComponent<GachaRecipeResultPanelView>();
-    Engine::GameObject* content = GachaRecipeLayout::PanelContent(screen, view, kSortingOrder, true);
+    Engine::GameObject* content = screen.PanelContent(view, kSortingOrder, true);
     Engine::GameObject* board = screen.Placed("Board", content, {0, 80});
     BuildTop(screen, view, board);
     BuildPlate(screen, view, board);

@@ -9,7 +9,7 @@
 #include "data/business/Ingredient.h"
 #include "data/business/Tool.h"
 #include "data/business/UserToolSpot.h"
-#include "kitchen/GachaRecipeLayout.h"
+#include "core/views/UISprite.h"
 #include "kitchen/GachaRecipePanelView.h"
 #include "kitchen/SelectToolPanelView.h"
 #include "platform/GameObject.h"
@@ -62,7 +62,7 @@ void GachaRecipeToolElementView::OnToolChanged(bool updateSelected) {
 
 void GachaRecipeToolElementView::UpdateSelectedState(const std::shared_ptr<Business::UserToolSpot>& userToolSpot) {
     _selected = userToolSpot && userToolSpot == _userToolSpot;
-    GachaRecipeLayout::SetUISprite(ViewManager(), SelectButtonBackground.Get(),
+    SetUISprite(ViewManager(), SelectButtonBackground.Get(),
                                    _selected ? "cook_button_tool_green" : "cook_button_tool");
     SelectedContainer->SetActive(_selected);
 }
@@ -85,27 +85,27 @@ void GachaRecipeToolElementView::OnSelectToolButtonClick() {
 Engine::GameObject* GachaRecipeToolElementView::Build(Engine::GameObject* parent) {
     ScreenBuilder screen("GachaRecipeToolElementView", parent);
     auto* view = screen.root()->AddComponent<GachaRecipeToolElementView>();
-    GachaRecipeLayout::MakeCell(screen.root(), {320, 400});
+    screen.MakeCell({320, 400});
     Engine::UI::Button* select = screen.Button("SelectButton", screen.root(), "cook_button_tool", {0, 0});
     select->onClick.Subscribe([view] { view->OnSelectButtonClick(); });
     Engine::GameObject* face = select->gameObject();
     view->SelectButtonBackground = face->GetComponent<Engine::UI::Image>();
-    view->ToolTypeText = GachaRecipeLayout::SizedLabel(screen, "ToolTypeText", face, {0, 160}, 36, 290);
+    view->ToolTypeText = screen.SizedLabel("ToolTypeText", face, {0, 160}, 36, 290);
     Engine::GameObject* skeleton = screen.Placed("ToolAnimator", face, {0, 50});
     skeleton->AddComponent<Engine::SkeletonGraphic>();
     view->ToolAnimator = skeleton->AddComponent<::ToolAnimator>();
     view->NewIcon = screen.Picture("NewIcon", face, "icon_new", {120, 165})->gameObject();
-    view->ToolText = GachaRecipeLayout::SizedLabel(screen, "ToolText", face, {0, -50}, 30, 290);
-    view->TimeText = GachaRecipeLayout::SizedLabel(screen, "TimeText", face, {0, -100}, 30, 290);
+    view->ToolText = screen.SizedLabel("ToolText", face, {0, -50}, 30, 290);
+    view->TimeText = screen.SizedLabel("TimeText", face, {0, -100}, 30, 290);
     view->SelectedContainer = screen.Picture("SelectedContainer", face, "cook_tool_selected", {120, -70})->gameObject();
-    view->NotAvailableBlock = GachaRecipeLayout::Cover(screen, "NotAvailableBlock", face, {0, 0}, {320, 400},
+    view->NotAvailableBlock = screen.Cover("NotAvailableBlock", face, {0, 0}, {320, 400},
                                                        {0.2f, 0.2f, 0.2f, 0.5f}, false);
     view->UITextList.emplace_back(
-        GachaRecipeLayout::SizedLabel(screen, "GachaRecipeToolBusyText", view->NotAvailableBlock.Get(), {0, 0}, 34, 290));
+        screen.SizedLabel("GachaRecipeToolBusyText", view->NotAvailableBlock.Get(), {0, 0}, 34, 290));
     Engine::UI::Button* change = screen.Button("SelectToolButton", screen.root(), "button_change_tool", {0, -155});
     change->onClick.Subscribe([view] { view->OnSelectToolButtonClick(); });
     view->UITextList.emplace_back(
-        GachaRecipeLayout::SizedLabel(screen, "GachaRecipeChangeToolText", change->gameObject(), {0, 0}, 28, 200));
+        screen.SizedLabel("GachaRecipeChangeToolText", change->gameObject(), {0, 0}, 28, 200));
     return screen.root();
 }
 

@@ -5,7 +5,7 @@
 #include "core/views/ScreenBuilder.h"
 #include "data/business/Buff.h"
 #include "data/business/UserBuff.h"
-#include "kitchen/GachaRecipeLayout.h"
+#include "core/views/UISprite.h"
 #include "platform/GameObject.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Text.h"
@@ -21,7 +21,7 @@ constexpr Engine::Vector2 kBadgeSize{150, 150};
 void HUDBuffElementView::Init(std::shared_ptr<Business::UserBuff> userBuff) {
     UpdateScrollView();
     UserBuff = std::move(userBuff);
-    GachaRecipeLayout::SetUISprite(ViewManager(), BuffIcon.Get(), UserBuff->Buff()->Icon());
+    SetUISprite(ViewManager(), BuffIcon.Get(), UserBuff->Buff()->Icon());
     Resubcribe();
 }
 
@@ -40,10 +40,10 @@ void HUDBuffElementView::OnRemainTimeChanged() {
 Engine::GameObject* HUDBuffElementView::Build(Engine::GameObject* parent) {
     ScreenBuilder screen("HUDBuffElementView", parent);
     auto* view = screen.root()->AddComponent<HUDBuffElementView>();
-    GachaRecipeLayout::MakeCell(screen.root(), kBadgeSize);
+    screen.MakeCell(kBadgeSize);
     view->BuffIcon = screen.Picture("BuffIcon", screen.root(), "buff_auto_magic_powder", {0, 15});
     view->BuffIcon->SetRaycastTarget(false);
-    view->BuffRemainText = GachaRecipeLayout::SizedLabel(screen, "BuffRemainText", screen.root(), {0, -55}, 28, 150);
+    view->BuffRemainText = screen.SizedLabel("BuffRemainText", screen.root(), {0, -55}, 28, 150);
     return screen.root();
 }
 

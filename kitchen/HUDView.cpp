@@ -21,7 +21,8 @@
 #include "data/business/UserStats.h"
 #include "data/business/Vocabularies.h"
 #include "kitchen/CookSpotPopoverView.h"
-#include "kitchen/GachaRecipeLayout.h"
+#include "core/views/UISprite.h"
+#include "core/views/ScreenBuilder.h"
 #include "kitchen/HUDBuffElementView.h"
 #include "kitchen/MapView.h"
 #include "platform/Format.h"
@@ -45,7 +46,7 @@ namespace {
 using Tavlek::PropertyWeakSubscription;
 
 void SetUISpriteNative(Managers::ViewManager* manager, Engine::UI::Image* image, const std::string& sprite) {
-    GachaRecipeLayout::SetUISprite(manager, image, sprite);
+    SetUISprite(manager, image, sprite);
     image->SetNativeSize();
 }
 

@@ -5,7 +5,6 @@
 #include <string>
 
 #include "core/views/ScreenBuilder.h"
-#include "kitchen/GachaRecipeLayout.h"
 #include "kitchen/HUDBuffElementView.h"
 #include "kitchen/HUDView.h"
 #include "platform/GameObject.h"
@@ -44,7 +43,7 @@ Engine::UI::Button* HudButton(const ScreenBuilder& screen, HUDView* view, const 
 // A label of the screen texts under a bottom-bar button or on a tab.
 void ButtonLabel(const ScreenBuilder& screen, HUDView* view, const std::string& key, Engine::GameObject* button,
                  Engine::Vector2 position, float width) {
-    Engine::UI::Text* label = GachaRecipeLayout::SizedLabel(screen, key, button, position, 26, width);
+    Engine::UI::Text* label = screen.SizedLabel(key, button, position, 26, width);
     label->SetColor({1, 1, 1, 1});
     view->UITextList.emplace_back(label);
 }
@@ -59,7 +58,7 @@ Engine::GameObject* Notice(const ScreenBuilder& screen, const std::string& name,
 // A value that the bindings set, such as a count or a time.
 Engine::UI::Text* ValueText(const ScreenBuilder& screen, const std::string& name, Engine::GameObject* parent,
                             Engine::Vector2 position, int fontSize, float width) {
-    Engine::UI::Text* text = GachaRecipeLayout::SizedLabel(screen, name, parent, position, fontSize, width);
+    Engine::UI::Text* text = screen.SizedLabel(name, parent, position, fontSize, width);
     text->SetColor({1, 1, 1, 1});
     return text;
 }
@@ -194,7 +193,7 @@ void BuildBottomBar(const ScreenBuilder& screen, HUDView* view, Engine::GameObje
     Engine::UI::Image* bubble = screen.Picture("ShopRefreshedBubble", shop, "hud_bubble", {0, 120});
     bubble->SetRaycastTarget(false);
     view->ShopRefreshedBubble = bubble->gameObject();
-    Engine::UI::Text* refreshed = GachaRecipeLayout::SizedLabel(screen, "HUDShopRefreshedText", bubble->gameObject(), {0, 5}, 26, 170);
+    Engine::UI::Text* refreshed = screen.SizedLabel("HUDShopRefreshedText", bubble->gameObject(), {0, 5}, 26, 170);
     view->UITextList.emplace_back(refreshed);
     view->NewCustomizationNotice = Notice(screen, "NewCustomizationNotice", made[3], {55, 55});
 }

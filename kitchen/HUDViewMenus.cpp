@@ -24,7 +24,8 @@
 #include "events/FoodQuizPanelView.h"
 #include "events/ServerEventService.h"
 #include "events/TriggerEventPanelView.h"
-#include "kitchen/GachaRecipeLayout.h"
+#include "core/views/UISprite.h"
+#include "core/views/ScreenBuilder.h"
 #include "kitchen/GachaRecipePanelView.h"
 #include "kitchen/HUDView.h"
 #include "kitchen/MapView.h"
@@ -256,7 +257,7 @@ void HUDView::SelectUpgradeTab(Engine::UI::Button* tab) {
         {PlayerSkillButton.Get(), PlayerSkillBg.Get()}, {ToolButton.Get(), ToolBg.Get()}, {BoosterButton.Get(), BoosterBg.Get()}};
     for (const auto& [button, background] : tabs) {
         button->SetInteractable(button != tab);
-        GachaRecipeLayout::SetUISprite(ViewManager(), background,
+        SetUISprite(ViewManager(), background,
                                        button == tab ? "menu_button_active" : "menu_button_inactive");
     }
 }

@@ -3,7 +3,6 @@
 #include "core/SoundManager.h"
 #include "core/views/ScreenBuilder.h"
 #include "core/views/ViewManager.h"
-#include "kitchen/GachaRecipeLayout.h"
 #include "platform/GameObject.h"
 #include "platform/Transform.h"
 #include "platform/Utf8.h"
@@ -29,7 +28,7 @@ void Build(const ScreenBuilder& screen, Engine::GameObject* parent, Engine::Ref<
     Engine::UI::Image* board = screen.Picture("TopBubble", parent, "speech_bubble", {0, 420});
     Engine::UI::RectTransform::Of(board->gameObject())->SetSizeDelta({840, 320});
     bubble = board->gameObject()->AddComponent<Engine::UI::CanvasGroup>();
-    text = GachaRecipeLayout::SizedLabel(screen, "TopBubbleText", board->gameObject(), {0, 0}, 38, 760);
+    text = screen.SizedLabel("TopBubbleText", board->gameObject(), {0, 0}, 38, 760);
 }
 
 void Hide(Engine::UI::CanvasGroup* bubble, Engine::UI::Text* text) {

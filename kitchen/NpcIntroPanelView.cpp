@@ -8,7 +8,6 @@
 #include "core/views/GameOverlayView.h"
 #include "core/views/ScreenBuilder.h"
 #include "core/views/ViewManager.h"
-#include "kitchen/GachaRecipeLayout.h"
 #include "kitchen/IntroBubble.h"
 #include "kitchen/PlayerSpot.h"
 #include "platform/GameObject.h"
@@ -84,7 +83,7 @@ void NpcIntroPanelView::OnBackButtonClick() {
 Engine::GameObject* NpcIntroPanelView::Build(Engine::GameObject* parent) {
     ScreenBuilder screen("NpcIntroPanelView", parent);
     auto* view = screen.root()->AddComponent<NpcIntroPanelView>();
-    Engine::GameObject* content = GachaRecipeLayout::PanelContent(screen, view, kSortingOrder, true);
+    Engine::GameObject* content = screen.PanelContent(view, kSortingOrder, true);
     Engine::GameObject* npc = screen.Placed("NpcRect", content, kNpcPlace);
     Engine::UI::RectTransform::Of(npc)->SetSizeDelta({420, 640});
     npc->AddComponent<Engine::SkeletonGraphic>();
@@ -94,7 +93,7 @@ Engine::GameObject* NpcIntroPanelView::Build(Engine::GameObject* parent) {
     Engine::UI::Button* confirm = screen.Button("ConfirmButton", content, "button_confirm", {0, -720});
     confirm->onClick.Subscribe([view] { view->OnConfirmButtonClick(); });
     view->ConfirmButton = confirm->gameObject();
-    view->ConfirmButtonText = GachaRecipeLayout::SizedLabel(screen, "ConfirmButtonText", confirm->gameObject(), {0, 0}, 40, 280);
+    view->ConfirmButtonText = screen.SizedLabel("ConfirmButtonText", confirm->gameObject(), {0, 0}, 40, 280);
     return screen.root();
 }
 

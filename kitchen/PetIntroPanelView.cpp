@@ -9,7 +9,6 @@
 #include "data/business/UserCustomization.h"
 #include "data/business/UserCustomizationSpot.h"
 #include "data/business/Vocabularies.h"
-#include "kitchen/GachaRecipeLayout.h"
 #include "kitchen/IntroBubble.h"
 #include "kitchen/PlayerSpot.h"
 #include "platform/GameObject.h"
@@ -150,7 +149,7 @@ Engine::GameObject* AnswerButton(const ScreenBuilder& screen, PetIntroPanelView*
                                  void (PetIntroPanelView::*handler)()) {
     Engine::UI::Button* button = screen.Button(name, parent, "button_green_2", position);
     button->onClick.Subscribe([view, handler] { (view->*handler)(); });
-    view->UITextList.emplace_back(GachaRecipeLayout::SizedLabel(screen, labelKey, button->gameObject(), {0, 0}, 38, 330));
+    view->UITextList.emplace_back(screen.SizedLabel(labelKey, button->gameObject(), {0, 0}, 38, 330));
     return button->gameObject();
 }
 
@@ -159,7 +158,7 @@ Engine::GameObject* AnswerButton(const ScreenBuilder& screen, PetIntroPanelView*
 Engine::GameObject* PetIntroPanelView::Build(Engine::GameObject* parent) {
     ScreenBuilder screen("PetIntroPanelView", parent);
     auto* view = screen.root()->AddComponent<PetIntroPanelView>();
-    Engine::GameObject* content = GachaRecipeLayout::PanelContent(screen, view, kSortingOrder, true);
+    Engine::GameObject* content = screen.PanelContent(view, kSortingOrder, true);
     Engine::GameObject* pet = screen.Placed("PetRect", content, kPetPlace);
     Engine::UI::RectTransform::Of(pet)->SetSizeDelta({420, 380});
     pet->AddComponent<Engine::SkeletonGraphic>();

@@ -11,7 +11,7 @@
 #include "data/business/UserData.h"
 #include "data/business/UserTool.h"
 #include "data/business/UserToolSpot.h"
-#include "kitchen/GachaRecipeLayout.h"
+#include "core/views/UISprite.h"
 #include "kitchen/GachaRecipePanelView.h"
 #include "kitchen/SelectToolPanelView.h"
 #include "platform/GameObject.h"
@@ -26,7 +26,7 @@ void SelectToolElementView::Init(std::shared_ptr<Business::UserTool> userTool) {
     UpdateScrollView();
     _userTool = std::move(userTool);
     const auto& service = UserService();
-    if (const auto& tool = _userTool->Tool()) GachaRecipeLayout::SetUISprite(ViewManager(), ToolIcon.Get(), tool->Icon());
+    if (const auto& tool = _userTool->Tool()) SetUISprite(ViewManager(), ToolIcon.Get(), tool->Icon());
     ToolNameText->SetText(service->GetOtherText("ToolName", _userTool->ToolId()));
     ToolDescriptionText->SetText(service->GetOtherText("ToolDescription", _userTool->ToolId()));
     SubscribeIsNew();
@@ -69,21 +69,21 @@ void SelectToolElementView::OnSelectButtonClick() {
 Engine::GameObject* SelectToolElementView::Build(Engine::GameObject* parent) {
     ScreenBuilder screen("SelectToolElementView", parent);
     auto* view = screen.root()->AddComponent<SelectToolElementView>();
-    GachaRecipeLayout::MakeCell(screen.root(), {900, 200});
+    screen.MakeCell({900, 200});
     // The cell's content is its first child, which the scroll view's culling switches.
     Engine::GameObject* content = screen.Stretched("Content", screen.root());
     screen.Picture("Board", content, "select_tool_board", {0, 0});
     view->ToolIcon = screen.Picture("ToolIcon", content, "tool_pan_1", {-350, 0});
-    view->ToolNameText = GachaRecipeLayout::SizedLabel(screen, "ToolNameText", content, {-40, 45}, 38, 440);
-    view->ToolDescriptionText = GachaRecipeLayout::SizedLabel(screen, "ToolDescriptionText", content, {-40, -35}, 26, 440);
+    view->ToolNameText = screen.SizedLabel("ToolNameText", content, {-40, 45}, 38, 440);
+    view->ToolDescriptionText = screen.SizedLabel("ToolDescriptionText", content, {-40, -35}, 26, 440);
     view->NewIcon = screen.Picture("NewIcon", content, "icon_new", {-410, 70})->gameObject();
     Engine::UI::Button* select = screen.Button("SelectButton", content, "button_confirm", {300, 0});
     select->onClick.Subscribe([view] { view->OnSelectButtonClick(); });
     view->SelectButton = select;
     view->UITextList.emplace_back(
-        GachaRecipeLayout::SizedLabel(screen, "SelectToolEquipText", select->gameObject(), {0, 0}, 36, 280));
+        screen.SizedLabel("SelectToolEquipText", select->gameObject(), {0, 0}, 36, 280));
     view->NotAvailableContainer = screen.Placed("NotAvailableContainer", content, {300, 0});
-    view->UITextList.emplace_back(GachaRecipeLayout::SizedLabel(screen, "SelectToolInUseText",
+    view->UITextList.emplace_back(screen.SizedLabel("SelectToolInUseText",
                                                                 view->NotAvailableContainer.Get(), {0, 0}, 34, 280));
     return screen.root();
 }

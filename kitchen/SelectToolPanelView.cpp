@@ -7,7 +7,6 @@
 #include "data/business/Tool.h"
 #include "data/business/UserTool.h"
 #include "data/business/UserToolSpot.h"
-#include "kitchen/GachaRecipeLayout.h"
 #include "kitchen/SelectToolElementView.h"
 #include "platform/Format.h"
 #include "platform/GameObject.h"
@@ -67,7 +66,7 @@ Engine::GameObject* SelectToolPanelView::Build(Engine::GameObject* parent) {
     Engine::GameObject* content = BuildPopup(screen, view);
     Engine::UI::RectTransform::Of(content->transform()->Find("Board")->gameObject())->SetSizeDelta({980, 1300});
     Engine::UI::RectTransform::Of(content->transform()->Find("CloseButton")->gameObject())->SetAnchoredPosition({440, 600});
-    view->TitleText = GachaRecipeLayout::SizedLabel(screen, "TitleText", content, {0, 560}, 48, 760);
+    view->TitleText = screen.SizedLabel("TitleText", content, {0, 560}, 48, 760);
     Engine::GameObject* scroll = screen.Placed("ScrollView", content, {0, -60});
     Engine::UI::RectTransform::Of(scroll)->SetSizeDelta({920, 1100});
     scroll->AddComponent<Engine::UI::Image>()->SetColor({0, 0, 0, 0.05f});

@@ -9,7 +9,7 @@
 #include "core/views/ViewManager.h"
 #include "data/business/Ingredient.h"
 #include "data/business/Reward.h"
-#include "kitchen/GachaRecipeLayout.h"
+#include "core/views/UISprite.h"
 #include "platform/GameObject.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Text.h"
@@ -35,12 +35,12 @@ void RewardElementView::Init(const Business::Reward& reward) {
     auto* manager = ViewManager();
     const std::string& type = reward.RewardType();
     if (IsCurrency(type)) {
-        GachaRecipeLayout::SetUISprite(manager, RewardIcon.Get(), "icon_" + Lower(type));
+        SetUISprite(manager, RewardIcon.Get(), "icon_" + Lower(type));
         RewardNameText->SetText(service->GetUIText(type + "Text"));
         RewardNameText->SetColor({1, 1, 1, 1});
     } else if (type == "Ingredient") {
         if (const auto ingredient = service->GetIngredient(reward.RewardReferenceId())) {
-            GachaRecipeLayout::SetUISprite(manager, RewardIcon.Get(), ingredient->Icon());
+            SetUISprite(manager, RewardIcon.Get(), ingredient->Icon());
             manager->UpdateRarityText(RewardNameText.Get(), ingredient->Rarity());
         }
     }
@@ -51,11 +51,11 @@ void RewardElementView::Init(const Business::Reward& reward) {
 Engine::GameObject* RewardElementView::Build(Engine::GameObject* parent) {
     ScreenBuilder screen("RewardElementView", parent);
     auto* view = screen.root()->AddComponent<RewardElementView>();
-    GachaRecipeLayout::MakeCell(screen.root(), {200, 240});
+    screen.MakeCell({200, 240});
     Engine::GameObject* content = screen.Stretched("Content", screen.root());
     view->RewardIcon = screen.Picture("RewardIcon", content, "icon_coin", {0, 30});
-    view->RewardNameText = GachaRecipeLayout::SizedLabel(screen, "RewardNameText", content, {0, -55}, 28, 200);
-    view->RewardAmountText = GachaRecipeLayout::SizedLabel(screen, "RewardAmountText", content, {0, -95}, 34, 200);
+    view->RewardNameText = screen.SizedLabel("RewardNameText", content, {0, -55}, 28, 200);
+    view->RewardAmountText = screen.SizedLabel("RewardAmountText", content, {0, -95}, 34, 200);
     return screen.root();
 }
 

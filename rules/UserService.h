@@ -583,6 +583,8 @@ private:
     // The visiting guest, or none with the next try in 10 s.
     void DrawVisitingNpc(Business::UserData& data);
     void UpdatePlayerTimers();
+    // The running server event's remaining time, from the event client.
+    void UpdateEventRemainTime(Business::UserData& data);
     void UpdateCookSpotTimers();
     void UpdateBuffTimers();
     void UpdatePetTimer();

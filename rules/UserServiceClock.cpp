@@ -11,7 +11,6 @@
 #include "data/models/UserDataDao.h"
 #include "data/models/UserEventChallengeRecipeDao.h"
 #include "data/models/UserEventSeatDao.h"
-#include "events/ServerEventService.h"
 #include "platform/Format.h"
 #include "platform/Log.h"
 #include "rules/CountdownSteps.h"
@@ -88,7 +87,7 @@ void UserService::UpdatePlayerTimers() {
     if (TakeSecond(data, &Data::ShopBuyRefreshRemainTime, &Data::SetShopBuyRefreshRemainTime)) RefreshShop();
     for (const auto& [get, set] : kPlainCountdowns) TakeSecond(data, get, set);
     if (TakeSecond(data, &Data::DailyBonusCooldownTime, &Data::SetDailyBonusCooldownTime)) data.SetHasDailyBonus(true);
-    if (data.ServerEventId() > 0) data.SetEventRemainTime(ServerEventService()->GetEventRemainTime());
+    if (data.ServerEventId() > 0) UpdateEventRemainTime(data);
     SaveUserData();
 }
 

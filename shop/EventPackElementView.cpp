@@ -8,7 +8,6 @@
 #include "data/business/EventPackConfig.h"
 #include "data/business/Reward.h"
 #include "data/business/StoreProduct.h"
-#include "kitchen/GachaRecipeLayout.h"
 #include "platform/GameObject.h"
 #include "platform/Log.h"
 #include "platform/ui/Image.h"
@@ -80,13 +79,13 @@ Engine::GameObject* EventPackElementView::Build(Engine::GameObject* parent) {
         view->PetAnimatorList.emplace_back(frame.pet);
         view->ToolAnimatorList.emplace_back(frame.tool);
     }
-    view->PlusRect = GachaRecipeLayout::SizedLabel(screen, "PlusRect", face, {90, 30}, 64, 60)->gameObject();
+    view->PlusRect = screen.SizedLabel("PlusRect", face, {90, 30}, 64, 60)->gameObject();
     Engine::UI::RectTransform::Of(view->PlusRect.Get())->SetSizeDelta({60, 96});
     view->PlusRect->GetComponent<Engine::UI::Text>()->SetText("+");
     Engine::GameObject* normal = screen.Placed("NormalRewardRect", face, {260, 24});
     view->NormalRewardRect = normal;
     view->NormalRewardIcon = screen.Picture("NormalRewardIcon", normal, "icon_gem", {0, 30});
-    view->NormalRewardAmountText = GachaRecipeLayout::SizedLabel(screen, "NormalRewardAmountText", normal, {0, -60}, 44, 200);
+    view->NormalRewardAmountText = screen.SizedLabel("NormalRewardAmountText", normal, {0, -60}, 44, 200);
     BuildPurchaseRow(screen, view, face);
     return screen.root();
 }

@@ -8,7 +8,6 @@
 #include "data/business/EventPackConfig.h"
 #include "data/business/StoreProduct.h"
 #include "data/business/UserData.h"
-#include "kitchen/GachaRecipeLayout.h"
 #include "kitchen/HUDView.h"
 #include "platform/GameObject.h"
 #include "platform/resources/Resources.h"
@@ -95,8 +94,8 @@ Engine::GameObject* EventPackPanelView::Build(Engine::GameObject* parent) {
     backgroundRect->SetAnchorMin({0.5f, 0.5f});
     backgroundRect->SetAnchorMax({0.5f, 0.5f});
     view->BackgroundRect = background;
-    view->EventPackTitleText = GachaRecipeLayout::SizedLabel(screen, "EventPackTitleText", content, {0, 700}, 60, 820);
-    view->RemainTimeText = GachaRecipeLayout::SizedLabel(screen, "RemainTimeText", content, {0, 620}, 40, 820);
+    view->EventPackTitleText = screen.SizedLabel("EventPackTitleText", content, {0, 700}, 60, 820);
+    view->RemainTimeText = screen.SizedLabel("RemainTimeText", content, {0, 620}, 40, 820);
     view->ElementGrid = OfferPanelLayout::BuildScrollList(screen, content, {0, -70}, {940, 1300}, 1300);
     return screen.root();
 }

@@ -14,7 +14,6 @@
 #include "data/business/UserData.h"
 #include "data/business/UserShopGacha.h"
 #include "data/business/Vocabularies.h"
-#include "kitchen/GachaRecipeLayout.h"
 #include "kitchen/PlayerSpot.h"
 #include "platform/Format.h"
 #include "platform/GameObject.h"
@@ -263,7 +262,7 @@ Engine::GameObject* GachaGamePanelView::BuildFrame(const ScreenBuilder& screen, 
     Engine::GameObject* content = screen.Stretched("Content", screen.root());
     // Taps meant for the shop stop here.
     content->AddComponent<Engine::UI::Image>()->SetColor(colours.background);
-    GachaRecipeLayout::Cover(screen, "Header", content, {0, 860}, {1080, 200}, colours.header, false);
+    screen.Cover("Header", content, {0, 860}, {1080, 200}, colours.header, false);
     Engine::UI::Text* title = Sized(screen, titleName, content, {0, 860}, 56, 640);
     view->UITextList.emplace_back(title);
     Engine::UI::Text* steps = Sized(screen, "ShopGachaStepText", content, {180, 740}, 40, 400);
@@ -294,7 +293,7 @@ void GachaGamePanelView::BuildRetryBox(const ScreenBuilder& screen, GachaGamePan
                                             &GachaGamePanelView::OnVideoRetryButtonClick);
     view->UITextList.emplace_back(Sized(screen, "ShopVideoText", video, {20, 0}, 34, 220));
     view->VideoRetryButton = video;
-    Engine::GameObject* block = GachaRecipeLayout::Cover(screen, "VideoRetryBlock", box, {-190, -100}, {300, 130},
+    Engine::GameObject* block = screen.Cover("VideoRetryBlock", box, {-190, -100}, {300, 130},
                                                          {0.3f, 0.3f, 0.3f, 1}, false);
     view->VideoRetryBlock = block;
     block->SetActive(false);

@@ -7,7 +7,6 @@
 #include "core/views/ViewManager.h"
 #include "data/business/StoreProduct.h"
 #include "data/business/UserStoreProduct.h"
-#include "kitchen/GachaRecipeLayout.h"
 #include "platform/GameObject.h"
 #include "platform/anim/SkeletonGraphic.h"
 #include "platform/ui/Button.h"
@@ -57,12 +56,12 @@ void PackElementView::OnBuyButtonClick() {
 }
 
 Engine::GameObject* PackElementView::BuildFace(const ScreenBuilder& screen, PackElementView* view) {
-    GachaRecipeLayout::MakeCell(screen.root(), kCellSize);
+    screen.MakeCell(kCellSize);
     Engine::GameObject* face = screen.Stretched("Face", screen.root());
     Engine::UI::Image* board = screen.Picture("Board", face, "element_board", {0, 0});
     Engine::UI::RectTransform::Of(board->gameObject())->SetSizeDelta(kCellSize);
-    view->StoreProductNameText = GachaRecipeLayout::SizedLabel(screen, "StoreProductNameText", face, {0, 215}, 48, 620);
-    view->DiscountText = GachaRecipeLayout::SizedLabel(screen, "DiscountText", face, {345, 215}, 36, 180);
+    view->StoreProductNameText = screen.SizedLabel("StoreProductNameText", face, {0, 215}, 48, 620);
+    view->DiscountText = screen.SizedLabel("DiscountText", face, {345, 215}, 36, 180);
     return face;
 }
 
@@ -87,13 +86,13 @@ PackElementView::SpecialFrame PackElementView::BuildSpecialFrame(const ScreenBui
 void PackElementView::BuildPurchaseRow(const ScreenBuilder& screen, PackElementView* view, Engine::GameObject* face) {
     Engine::GameObject* active = screen.Placed("ActiveContainer", face, {0, -190});
     view->ActiveContainer = active;
-    view->BundleValueText = GachaRecipeLayout::SizedLabel(screen, "BundleValueText", active, {-240, 0}, 40, 300);
+    view->BundleValueText = screen.SizedLabel("BundleValueText", active, {-240, 0}, 40, 300);
     Engine::UI::Button* buy = screen.Button("BuyButton", active, "button_buy", {200, 0});
-    view->BuyIAPText = GachaRecipeLayout::SizedLabel(screen, "BuyIAPText", buy->gameObject(), {0, 0}, 40, 240);
+    view->BuyIAPText = screen.SizedLabel("BuyIAPText", buy->gameObject(), {0, 0}, 40, 240);
     buy->onClick.Subscribe([view] { view->OnBuyButtonClick(); });
     Engine::GameObject* purchased = screen.Placed("PurchasedContainer", face, {0, -190});
     view->PurchasedContainer = purchased;
-    view->UITextList.emplace_back(GachaRecipeLayout::SizedLabel(screen, "PackPurchasedText", purchased, {0, 0}, 48, 600));
+    view->UITextList.emplace_back(screen.SizedLabel("PackPurchasedText", purchased, {0, 0}, 48, 600));
 }
 
 }  // namespace ZUV::Views

@@ -4,7 +4,6 @@
 #include "core/views/ScreenBuilder.h"
 #include "core/views/ViewManager.h"
 #include "data/business/StoreProduct.h"
-#include "kitchen/GachaRecipeLayout.h"
 #include "platform/GameObject.h"
 #include "platform/Log.h"
 #include "platform/ui/Button.h"
@@ -38,16 +37,16 @@ void PassIAPElementView::OnBuyButtonClick() {
 Engine::GameObject* PassIAPElementView::Build(Engine::GameObject* parent) {
     ScreenBuilder screen("PassIAPElementView", parent);
     auto* view = screen.root()->AddComponent<PassIAPElementView>();
-    GachaRecipeLayout::MakeCell(screen.root(), {900, 180});
+    screen.MakeCell({900, 180});
     Engine::GameObject* face = screen.Stretched("Face", screen.root());
     Engine::UI::Image* board = screen.Picture("Board", face, "element_board", {0, 0});
     Engine::UI::RectTransform::Of(board->gameObject())->SetSizeDelta({900, 180});
     view->StoreProductIcon = screen.Picture("StoreProductIcon", face, "pack_pass", {-360, 0});
-    view->StoreProductNameText = GachaRecipeLayout::SizedLabel(screen, "StoreProductNameText", face, {-40, 0}, 44, 420);
+    view->StoreProductNameText = screen.SizedLabel("StoreProductNameText", face, {-40, 0}, 44, 420);
     view->StoreProductNameText->SetAlignment(Engine::UI::TextAnchor::MiddleLeft);
     Engine::UI::Button* buy = screen.Button("BuyButton", face, "button_buy", {300, 0});
     view->StoreProductPriceText =
-        GachaRecipeLayout::SizedLabel(screen, "StoreProductPriceText", buy->gameObject(), {0, 0}, 40, 240);
+        screen.SizedLabel("StoreProductPriceText", buy->gameObject(), {0, 0}, 40, 240);
     buy->onClick.Subscribe([view] { view->OnBuyButtonClick(); });
     return screen.root();
 }

@@ -1,7 +1,6 @@
 #include "shop/PassIAPPanelView.h"
 
 #include "core/views/ScreenBuilder.h"
-#include "kitchen/GachaRecipeLayout.h"
 #include "platform/GameObject.h"
 #include "platform/resources/Resources.h"
 #include "platform/ui/Text.h"
@@ -38,7 +37,7 @@ Engine::GameObject* PassIAPPanelView::Build(Engine::GameObject* parent) {
     ScreenBuilder screen("PassIAPPanelView", parent);
     auto* view = screen.root()->AddComponent<PassIAPPanelView>();
     Engine::GameObject* content = OfferPanelLayout::BuildFrame(screen, view, {1000, 1600});
-    view->UITextList.emplace_back(GachaRecipeLayout::SizedLabel(screen, "PassIAPTitleText", content, {0, 700}, 60, 820));
+    view->UITextList.emplace_back(screen.SizedLabel("PassIAPTitleText", content, {0, 700}, 60, 820));
     // 54 cells of 180 and their spacing.
     view->ElementGrid = OfferPanelLayout::BuildScrollList(screen, content, {0, -60}, {940, 1400}, 54 * 200);
     return screen.root();

@@ -10,7 +10,7 @@
 #include "data/business/UserIngredient.h"
 #include "data/business/UserShopSlot.h"
 #include "data/business/Vocabularies.h"
-#include "kitchen/GachaRecipeLayout.h"
+#include "core/views/UISprite.h"
 #include "platform/Format.h"
 #include "platform/GameObject.h"
 #include "platform/Transform.h"
@@ -55,13 +55,13 @@ void ShopBuyElementView::UpdateUI() {
     const auto ingredient = service->GetIngredient(offer.IngredientId());
     auto* manager = ViewManager();
     if (ingredient) {
-        GachaRecipeLayout::SetUISprite(manager, IngredientIcon.Get(), ingredient->Icon());
-        GachaRecipeLayout::SetUISprite(manager, SoldIngredientIcon.Get(), ingredient->Icon());
+        SetUISprite(manager, IngredientIcon.Get(), ingredient->Icon());
+        SetUISprite(manager, SoldIngredientIcon.Get(), ingredient->Icon());
     }
     QuantityText->SetText("x" + std::to_string(offer.Quantity()));
     const auto owned = service->GetUserIngredient(offer.IngredientId());
     OwnedQuantityText->SetText(std::to_string(owned ? owned->Quantity() : 0));
-    GachaRecipeLayout::SetUISprite(manager, SlotBackground.Get(), offer.EventId() <= 0 ? "shop_button_box_normal" : "shop_button_box_event");
+    SetUISprite(manager, SlotBackground.Get(), offer.EventId() <= 0 ? "shop_button_box_normal" : "shop_button_box_event");
     EventIcon->SetActive(offer.EventId() > 0);
     UpdatePrice();
 }
@@ -84,7 +84,7 @@ void ShopBuyElementView::UpdatePrice() {
     CurrencyIcon->gameObject()->SetActive(paid);
     if (!paid) return;
     CurrencyAmountText->SetText(Converters::ShortenNumberText(offer.UnlockRequireAmount()));
-    GachaRecipeLayout::SetUISprite(ViewManager(), CurrencyIcon.Get(), "icon_" + Converters::LowerText(type));
+    SetUISprite(ViewManager(), CurrencyIcon.Get(), "icon_" + Converters::LowerText(type));
 }
 
 // Storage full opens the storage-full notice, which comes with the ingredient storage panels.
@@ -107,7 +107,7 @@ void ShopBuyElementView::Purchase() {
 Engine::GameObject* ShopBuyElementView::Build(Engine::GameObject* parent) {
     ScreenBuilder screen("ShopBuyElementView", parent);
     auto* view = screen.root()->AddComponent<ShopBuyElementView>();
-    GachaRecipeLayout::MakeCell(screen.root(), {240, 320});
+    screen.MakeCell({240, 320});
     Engine::GameObject* body = screen.Placed("Body", screen.root(), {0, 0});
     Engine::UI::Button* button = screen.Button("BuyButton", body, "shop_button_box_normal", {0, 0});
     button->onClick.Subscribe([view] { view->OnBuyButtonClick(); });
@@ -120,20 +120,20 @@ Engine::GameObject* ShopBuyElementView::Build(Engine::GameObject* parent) {
     view->IngredientContainer = ingredient;
     view->IngredientIcon = screen.Picture("IngredientIcon", ingredient, "ingredient_beef", {0, 50});
     view->IngredientIcon->SetRaycastTarget(false);
-    view->QuantityText = GachaRecipeLayout::SizedLabel(screen, "QuantityText", ingredient, {60, -20}, 32, 100);
+    view->QuantityText = screen.SizedLabel("QuantityText", ingredient, {60, -20}, 32, 100);
     Engine::UI::Image* owned = screen.Picture("OwnedIcon", ingredient, "icon_ingredient", {-85, 125});
     owned->SetRaycastTarget(false);
     Engine::UI::RectTransform::Of(owned->gameObject())->SetSizeDelta({40, 40});
-    view->OwnedQuantityText = GachaRecipeLayout::SizedLabel(screen, "OwnedQuantityText", ingredient, {-30, 125}, 28, 70);
+    view->OwnedQuantityText = screen.SizedLabel("OwnedQuantityText", ingredient, {-30, 125}, 28, 70);
     view->EventIcon = screen.Picture("EventIcon", ingredient, "icon_event_1", {85, 125})->gameObject();
     view->EventIcon->GetComponent<Engine::UI::Image>()->SetRaycastTarget(false);
     view->CurrencyIcon = screen.Picture("CurrencyIcon", ingredient, "icon_coin", {-55, -105});
     view->CurrencyIcon->SetRaycastTarget(false);
-    view->CurrencyAmountText = GachaRecipeLayout::SizedLabel(screen, "CurrencyAmountText", ingredient, {25, -105}, 36, 120);
-    Engine::UI::Text* video = GachaRecipeLayout::SizedLabel(screen, "ShopVideoText", ingredient, {0, -105}, 32, 210);
+    view->CurrencyAmountText = screen.SizedLabel("CurrencyAmountText", ingredient, {25, -105}, 36, 120);
+    Engine::UI::Text* video = screen.SizedLabel("ShopVideoText", ingredient, {0, -105}, 32, 210);
     view->UITextList.emplace_back(video);
     view->VideoText = video->gameObject();
-    Engine::UI::Text* free = GachaRecipeLayout::SizedLabel(screen, "ShopFreeText", ingredient, {0, -105}, 36, 210);
+    Engine::UI::Text* free = screen.SizedLabel("ShopFreeText", ingredient, {0, -105}, 36, 210);
     view->UITextList.emplace_back(free);
     view->FreeText = free->gameObject();
 
@@ -142,13 +142,13 @@ Engine::GameObject* ShopBuyElementView::Build(Engine::GameObject* parent) {
     view->SoldIngredientIcon = screen.Picture("SoldIngredientIcon", sold, "ingredient_beef", {0, 50});
     view->SoldIngredientIcon->SetColor({1, 1, 1, 0.4f});
     view->SoldIngredientIcon->SetRaycastTarget(false);
-    view->UITextList.emplace_back(GachaRecipeLayout::SizedLabel(screen, "ShopSoldText", sold, {0, -90}, 40, 210));
+    view->UITextList.emplace_back(screen.SizedLabel("ShopSoldText", sold, {0, -90}, 40, 210));
 
-    Engine::GameObject* locked = GachaRecipeLayout::Cover(screen, "LockedContainer", box, {0, 0}, {230, 310},
+    Engine::GameObject* locked = screen.Cover("LockedContainer", box, {0, 0}, {230, 310},
                                                           {0.2f, 0.2f, 0.2f, 0.7f}, false);
     view->LockedContainer = locked;
     screen.Picture("LockIcon", locked, "shop_lock", {0, 40})->SetRaycastTarget(false);
-    view->UnlockDinerLevelText = GachaRecipeLayout::SizedLabel(screen, "UnlockDinerLevelText", locked, {0, -80}, 36, 210);
+    view->UnlockDinerLevelText = screen.SizedLabel("UnlockDinerLevelText", locked, {0, -80}, 36, 210);
     return screen.root();
 }
 

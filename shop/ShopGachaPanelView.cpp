@@ -10,7 +10,7 @@
 #include "data/business/UserIngredient.h"
 #include "data/business/UserShopGacha.h"
 #include "data/business/Vocabularies.h"
-#include "kitchen/GachaRecipeLayout.h"
+#include "core/views/UISprite.h"
 #include "platform/GameObject.h"
 #include "platform/Transform.h"
 #include "platform/anim/SkeletonGraphic.h"
@@ -106,7 +106,7 @@ void ShopGachaPanelView::ShowItemBoxes() {
     for (int row = 0; row < 2; ++row) {
         const ItemBox& box = IngredientBoxes[static_cast<std::size_t>(row)];
         const Services::GachaItemInfo& item = _game->IngredientList()[static_cast<std::size_t>(row)];
-        GachaRecipeLayout::SetUISprite(manager, box.Icon.Get(), item.Ingredient->Icon());
+        SetUISprite(manager, box.Icon.Get(), item.Ingredient->Icon());
         if (manager) manager->UpdateRarityText(box.NameText.Get(), item.Ingredient->Rarity());
         box.AmountText->SetText("x" + std::to_string(item.IngredientQuantity));
         ShowIngredientProgress(row);
@@ -118,7 +118,7 @@ void ShopGachaPanelView::ShowItemBoxes() {
         _bonusItemProgress[static_cast<std::size_t>(i)]->Init(bonus.has_value());
         if (!bonus) continue;
         const std::string& type = bonus->CurrencyType.value_or("");
-        GachaRecipeLayout::SetUISprite(manager, box.Icon.Get(), "icon_" + Converters::LowerText(type));
+        SetUISprite(manager, box.Icon.Get(), "icon_" + Converters::LowerText(type));
         box.NameText->SetText(service->GetUIText(type + "Text"));
         box.AmountText->SetText(Converters::ShortenNumberText(bonus->CurrencyAmount));
         ShowBonusProgress(i);
@@ -135,16 +135,16 @@ void ShopGachaPanelView::ShowIngredientProgress(int row) {
         pips[static_cast<std::size_t>(k)]->UpdateProgress(k < found);
     }
     const bool complete = count > 0 && found == count;
-    GachaRecipeLayout::SetUISprite(ViewManager(), box.Background.Get(), complete ? "button_select" : "button_white");
-    GachaRecipeLayout::SetUISprite(ViewManager(), box.Frame.Get(), complete ? "button_brown_frame_bg_select" : "button_brown_frame_bg");
+    SetUISprite(ViewManager(), box.Background.Get(), complete ? "button_select" : "button_white");
+    SetUISprite(ViewManager(), box.Frame.Get(), complete ? "button_brown_frame_bg_select" : "button_brown_frame_bg");
 }
 
 void ShopGachaPanelView::ShowBonusProgress(int boxIndex) {
     const ItemBox& box = BonusBoxes[static_cast<std::size_t>(boxIndex)];
     const bool found = _game->BonusFound(boxIndex);
     _bonusItemProgress[static_cast<std::size_t>(boxIndex)]->UpdateProgress(found);
-    GachaRecipeLayout::SetUISprite(ViewManager(), box.Background.Get(), found ? "button_select" : "button_white");
-    GachaRecipeLayout::SetUISprite(ViewManager(), box.Frame.Get(), found ? "button_brown_frame_bg_select" : "button_brown_frame_bg");
+    SetUISprite(ViewManager(), box.Background.Get(), found ? "button_select" : "button_white");
+    SetUISprite(ViewManager(), box.Frame.Get(), found ? "button_brown_frame_bg_select" : "button_brown_frame_bg");
 }
 
 void ShopGachaPanelView::ShowHints() {

@@ -1,7 +1,6 @@
 #include "shop/ShopGachaProgressView.h"
 
 #include "core/views/ScreenBuilder.h"
-#include "kitchen/GachaRecipeLayout.h"
 #include "platform/GameObject.h"
 #include "platform/Transform.h"
 #include "platform/ui/Image.h"
@@ -20,7 +19,7 @@ bool ShopGachaProgressView::Earned() const { return Pip->activeSelf() && Progres
 Engine::GameObject* ShopGachaProgressView::Build(Engine::GameObject* parent) {
     ScreenBuilder screen("ShopGachaProgressView", parent);
     auto* view = screen.root()->AddComponent<ShopGachaProgressView>();
-    GachaRecipeLayout::MakeCell(screen.root(), {36, 36});
+    screen.MakeCell({36, 36});
     Engine::UI::Image* pip = screen.Picture("Pip", screen.root(), "shop_gacha_progress_empty", {0, 0});
     view->Pip = pip->gameObject();
     view->Progress = screen.Picture("Progress", pip->gameObject(), "shop_gacha_progress", {0, 0})->gameObject();

@@ -5,7 +5,7 @@
 #include "core/views/ScreenBuilder.h"
 #include "core/views/ViewManager.h"
 #include "data/business/Ingredient.h"
-#include "kitchen/GachaRecipeLayout.h"
+#include "core/views/UISprite.h"
 #include "platform/GameObject.h"
 #include "platform/Transform.h"
 #include "platform/anim/TargetTweens.h"
@@ -26,13 +26,13 @@ void ShopGachaTileView::ResetLayout(bool isEventGacha) {
     ItemIcon->gameObject()->SetActive(false);
     Block->transform()->SetLocalScale({1, 1, 1});
     Background->transform()->SetLocalScale({0, 1, 1});
-    GachaRecipeLayout::SetUISprite(ViewManager(), Block.Get(), isEventGacha ? "shop_gacha_card_event" : "shop_gacha_card");
+    SetUISprite(ViewManager(), Block.Get(), isEventGacha ? "shop_gacha_card_event" : "shop_gacha_card");
     HintObject->SetActive(false);
 }
 
 void ShopGachaTileView::ShowIcon(const std::string& sprite, float size) {
     ItemIcon->gameObject()->SetActive(true);
-    GachaRecipeLayout::SetUISprite(ViewManager(), ItemIcon.Get(), sprite);
+    SetUISprite(ViewManager(), ItemIcon.Get(), sprite);
     Engine::UI::RectTransform::Of(ItemIcon->gameObject())->SetSizeDelta({size, size});
 }
 
@@ -54,7 +54,7 @@ void ShopGachaTileView::UpdateBonusCoin() { ShowIcon("icon_coin", kCurrencyIconS
 
 void ShopGachaTileView::PlayShowAnimation(bool holdsAnything, std::function<void()> callback) {
     _shown = true;
-    GachaRecipeLayout::SetUISprite(ViewManager(), Background.Get(), holdsAnything ? "shop_gacha_card_ingredient" : "shop_gacha_card_empty");
+    SetUISprite(ViewManager(), Background.Get(), holdsAnything ? "shop_gacha_card_ingredient" : "shop_gacha_card_empty");
     Engine::Transform* face = Background->transform();
     Engine::TweenScaleX(Block->transform(), 0, kTurnSeconds).SetUnscaled().OnComplete([face, callback = std::move(callback)] {
         Engine::TweenScaleX(face, 1, kTurnSeconds).SetUnscaled().OnComplete(callback);
@@ -82,7 +82,7 @@ void ShopGachaTileView::OnItemButtonClick() {
 Engine::GameObject* ShopGachaTileView::Build(Engine::GameObject* parent) {
     ScreenBuilder screen("ShopGachaTileView", parent);
     auto* view = screen.root()->AddComponent<ShopGachaTileView>();
-    GachaRecipeLayout::MakeCell(screen.root(), {160, 160});
+    screen.MakeCell({160, 160});
     Engine::UI::Button* button = screen.Button("ItemButton", screen.root(), "shop_gacha_card_empty", {0, 0});
     button->onClick.Subscribe([view] { view->OnItemButtonClick(); });
     button->GetComponent<Engine::UI::Image>()->SetColor({1, 1, 1, 0});

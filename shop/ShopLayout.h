@@ -2,7 +2,6 @@
 #include <string>
 
 #include "core/views/ScreenBuilder.h"
-#include "kitchen/GachaRecipeLayout.h"
 #include "platform/GameObject.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Text.h"
@@ -13,7 +12,7 @@ namespace ZUV::Views::ShopLayout {
 
 inline Engine::UI::Text* Sized(const ScreenBuilder& screen, const std::string& name, Engine::GameObject* parent,
                                Engine::Vector2 position, int fontSize, float width) {
-    return GachaRecipeLayout::SizedLabel(screen, name, parent, position, fontSize, width);
+    return screen.SizedLabel(name, parent, position, fontSize, width);
 }
 
 template <class View, class Handler>

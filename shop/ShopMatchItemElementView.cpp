@@ -4,7 +4,7 @@
 #include "core/views/ScreenBuilder.h"
 #include "core/views/ViewManager.h"
 #include "data/business/Ingredient.h"
-#include "kitchen/GachaRecipeLayout.h"
+#include "core/views/UISprite.h"
 #include "platform/GameObject.h"
 #include "platform/Transform.h"
 #include "platform/anim/TargetTweens.h"
@@ -20,8 +20,8 @@ void ShopMatchItemElementView::Init(const Services::GachaItemInfo& item) {
     HiddenContainer->SetActive(true);
     auto* manager = ViewManager();
     const std::string currency = Converters::LowerText(item.CurrencyType.value_or(""));
-    GachaRecipeLayout::SetUISprite(manager, ItemIcon.Get(), item.Ingredient ? item.Ingredient->Icon() : "icon_" + currency);
-    GachaRecipeLayout::SetUISprite(manager, HiddenIcon.Get(),
+    SetUISprite(manager, ItemIcon.Get(), item.Ingredient ? item.Ingredient->Icon() : "icon_" + currency);
+    SetUISprite(manager, HiddenIcon.Get(),
                                    item.Ingredient ? "shop_match_ingredient_" + std::to_string(item.Ingredient->Rarity())
                                                    : "shop_match_" + currency);
     HiddenIcon->SetNativeSize();
@@ -44,7 +44,7 @@ void ShopMatchItemElementView::ShowReward() {
 Engine::GameObject* ShopMatchItemElementView::Build(Engine::GameObject* parent) {
     ScreenBuilder screen("ShopMatchItemElementView", parent);
     auto* view = screen.root()->AddComponent<ShopMatchItemElementView>();
-    GachaRecipeLayout::MakeCell(screen.root(), {170, 200});
+    screen.MakeCell({170, 200});
     Engine::GameObject* body = screen.Placed("Body", screen.root(), {0, 0});
     screen.Picture("ElementFrame", body, "button_brown_frame", {0, 10});
     Engine::GameObject* item = screen.Placed("ItemContainer", body, {0, 10});
@@ -53,7 +53,7 @@ Engine::GameObject* ShopMatchItemElementView::Build(Engine::GameObject* parent) 
     Engine::GameObject* hidden = screen.Placed("HiddenContainer", body, {0, 10});
     view->HiddenContainer = hidden;
     view->HiddenIcon = screen.Picture("HiddenIcon", hidden, "shop_match_ingredient_1", {0, 0});
-    view->RarityText = GachaRecipeLayout::SizedLabel(screen, "RarityText", body, {0, -85}, 28, 170);
+    view->RarityText = screen.SizedLabel("RarityText", body, {0, -85}, 28, 170);
     return screen.root();
 }
 

@@ -3,7 +3,6 @@
 #include "core/SoundManager.h"
 #include "core/views/ScreenBuilder.h"
 #include "data/business/Vocabularies.h"
-#include "kitchen/GachaRecipeLayout.h"
 #include "platform/GameObject.h"
 #include "platform/Transform.h"
 #include "platform/anim/TargetTweens.h"

@@ -4,7 +4,7 @@
 #include "core/views/ScreenBuilder.h"
 #include "core/views/ViewManager.h"
 #include "data/business/Ingredient.h"
-#include "kitchen/GachaRecipeLayout.h"
+#include "core/views/UISprite.h"
 #include "platform/GameObject.h"
 #include "platform/Transform.h"
 #include "platform/anim/TargetTweens.h"
@@ -37,18 +37,18 @@ void ShopMatchTileView::ResetLayout(bool faceUp) {
     ItemIcon->gameObject()->SetActive(false);
     Block->transform()->SetLocalScale({faceUp ? 0.0f : 1.0f, 1, 1});
     Background->transform()->SetLocalScale({faceUp ? 1.0f : 0.0f, 1, 1});
-    GachaRecipeLayout::SetUISprite(ViewManager(), Block.Get(), "shop_match_card_big");
-    GachaRecipeLayout::SetUISprite(ViewManager(), Background.Get(), "shop_gacha_card_empty");
+    SetUISprite(ViewManager(), Block.Get(), "shop_match_card_big");
+    SetUISprite(ViewManager(), Background.Get(), "shop_gacha_card_empty");
 }
 
 void ShopMatchTileView::UpdateItemInfo(const Services::GachaItemInfo& item) {
     ItemIcon->gameObject()->SetActive(true);
     const bool ingredient = item.Ingredient != nullptr;
-    GachaRecipeLayout::SetUISprite(ViewManager(), ItemIcon.Get(),
+    SetUISprite(ViewManager(), ItemIcon.Get(),
                                    ingredient ? item.Ingredient->Icon() : "icon_" + Converters::LowerText(item.CurrencyType.value_or("")));
     const float size = ingredient ? kIngredientIconSize : kCurrencyIconSize;
     Engine::UI::RectTransform::Of(ItemIcon->gameObject())->SetSizeDelta({size, size});
-    GachaRecipeLayout::SetUISprite(ViewManager(), Background.Get(), "shop_gacha_card_ingredient");
+    SetUISprite(ViewManager(), Background.Get(), "shop_gacha_card_ingredient");
 }
 
 // The callback runs before the face opens, so the try is settled while the card turns.
@@ -81,7 +81,7 @@ void ShopMatchTileView::OnItemButtonClick() {
 Engine::GameObject* ShopMatchTileView::Build(Engine::GameObject* parent) {
     ScreenBuilder screen("ShopMatchTileView", parent);
     auto* view = screen.root()->AddComponent<ShopMatchTileView>();
-    GachaRecipeLayout::MakeCell(screen.root(), {190, 190});
+    screen.MakeCell({190, 190});
     Engine::UI::Button* button = screen.Button("ItemButton", screen.root(), "shop_gacha_card_empty", {0, 0});
     button->onClick.Subscribe([view] { view->OnItemButtonClick(); });
     button->GetComponent<Engine::UI::Image>()->SetColor({1, 1, 1, 0});

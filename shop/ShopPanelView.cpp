@@ -11,7 +11,6 @@
 #include "data/business/UserShopGacha.h"
 #include "data/business/UserShopSlot.h"
 #include "data/business/Vocabularies.h"
-#include "kitchen/GachaRecipeLayout.h"
 #include "platform/Format.h"
 #include "platform/GameObject.h"
 #include "platform/Transform.h"
@@ -361,7 +360,7 @@ Engine::GameObject* ShopPanelView::Build(Engine::GameObject* parent) {
     Engine::GameObject* content = screen.Stretched("Content", screen.root());
     // Taps meant for the kitchen stop here.
     content->AddComponent<Engine::UI::Image>()->SetColor({0.98f, 0.9f, 0.76f, 1});
-    GachaRecipeLayout::Cover(screen, "Header", content, {0, 860}, {1080, 200}, {0.45f, 0.28f, 0.16f, 1}, false);
+    screen.Cover("Header", content, {0, 860}, {1080, 200}, {0.45f, 0.28f, 0.16f, 1}, false);
     view->UITextList.emplace_back(Sized(screen, "ShopPanelTitleText", content, {0, 860}, 56, 700));
     BoundButton(screen, view, "CloseButton", content, "button_close", {440, 860}, &ShopPanelView::OnCloseButtonClick);
     Engine::GameObject* keeper = screen.Placed("NpcAnimator", content, {-330, 620});

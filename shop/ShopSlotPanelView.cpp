@@ -11,7 +11,7 @@
 #include "data/business/UserIngredient.h"
 #include "data/business/UserShopSlot.h"
 #include "data/business/Vocabularies.h"
-#include "kitchen/GachaRecipeLayout.h"
+#include "core/views/UISprite.h"
 #include "platform/Format.h"
 #include "platform/GameObject.h"
 #include "platform/Log.h"
@@ -42,7 +42,7 @@ void ShopSlotPanelView::Init(std::shared_ptr<Business::UserShopSlot> userShopSlo
                                       service->GetOtherText("IngredientName", offer->IngredientId())));
     if (const auto ingredient = service->GetIngredient(offer->IngredientId())) {
         if (manager) manager->UpdateRarityText(IngredientRarityText.Get(), ingredient->Rarity());
-        GachaRecipeLayout::SetUISprite(manager, IngredientIcon.Get(), ingredient->Icon());
+        SetUISprite(manager, IngredientIcon.Get(), ingredient->Icon());
     }
     IngredientQuantityText->SetText("x" + std::to_string(offer->Quantity()));
     const auto owned = service->GetUserIngredient(offer->IngredientId());
@@ -50,7 +50,7 @@ void ShopSlotPanelView::Init(std::shared_ptr<Business::UserShopSlot> userShopSlo
 
     _unlockType = offer->UnlockType();
     _unlockRequireAmount = offer->UnlockRequireAmount();
-    GachaRecipeLayout::SetUISprite(manager, BuyCurrencyIcon.Get(), "icon_" + Converters::LowerText(_unlockType));
+    SetUISprite(manager, BuyCurrencyIcon.Get(), "icon_" + Converters::LowerText(_unlockType));
     BuyCurrencyAmountText->SetText(Converters::ShortenNumberText(_unlockRequireAmount));
     if (manager) manager->UpdateBuyCurrencyText(BuyCurrencyAmountText.Get(), _unlockType);
     const bool video = _unlockType == Business::UnlockType::Video;
@@ -61,7 +61,7 @@ void ShopSlotPanelView::Init(std::shared_ptr<Business::UserShopSlot> userShopSlo
     const bool gem = _unlockType == Business::UnlockType::Gem;
     const bool affordable = gem || service->CanSpendCurrency(_unlockType, _unlockRequireAmount);
     BuyButton->SetInteractable(affordable);
-    GachaRecipeLayout::SetUISprite(manager, BuyButtonBackground.Get(),
+    SetUISprite(manager, BuyButtonBackground.Get(),
                                    gem ? "button_purple_2" : affordable ? "button_blue_2" : "button_grey_2");
     RefreshLanguage();
 }
@@ -110,16 +110,16 @@ Engine::GameObject* ShopSlotPanelView::Build(Engine::GameObject* parent) {
     ScreenBuilder screen("ShopSlotPanelView", parent);
     auto* view = screen.root()->AddComponent<ShopSlotPanelView>();
     Engine::GameObject* content = BuildPopup(screen, view);
-    view->TitleText = GachaRecipeLayout::SizedLabel(screen, "TitleText", content, {0, 230}, 48, 760);
+    view->TitleText = screen.SizedLabel("TitleText", content, {0, 230}, 48, 760);
     Engine::GameObject* ingredient = screen.Placed("IngredientContainer", content, {0, 40});
     view->IngredientContainer = ingredient;
     screen.Picture("IngredientFrame", ingredient, "button_brown_frame", {0, 0});
     view->IngredientIcon = screen.Picture("IngredientIcon", ingredient, "ingredient_beef", {0, 10});
-    view->IngredientRarityText = GachaRecipeLayout::SizedLabel(screen, "IngredientRarityText", ingredient, {0, -110}, 36, 300);
-    view->IngredientQuantityText = GachaRecipeLayout::SizedLabel(screen, "IngredientQuantityText", ingredient, {150, 0}, 40, 120);
+    view->IngredientRarityText = screen.SizedLabel("IngredientRarityText", ingredient, {0, -110}, 36, 300);
+    view->IngredientQuantityText = screen.SizedLabel("IngredientQuantityText", ingredient, {150, 0}, 40, 120);
     screen.Picture("OwnedIcon", ingredient, "icon_ingredient", {-200, 0})->SetRaycastTarget(false);
     view->OwnedIngredientQuantityText =
-        GachaRecipeLayout::SizedLabel(screen, "OwnedIngredientQuantityText", ingredient, {-140, 0}, 36, 80);
+        screen.SizedLabel("OwnedIngredientQuantityText", ingredient, {-140, 0}, 36, 80);
 
     Engine::UI::Button* buy = screen.Button("BuyButton", content, "button_blue_2", {0, -200});
     buy->onClick.Subscribe([view] { view->OnBuyButtonClick(); });
@@ -127,14 +127,14 @@ Engine::GameObject* ShopSlotPanelView::Build(Engine::GameObject* parent) {
     view->BuyButtonBackground = buy->gameObject()->GetComponent<Engine::UI::Image>();
     view->BuyCurrencyIcon = screen.Picture("BuyCurrencyIcon", buy->gameObject(), "icon_coin", {-60, 0});
     view->BuyCurrencyIcon->SetRaycastTarget(false);
-    view->BuyCurrencyAmountText = GachaRecipeLayout::SizedLabel(screen, "BuyCurrencyAmountText", buy->gameObject(), {30, 0}, 44, 140);
+    view->BuyCurrencyAmountText = screen.SizedLabel("BuyCurrencyAmountText", buy->gameObject(), {30, 0}, 44, 140);
     Engine::UI::Button* video = screen.Button("VideoButton", content, "button_video", {0, -200});
     video->onClick.Subscribe([view] { view->OnVideoButtonClick(); });
-    view->UITextList.emplace_back(GachaRecipeLayout::SizedLabel(screen, "ShopVideoText", video->gameObject(), {20, 0}, 36, 220));
+    view->UITextList.emplace_back(screen.SizedLabel("ShopVideoText", video->gameObject(), {20, 0}, 36, 220));
     view->VideoButton = video->gameObject();
     Engine::UI::Button* free = screen.Button("FreeButton", content, "button_blue_2", {0, -200});
     free->onClick.Subscribe([view] { view->OnFreeButtonClick(); });
-    view->UITextList.emplace_back(GachaRecipeLayout::SizedLabel(screen, "ShopFreeText", free->gameObject(), {0, 0}, 44, 260));
+    view->UITextList.emplace_back(screen.SizedLabel("ShopFreeText", free->gameObject(), {0, 0}, 44, 260));
     view->FreeButton = free->gameObject();
     return screen.root();
 }

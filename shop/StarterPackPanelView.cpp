@@ -15,7 +15,6 @@
 #include "data/business/Customization.h"
 #include "data/business/UserData.h"
 #include "data/business/UserStarterPack.h"
-#include "kitchen/GachaRecipeLayout.h"
 #include "platform/Format.h"
 #include "platform/GameObject.h"
 #include "platform/Log.h"
@@ -160,14 +159,14 @@ Engine::GameObject* StarterPackPanelView::Build(Engine::GameObject* parent) {
     ScreenBuilder screen("StarterPackPanelView", parent);
     auto* view = screen.root()->AddComponent<StarterPackPanelView>();
     Engine::GameObject* content = OfferPanelLayout::BuildFrame(screen, view, {1000, 1560});
-    view->BundleNameText = GachaRecipeLayout::SizedLabel(screen, "BundleNameText", content, {0, 680}, 64, 820);
-    view->RemainTimeText = GachaRecipeLayout::SizedLabel(screen, "RemainTimeText", content, {0, 590}, 40, 820);
+    view->BundleNameText = screen.SizedLabel("BundleNameText", content, {0, 680}, 64, 820);
+    view->RemainTimeText = screen.SizedLabel("RemainTimeText", content, {0, 590}, 40, 820);
 
     Engine::GameObject* single = screen.Placed("SingleContainer", content, {0, 280});
     view->SingleContainer = single;
     view->SingleTopIcon = TopIcon(screen, "SingleTopIcon", single, {0, 60});
     view->SinglePetAnimator = PetSkeleton(screen, "SinglePetAnimator", single, {0, 60});
-    view->SingleDescriptionText = GachaRecipeLayout::SizedLabel(screen, "SingleDescriptionText", single, {0, -150}, 36, 900);
+    view->SingleDescriptionText = screen.SizedLabel("SingleDescriptionText", single, {0, -150}, 36, 900);
 
     Engine::GameObject* pair = screen.Placed("DoubleContainer", content, {0, 280});
     view->DoubleContainer = pair;
@@ -175,21 +174,21 @@ Engine::GameObject* StarterPackPanelView::Build(Engine::GameObject* parent) {
     view->DoubleTopIcon2 = TopIcon(screen, "DoubleTopIcon2", pair, {200, 60});
     view->DoublePetAnimator1 = PetSkeleton(screen, "DoublePetAnimator1", pair, {-200, 60});
     view->DoublePetAnimator2 = PetSkeleton(screen, "DoublePetAnimator2", pair, {200, 60});
-    view->DoubleDescriptionText = GachaRecipeLayout::SizedLabel(screen, "DoubleDescriptionText", pair, {0, -150}, 36, 900);
+    view->DoubleDescriptionText = screen.SizedLabel("DoubleDescriptionText", pair, {0, -150}, 36, 900);
 
     for (int i = 0; i < kCurrencyRowCount; ++i) {
         const std::string n = std::to_string(i + 1);
         Engine::GameObject* row = screen.Placed("CurrencyContainer" + n, content, {0, -30.0f - 110.0f * i});
         view->CurrencyContainerList.emplace_back(row);
-        Engine::UI::Text* type = GachaRecipeLayout::SizedLabel(screen, "CurrencyTypeText", row, {-200, 0}, 44, 400);
+        Engine::UI::Text* type = screen.SizedLabel("CurrencyTypeText", row, {-200, 0}, 44, 400);
         view->CurrencyTypeTextList.emplace_back(type);
         view->CurrencyIconList.emplace_back(screen.Picture("CurrencyIcon", row, "store_product_gem", {80, 0}));
         view->CurrencyAmountTextList.emplace_back(
-            GachaRecipeLayout::SizedLabel(screen, "CurrencyAmountText", row, {280, 0}, 48, 240));
+            screen.SizedLabel("CurrencyAmountText", row, {280, 0}, 48, 240));
     }
-    view->BundleValueText = GachaRecipeLayout::SizedLabel(screen, "BundleValueText", content, {0, -420}, 44, 820);
+    view->BundleValueText = screen.SizedLabel("BundleValueText", content, {0, -420}, 44, 820);
     Engine::UI::Button* buy = screen.Button("BuyButton", content, "button_buy", {0, -560});
-    view->BuyButtonText = GachaRecipeLayout::SizedLabel(screen, "BuyButtonText", buy->gameObject(), {0, 0}, 44, 240);
+    view->BuyButtonText = screen.SizedLabel("BuyButtonText", buy->gameObject(), {0, 0}, 44, 240);
     buy->onClick.Subscribe([view] { view->OnBuyButtonClick(); });
     return screen.root();
 }

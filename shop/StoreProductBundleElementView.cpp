@@ -5,7 +5,6 @@
 #include "core/views/ViewManager.h"
 #include "data/business/Reward.h"
 #include "data/business/StoreProduct.h"
-#include "kitchen/GachaRecipeLayout.h"
 #include "platform/GameObject.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Image.h"
@@ -47,20 +46,20 @@ void StoreProductBundleElementView::OnBuyButtonClick() {
 Engine::GameObject* StoreProductBundleElementView::Build(Engine::GameObject* parent) {
     ScreenBuilder screen("StoreProductBundleElementView", parent);
     auto* view = screen.root()->AddComponent<StoreProductBundleElementView>();
-    GachaRecipeLayout::MakeCell(screen.root(), {940, 380});
+    screen.MakeCell({940, 380});
     Engine::GameObject* face = screen.Stretched("Face", screen.root());
     Engine::UI::Image* board = screen.Picture("Board", face, "element_board", {0, 0});
     Engine::UI::RectTransform::Of(board->gameObject())->SetSizeDelta({940, 380});
-    view->StoreProductNameText = GachaRecipeLayout::SizedLabel(screen, "StoreProductNameText", face, {0, 140}, 52, 880);
+    view->StoreProductNameText = screen.SizedLabel("StoreProductNameText", face, {0, 140}, 52, 880);
     for (int i = 0; i < kRewardCount; ++i) {
         const float x = static_cast<float>(i - 1) * 280;
         const std::string n = std::to_string(i + 1);
         view->RewardIconList.emplace_back(screen.Picture("RewardIcon" + n, face, "icon_gem", {x, 30}));
         view->RewardAmountTextList.emplace_back(
-            GachaRecipeLayout::SizedLabel(screen, "RewardAmountText" + n, face, {x, -50}, 44, 260));
+            screen.SizedLabel("RewardAmountText" + n, face, {x, -50}, 44, 260));
     }
     Engine::UI::Button* buy = screen.Button("BuyButton", face, "button_buy", {0, -130});
-    view->BuyIAPText = GachaRecipeLayout::SizedLabel(screen, "BuyIAPText", buy->gameObject(), {0, 0}, 40, 240);
+    view->BuyIAPText = screen.SizedLabel("BuyIAPText", buy->gameObject(), {0, 0}, 40, 240);
     buy->onClick.Subscribe([view] { view->OnBuyButtonClick(); });
     return screen.root();
 }

@@ -6,7 +6,6 @@
 #include "core/views/ViewManager.h"
 #include "data/business/Reward.h"
 #include "data/business/StoreProduct.h"
-#include "kitchen/GachaRecipeLayout.h"
 #include "platform/GameObject.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Image.h"
@@ -57,14 +56,14 @@ float StoreProductElementView::ScreenAspect() {
 Engine::GameObject* StoreProductElementView::Build(Engine::GameObject* parent) {
     ScreenBuilder screen("StoreProductElementView", parent);
     auto* view = screen.root()->AddComponent<StoreProductElementView>();
-    GachaRecipeLayout::MakeCell(screen.root(), {300, 400});
+    screen.MakeCell({300, 400});
     Engine::GameObject* face = screen.Stretched("Face", screen.root());
     Engine::UI::Image* board = screen.Picture("Board", face, "element_board", {0, 0});
     Engine::UI::RectTransform::Of(board->gameObject())->SetSizeDelta({300, 400});
     view->StoreProductIcon = screen.Picture("StoreProductIcon", face, "store_gem_small", {0, 80});
-    view->ProductAmountText = GachaRecipeLayout::SizedLabel(screen, "ProductAmountText", face, {0, -50}, 48, 280);
+    view->ProductAmountText = screen.SizedLabel("ProductAmountText", face, {0, -50}, 48, 280);
     Engine::UI::Button* buy = screen.Button("BuyButton", face, "button_buy", {0, -140});
-    view->BuyIAPText = GachaRecipeLayout::SizedLabel(screen, "BuyIAPText", buy->gameObject(), {0, 0}, 40, 240);
+    view->BuyIAPText = screen.SizedLabel("BuyIAPText", buy->gameObject(), {0, 0}, 40, 240);
     buy->onClick.Subscribe([view] { view->OnBuyButtonClick(); });
     return screen.root();
 }

@@ -7,7 +7,6 @@
 #include "core/views/UserServiceCalls.h"
 #include "core/views/ViewManager.h"
 #include "data/business/StoreProduct.h"
-#include "kitchen/GachaRecipeLayout.h"
 #include "platform/GameObject.h"
 #include "platform/resources/Resources.h"
 #include "platform/ui/Button.h"
@@ -115,7 +114,7 @@ Engine::GameObject* StoreProductPanelView::Build(Engine::GameObject* parent) {
     ScreenBuilder screen("StoreProductPanelView", parent);
     auto* view = screen.root()->AddComponent<StoreProductPanelView>();
     Engine::GameObject* content = OfferPanelLayout::BuildFrame(screen, view, {1040, 1800});
-    view->StoreTitleText = GachaRecipeLayout::SizedLabel(screen, "StoreTitleText", content, {0, 820}, 64, 800);
+    view->StoreTitleText = screen.SizedLabel("StoreTitleText", content, {0, 820}, 64, 800);
     Engine::GameObject* list = OfferPanelLayout::BuildScrollList(screen, content, {0, 0}, {980, 1460}, 1460);
     Engine::GameObject* grid = screen.Placed("ElementGrid", list, {0, 0});
     Engine::UI::RectTransform::Of(grid)->SetSizeDelta({960, 820});
@@ -133,7 +132,7 @@ Engine::GameObject* StoreProductPanelView::Build(Engine::GameObject* parent) {
     view->BundleElementGrid = bundles;
     Engine::UI::Button* showAll = screen.Button("ShowAllButton", content, "button_buy", {0, -800});
     view->UITextList.emplace_back(
-        GachaRecipeLayout::SizedLabel(screen, "StoreShowAllText", showAll->gameObject(), {0, 0}, 36, 240));
+        screen.SizedLabel("StoreShowAllText", showAll->gameObject(), {0, 0}, 36, 240));
     showAll->onClick.Subscribe([view] { view->OnShowAllButtonClick(); });
     view->ShowAllButton = showAll;
     return screen.root();

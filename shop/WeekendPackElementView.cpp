@@ -5,7 +5,6 @@
 #include "core/views/ViewManager.h"
 #include "data/business/Reward.h"
 #include "data/business/StoreProduct.h"
-#include "kitchen/GachaRecipeLayout.h"
 #include "platform/GameObject.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/RectTransform.h"
@@ -49,7 +48,7 @@ Engine::GameObject* WeekendPackElementView::Build(Engine::GameObject* parent) {
         const float x = 40.0f + 240.0f * i;
         view->NormalRewardIconList.emplace_back(screen.Picture("NormalRewardIcon" + n, face, "icon_gem", {x, 50}));
         view->NormalRewardAmountTextList.emplace_back(
-            GachaRecipeLayout::SizedLabel(screen, "NormalRewardAmountText" + n, face, {x, -40}, 44, 200));
+            screen.SizedLabel("NormalRewardAmountText" + n, face, {x, -40}, 44, 200));
     }
     BuildPurchaseRow(screen, view, face);
     return screen.root();

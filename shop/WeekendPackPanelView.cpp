@@ -5,7 +5,6 @@
 #include "data/business/StoreProduct.h"
 #include "data/business/UserData.h"
 #include "core/views/ViewManager.h"
-#include "kitchen/GachaRecipeLayout.h"
 #include "kitchen/HUDView.h"
 #include "platform/GameObject.h"
 #include "platform/resources/Resources.h"
@@ -64,8 +63,8 @@ Engine::GameObject* WeekendPackPanelView::Build(Engine::GameObject* parent) {
     auto* view = screen.root()->AddComponent<WeekendPackPanelView>();
     Engine::GameObject* content = OfferPanelLayout::BuildFrame(screen, view, {1000, 1100});
     view->UITextList.emplace_back(
-        GachaRecipeLayout::SizedLabel(screen, "WeekendPackTitleText", content, {0, 460}, 60, 820));
-    view->RemainTimeText = GachaRecipeLayout::SizedLabel(screen, "RemainTimeText", content, {0, 380}, 40, 820);
+        screen.SizedLabel("WeekendPackTitleText", content, {0, 460}, 60, 820));
+    view->RemainTimeText = screen.SizedLabel("RemainTimeText", content, {0, 380}, 40, 820);
     view->ElementGrid = OfferPanelLayout::BuildScrollList(screen, content, {0, -90}, {940, 820}, 820);
     return screen.root();
 }

@@ -12,6 +12,10 @@ class Text;
 }  // namespace UI
 }  // namespace Engine
 
+namespace ZUV::Views {
+class BasePanelView;
+}
+
 // Builds a screen's object tree in code: a full-screen root and the widgets under it. A label
 // is named by its key in the screen texts.
 class ScreenBuilder {
@@ -33,9 +37,22 @@ public:
     Engine::UI::Text* Label(const std::string& name, Engine::GameObject* parent, Engine::Vector2 position,
                             int fontSize) const;
 
+    // A label that wraps inside `width` instead of the wide default.
+    Engine::UI::Text* SizedLabel(const std::string& name, Engine::GameObject* parent, Engine::Vector2 position,
+                                 int fontSize, float width) const;
+
     // A button drawn as the sprite; its handler is bound with `onClick.Subscribe`.
     Engine::UI::Button* Button(const std::string& name, Engine::GameObject* parent, const std::string& sprite,
                                Engine::Vector2 position) const;
+
+    // A plain coloured rectangle; `blocksTaps` makes it stop the taps meant for what lies beneath.
+    Engine::GameObject* Cover(const std::string& name, Engine::GameObject* parent, Engine::Vector2 position,
+                              Engine::Vector2 size, Engine::Color color, bool blocksTaps) const;
+    // Turns the full-screen root into a cell of a fixed size, for a layout group to place.
+    void MakeCell(Engine::Vector2 size) const;
+    // The full-screen content of a panel drawn above the backdrop, faded in when it is shown; `blocksTaps` keeps
+    // the taps meant for the screens beneath from reaching them.
+    Engine::GameObject* PanelContent(ZUV::Views::BasePanelView* panel, int sortingOrder, bool blocksTaps) const;
 
 private:
     Engine::GameObject* root_;

@@ -10,16 +10,7 @@
 #include "core/services/CommonString.h"
 #include "core/services/CommonUIFunction.h"
 #include "core/views/Converters.h"
-#include "events/ChefChallengePanelView.h"
 #include "core/views/GameOverlayView.h"
-#include "kitchen/CreatePlayerPanelView.h"
-#include "kitchen/HUDView.h"
-#include "kitchen/tutorial/TutorialListView.h"
-#include "kitchen/tutorial/TutorialView.h"
-#include "kitchen/MapView.h"
-#include "shop/ShopGachaPanelView.h"
-#include "shop/ShopMatchPanelView.h"
-#include "shop/ShopPanelView.h"
 #include "core/views/LoadingScreenView.h"
 #include "core/views/LoadingTextView.h"
 #include "core/dialogs/NotEnoughGemPanelView.h"
@@ -53,8 +44,6 @@ namespace ZUV::Managers {
 namespace {
 
 constexpr float kRecipeBaseline = 70;
-// The store panel's backdrop lies above the full-screen panels' own.
-constexpr int kStoreBackdropDepth = 3;
 
 void SetSpriteFrom(const Atlas* atlas, Engine::UI::Image* image, const std::string& name) {
     const auto sprite = atlas ? atlas->GetSprite(name) : std::nullopt;
@@ -96,65 +85,12 @@ void ViewManager::InitLoadingScreen() {
     LoadingScreenView->Init();
 }
 
-void ViewManager::ShowSpawnPoolParentViews() {
-    if (HUDView) HUDView->gameObject()->SetActive(true);
-    if (GameOverlayView) GameOverlayView->gameObject()->SetActive(true);
-    if (TutorialListView) TutorialListView->gameObject()->SetActive(true);
-}
-
-void ViewManager::InitHUD() {
-    if (HUDView) HUDView->Init();
-    if (GameOverlayView) GameOverlayView->Init();
-    if (TutorialListView) TutorialListView->Init();
-    const auto service = UserServiceCalls::Service();
-    if (CreatePlayerPanelView && service && service->UserData()->Name().empty()) {
-        CreatePlayerPanelView->Show(true);
-        CreatePlayerPanelView->Init();
-    }
-}
-
 ViewManager::RateUsDecision ViewManager::DecideRateUs(const std::string& previousVersionString,
                                                       const std::vector<int>& previousVersion,
                                                       const std::string& currentVersion, bool answeredBefore) {
     const bool predatesPrompt = previousVersion.size() >= 2 && previousVersion[0] <= 1 && previousVersion[1] <= 8;
     const bool answered = answeredBefore || predatesPrompt;
     return {predatesPrompt, previousVersionString != currentVersion && !answered};
-}
-
-void ViewManager::Init(const std::string& previousVersionString, const std::vector<int>& previousVersion) {
-    const std::string current = Tavlek::ApplicationDetails::CurrentVersion();
-    const RateUsDecision rateUs = DecideRateUs(previousVersionString, previousVersion, current,
-                                               UserServiceCalls::IsHighRatingButtonClicked());
-    if (rateUs.markAnswered) UserServiceCalls::UpdateHighRatingButtonClicked();
-    if (rateUs.enablePanel) {
-        Engine::Log::Info("enable RateUsPanel");
-        UserServiceCalls::UpdateShowRateUsPanel(true);
-    }
-    if (MapView) MapView->Init();
-    InitHUD();
-    ShowStartUpPanel();
-    if (LoadingScreenView) LoadingScreenView->PlayCloseAnimation();
-    Engine::Preferences::Shared().SetString(CommonString::AppVersion, current);
-    RefreshLanguage();
-}
-
-void ViewManager::ShowStartUpPanel() {
-    std::shared_ptr<Services::UserService> service;
-    if (!Tavlek::SC::TryResolve(service) || !service) return;
-    // A due level-up board comes first once the progression menus exist; the chef challenge
-    // board waits behind it.
-    if (service->UserData()->ShowDinerLevelUp()) return;
-    if (service->CanCompleteChefChallenge() && ChefChallengePanelView) {
-        ChefChallengePanelView->Show(true);
-        ChefChallengePanelView->Init({});
-    }
-    // The other panels of the start-up join here with their screens.
-}
-
-void ViewManager::RefreshLanguage() {
-    if (HUDView) HUDView->RefreshLanguage();
-    // The option panel and the setting panel refresh here once those screens exist.
-    if (GameOverlayView) GameOverlayView->RefreshLanguage();
 }
 
 void ViewManager::AddToDisplayPanelList(Views::BasePanelView* panel) { _DisplayPanelList.emplace_back(panel); }
@@ -170,33 +106,6 @@ void ViewManager::OpenQuitGamePanel() {
     QuitGamePanelView->Show(true);
 }
 
-void ViewManager::OnBackButtonClick() {
-    if (LoadingScreenView && LoadingScreenView->IsShowing()) return;
-    if (QuitGamePanelView && QuitGamePanelView->IsShowing()) {
-        QuitGamePanelView->Close();
-        return;
-    }
-    const bool inTransition = GameOverlayView && GameOverlayView->TransitionOverlay &&
-                              GameOverlayView->TransitionOverlay->activeInHierarchy();
-    // The daily-bonus panel and the main screen's edit menu take their turns here once those
-    // screens exist.
-    if (inTransition || (CreatePlayerPanelView && CreatePlayerPanelView->IsShowing())) {
-        OpenQuitGamePanel();
-        return;
-    }
-    if (UserServiceCalls::HasTutorialActivated()) {
-        Views::TutorialView* step = TutorialListView ? TutorialListView->ActiveBubbleView() : nullptr;
-        if (step) step->OnContinueButtonClick();
-        else OpenQuitGamePanel();
-        return;
-    }
-    if (!HasDisplayPanel()) {
-        OpenQuitGamePanel();
-        return;
-    }
-    if (Views::BasePanelView* topmost = _DisplayPanelList.back().Get()) topmost->OnBackButtonClick();
-}
-
 void ViewManager::CheckCanSpendCurrency(const std::string& currencyType, std::int32_t amount,
                                         const std::function<void()>& successCallback) {
     if (UserServiceCalls::CanSpendCurrency(currencyType, amount)) {
@@ -207,8 +116,6 @@ void ViewManager::CheckCanSpendCurrency(const std::string& currencyType, std::in
     NotEnoughGemPanelView->Show(true);
     NotEnoughGemPanelView->Init(amount);
 }
-
-bool ViewManager::IsKitchenMap() const { return MapView && MapView->KitchenContainer->activeSelf(); }
 
 void ViewManager::ResumeMapMusic() {
     if (auto* sound = Tavlek::SceneService<SoundManager>()) sound->PlayMusic("BG_kitchen");
@@ -230,24 +137,6 @@ void ViewManager::ShowLoadingText(bool show) {
     }
     LoadingTextView->Show(true);
     LoadingTextView->Init();
-}
-
-void ViewManager::OnStoreProductPanelShown() {
-    if (HUDView && HUDView->CurrentMenuType != Views::HUDMenuType::Edit &&
-        HUDView->CurrentMenuType != Views::HUDMenuType::Upgrade)
-        HUDView->ToggleMenu(Views::HUDMenuType::Kitchen, false);
-    // The achievement, profile, recipe, ingredient, option and setting panels close here once
-    // those screens exist.
-    ShowAnimatedBackground(Views::ColorCode::Blue, kStoreBackdropDepth);
-}
-
-void ViewManager::OnStoreProductPanelClosed() {
-    // The progression and decoration panels keep a backdrop of their own once those screens exist.
-    HideAnimatedBackground();
-    const auto showing = [](const auto& panel) { return panel && panel->IsShowing(); };
-    const bool keepsItsMusic = (HUDView && HUDView->CurrentMenuType == Views::HUDMenuType::Edit) ||
-                               showing(ShopPanelView) || showing(ShopGachaPanelView) || showing(ShopMatchPanelView);
-    if (!keepsItsMusic) ResumeMapMusic();
 }
 
 std::optional<Engine::SpriteRef> ViewManager::GetRecipeSprite(const std::string& recipeIcon) const {

@@ -4,7 +4,6 @@
 
 #include "core/animation/NpcAnimator.h"
 #include "core/views/ScreenBuilder.h"
-#include "kitchen/GachaRecipeLayout.h"
 #include "kitchen/tutorial/TutorialHandTarget.h"
 #include "kitchen/tutorial/TutorialListView.h"
 #include "kitchen/tutorial/TutorialView.h"
@@ -111,7 +110,7 @@ void AddNpcBubble(const ScreenBuilder& screen, TutorialView* view, Engine::GameO
     board->SetRaycastTarget(false);
     view->NpcBubble = bubble->AddComponent<Engine::UI::CanvasGroup>();
     const float inner = bubbleSize.x - 60;
-    Engine::UI::Text* name = GachaRecipeLayout::SizedLabel(screen, "NpcNameText", bubble,
+    Engine::UI::Text* name = screen.SizedLabel("NpcNameText", bubble,
                                                            {0, bubbleSize.y / 2 - 36}, fontSize - 4, inner);
     name->SetAlignment(Engine::UI::TextAnchor::MiddleLeft);
     name->SetColor({0.75f, 0.35f, 0.1f, 1});

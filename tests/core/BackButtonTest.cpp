@@ -10,7 +10,7 @@
 #include "core/services/SC.h"
 #include "core/services/SceneService.h"
 #include "core/views/ViewManager.h"
-#include "core/ViewPrefabs.h"
+#include "app/ViewPrefabs.h"
 #include "platform/GameObject.h"
 #include "platform/resources/Resources.h"
 #include "rules/UserService.h"

@@ -9,7 +9,7 @@
 #include "core/dialogs/NotEnoughGemPanelView.h"
 #include "core/services/SceneService.h"
 #include "core/views/ViewManager.h"
-#include "core/ViewPrefabs.h"
+#include "app/ViewPrefabs.h"
 #include "core/dialogs/YesNoAlertPanelView.h"
 #include "data/business/StoreProduct.h"
 #include "platform/GameObject.h"

@@ -11,7 +11,7 @@
 #include "core/views/ScreenBuilder.h"
 #include "core/services/SceneService.h"
 #include "core/views/ViewManager.h"
-#include "core/ViewPrefabs.h"
+#include "app/ViewPrefabs.h"
 #include "platform/GameObject.h"
 #include "platform/Time.h"
 #include "platform/Transform.h"

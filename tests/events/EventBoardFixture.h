@@ -7,7 +7,7 @@
 #include <string>
 #include <thread>
 
-#include "core/ProjectRoot.h"
+#include "app/ProjectRoot.h"
 #include "core/services/SC.h"
 #include "core/views/GameOverlayView.h"
 #include "core/views/ViewManager.h"

@@ -4,7 +4,7 @@
 #include <sstream>
 #include <string>
 
-#include "core/ProjectRoot.h"
+#include "app/ProjectRoot.h"
 #include "core/animation/Animators.h"
 #include "core/views/LoadingScreenView.h"
 #include "core/views/ViewManager.h"

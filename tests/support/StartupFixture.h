@@ -7,8 +7,8 @@
 #include <optional>
 #include <string>
 
-#include "core/ProjectRoot.h"
-#include "core/Scenes.h"
+#include "app/ProjectRoot.h"
+#include "app/Scenes.h"
 #include "core/services/SC.h"
 #include "core/views/ViewManager.h"
 #include "kitchen/CreatePlayerPanelView.h"

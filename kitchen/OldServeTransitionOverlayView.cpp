@@ -1,4 +1,4 @@
-#include "core/views/OldServeTransitionOverlayView.h"
+#include "kitchen/OldServeTransitionOverlayView.h"
 
 #include <string>
 #include <vector>

@@ -1,4 +1,4 @@
-#include "core/ViewPrefabs.h"
+#include "app/ViewPrefabs.h"
 
 #include "core/dialogs/AlertPanelView.h"
 #include "core/views/AnimatedBackgroundView.h"
@@ -30,7 +30,7 @@
 #include "shop/StoreProductPanelView.h"
 #include "shop/WeekendPackElementView.h"
 #include "shop/WeekendPackPanelView.h"
-#include "core/views/OldServeTransitionOverlayView.h"
+#include "kitchen/OldServeTransitionOverlayView.h"
 #include "core/dialogs/QuitGamePanelView.h"
 #include "core/dialogs/YesNoAlertPanelView.h"
 #include "kitchen/CookSpotPopoverView.h"

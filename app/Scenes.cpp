@@ -1,4 +1,4 @@
-#include "core/Scenes.h"
+#include "app/Scenes.h"
 
 #include <filesystem>
 #include <fstream>
@@ -14,7 +14,7 @@
 #include "core/views/LoadingTextView.h"
 #include "core/dialogs/NotEnoughGemPanelView.h"
 #include "core/views/Opening.h"
-#include "core/ProjectRoot.h"
+#include "app/ProjectRoot.h"
 #include "core/dialogs/QuitGamePanelView.h"
 #include "core/SoundManager.h"
 #include "core/UpdateManager.h"
@@ -32,7 +32,7 @@
 #include "events/EventPanelView.h"
 #include "events/EventRecipePanelView.h"
 #include "events/EventRewardPanelView.h"
-#include "core/ViewPrefabs.h"
+#include "app/ViewPrefabs.h"
 #include "core/dialogs/YesNoAlertPanelView.h"
 #include "events/ChefChallengeBubbleView.h"
 #include "events/ChefChallengePanelView.h"

@@ -1,4 +1,4 @@
-#include "core/ProjectRoot.h"
+#include "app/ProjectRoot.h"
 
 #include "core/DatabaseFailureAlert.h"
 #include "core/services/SC.h"

@@ -1,0 +1,139 @@
+// The view manager's operations that reach particular screens: the last steps of start-up, the
+// back key's cascade and the store's hooks. The registry itself lives with the view bases.
+#include "core/views/ViewManager.h"
+
+#include <algorithm>
+
+#include "core/dialogs/QuitGamePanelView.h"
+#include "core/services/ApplicationDetails.h"
+#include "core/services/CommonString.h"
+#include "core/services/SC.h"
+#include "core/views/ColorCode.h"
+#include "core/views/GameOverlayView.h"
+#include "core/views/LoadingScreenView.h"
+#include "core/views/UserServiceCalls.h"
+#include "data/business/UserData.h"
+#include "events/ChefChallengePanelView.h"
+#include "kitchen/CreatePlayerPanelView.h"
+#include "kitchen/HUDView.h"
+#include "kitchen/MapView.h"
+#include "kitchen/tutorial/TutorialListView.h"
+#include "kitchen/tutorial/TutorialView.h"
+#include "platform/GameObject.h"
+#include "platform/Log.h"
+#include "platform/Preferences.h"
+#include "rules/UserService.h"
+#include "shop/ShopGachaPanelView.h"
+#include "shop/ShopMatchPanelView.h"
+#include "shop/ShopPanelView.h"
+
+namespace ZUV::Managers {
+
+namespace {
+
+// The store panel's backdrop lies above the full-screen panels' own.
+constexpr int kStoreBackdropDepth = 3;
+
+}  // namespace
+
+void ViewManager::ShowSpawnPoolParentViews() {
+    if (HUDView) HUDView->gameObject()->SetActive(true);
+    if (GameOverlayView) GameOverlayView->gameObject()->SetActive(true);
+    if (TutorialListView) TutorialListView->gameObject()->SetActive(true);
+}
+
+void ViewManager::InitHUD() {
+    if (HUDView) HUDView->Init();
+    if (GameOverlayView) GameOverlayView->Init();
+    if (TutorialListView) TutorialListView->Init();
+    const auto service = UserServiceCalls::Service();
+    if (CreatePlayerPanelView && service && service->UserData()->Name().empty()) {
+        CreatePlayerPanelView->Show(true);
+        CreatePlayerPanelView->Init();
+    }
+}
+
+void ViewManager::Init(const std::string& previousVersionString, const std::vector<int>& previousVersion) {
+    const std::string current = Tavlek::ApplicationDetails::CurrentVersion();
+    const RateUsDecision rateUs = DecideRateUs(previousVersionString, previousVersion, current,
+                                               UserServiceCalls::IsHighRatingButtonClicked());
+    if (rateUs.markAnswered) UserServiceCalls::UpdateHighRatingButtonClicked();
+    if (rateUs.enablePanel) {
+        Engine::Log::Info("enable RateUsPanel");
+        UserServiceCalls::UpdateShowRateUsPanel(true);
+    }
+    if (MapView) MapView->Init();
+    InitHUD();
+    ShowStartUpPanel();
+    if (LoadingScreenView) LoadingScreenView->PlayCloseAnimation();
+    Engine::Preferences::Shared().SetString(CommonString::AppVersion, current);
+    RefreshLanguage();
+}
+
+void ViewManager::ShowStartUpPanel() {
+    std::shared_ptr<Services::UserService> service;
+    if (!Tavlek::SC::TryResolve(service) || !service) return;
+    // A due level-up board comes first once the progression menus exist; the chef challenge
+    // board waits behind it.
+    if (service->UserData()->ShowDinerLevelUp()) return;
+    if (service->CanCompleteChefChallenge() && ChefChallengePanelView) {
+        ChefChallengePanelView->Show(true);
+        ChefChallengePanelView->Init({});
+    }
+    // The other panels of the start-up join here with their screens.
+}
+
+void ViewManager::RefreshLanguage() {
+    if (HUDView) HUDView->RefreshLanguage();
+    // The option panel and the setting panel refresh here once those screens exist.
+    if (GameOverlayView) GameOverlayView->RefreshLanguage();
+}
+
+void ViewManager::OnBackButtonClick() {
+    if (LoadingScreenView && LoadingScreenView->IsShowing()) return;
+    if (QuitGamePanelView && QuitGamePanelView->IsShowing()) {
+        QuitGamePanelView->Close();
+        return;
+    }
+    const bool inTransition = GameOverlayView && GameOverlayView->TransitionOverlay &&
+                              GameOverlayView->TransitionOverlay->activeInHierarchy();
+    // The daily-bonus panel and the main screen's edit menu take their turns here once those
+    // screens exist.
+    if (inTransition || (CreatePlayerPanelView && CreatePlayerPanelView->IsShowing())) {
+        OpenQuitGamePanel();
+        return;
+    }
+    if (UserServiceCalls::HasTutorialActivated()) {
+        Views::TutorialView* step = TutorialListView ? TutorialListView->ActiveBubbleView() : nullptr;
+        if (step) step->OnContinueButtonClick();
+        else OpenQuitGamePanel();
+        return;
+    }
+    if (!HasDisplayPanel()) {
+        OpenQuitGamePanel();
+        return;
+    }
+    if (Views::BasePanelView* topmost = _DisplayPanelList.back().Get()) topmost->OnBackButtonClick();
+}
+
+bool ViewManager::IsKitchenMap() const { return MapView && MapView->KitchenContainer->activeSelf(); }
+
+void ViewManager::OnStoreProductPanelShown() {
+    if (HUDView && HUDView->CurrentMenuType != Views::HUDMenuType::Edit &&
+        HUDView->CurrentMenuType != Views::HUDMenuType::Upgrade)
+        HUDView->ToggleMenu(Views::HUDMenuType::Kitchen, false);
+    // The achievement, profile, recipe, ingredient, option and setting panels close here once
+    // those screens exist.
+    ShowAnimatedBackground(Views::ColorCode::Blue, kStoreBackdropDepth);
+}
+
+void ViewManager::OnStoreProductPanelClosed() {
+    // The progression and decoration panels keep a backdrop of their own once those screens exist.
+    HideAnimatedBackground();
+    const auto showing = [](const auto& panel) { return panel && panel->IsShowing(); };
+    const bool keepsItsMusic = (HUDView && HUDView->CurrentMenuType == Views::HUDMenuType::Edit) ||
+                               showing(ShopPanelView) || showing(ShopGachaPanelView) || showing(ShopMatchPanelView);
+    if (!keepsItsMusic) ResumeMapMusic();
+}
+
+}  // namespace ZUV::Managers
