@@ -171,6 +171,7 @@ void UpdateManager::QuitGame() {
     KillTimer();
     const auto service = UserService();
     if (!service) return;
+    Saving.Invoke();
     // Before the first server time there is no session to measure: the stored sign-out time stays.
     if (_inited) service->UpdateSignOutTime(_previousServerDateTime);
     service->CommitUnitOfWork();

@@ -4,11 +4,13 @@
 #include <tuple>
 
 #include "core/SoundManager.h"
+#include "core/UpdateManager.h"
 #include "core/animation/Animators.h"
 #include "core/animation/NpcAnimator.h"
 #include "core/animation/PlayerAnimator.h"
 #include "core/animation/UIAnimation.h"
 #include "core/dialogs/QuitGamePanelView.h"
+#include "core/services/SceneService.h"
 #include "core/subscriptions/PropertyWeakSubscription.h"
 #include "core/views/Converters.h"
 #include "core/views/GameOverlayView.h"
@@ -112,6 +114,10 @@ void TriggerEventPanelView::Init(const std::shared_ptr<TriggerEvent>& triggerEve
     const int id = _triggerEvent->TriggerEventId();
     _options = service->GetTriggerEventOptionSet(id);
     _videoOffer.Reset();
+    _answeredYes.reset();
+    _resultSceneType.clear();
+    _outcomeApplied = false;
+    _upgradedRecipe.clear();
     _sceneRecipe = HasOutputType(TriggerEventOutputType::EarnFV) ? service->GetRandomTriggerEventRecipe(false) : nullptr;
     _sceneIngredient = service->GetTriggerEventSceneIngredient(*_triggerEvent, _options);
     _triggerEventSceneList = service->GetTriggerEventSceneList(id);
@@ -151,6 +157,12 @@ void TriggerEventPanelView::InitOnce() {
     _kitchenPet = service->GetUserCustomizationSpot(CustomizationType::KitchenPet);
     PlayerAnimator->Init("Animations/SkeletonData/Player/player_SkeletonData");
     NpcAnimator->SetEventCallback([this](const std::string& eventName) { OnNpcAnimatorEvent(eventName); });
+    // A pause or a quit commits what the answer paid: its outcome goes with it.
+    if (auto* updates = Tavlek::SceneService<Managers::UpdateManager>()) {
+        updates->Saving.Subscribe([self = Engine::Ref<TriggerEventPanelView>(this)] {
+            if (self && self->IsShowing()) self->ApplyOutcome();
+        });
+    }
 }
 
 // The map's table seen through the lowered camera, at the same place on the screen.
@@ -243,7 +255,7 @@ Engine::Routine TriggerEventPanelView::SceneAnimation() {
         ConfirmButton->gameObject()->SetActive(IsResultScene(_currentSceneType));
     }
     if (_currentSceneType == TriggerEventSceneType::TransitionYes) {
-        _currentSceneType = UserService()->GetTriggerEventYesResult(*_triggerEvent, _options);
+        _currentSceneType = ResultSceneType();
         if (!scene) {
             UpdateNextSceneAnimation();
             co_return;
@@ -252,7 +264,7 @@ Engine::Routine TriggerEventPanelView::SceneAnimation() {
         ViewManager()->GameOverlayView->ShowBlackOutOverlay([this] { UpdateNextSceneAnimation(); });
     } else if (_currentSceneType == TriggerEventSceneType::TransitionNo) {
         if (scene) co_await Engine::RealSeconds(5);
-        _currentSceneType = TriggerEventSceneType::ResultNo;
+        _currentSceneType = ResultSceneType();
         if (!scene) {
             UpdateNextSceneAnimation();
             co_return;
@@ -430,28 +442,55 @@ void TriggerEventPanelView::OnYesButtonClick() {
     }
     if (auto* sound = SoundManager()) sound->PlayButtonGeneral();
     service->SpendTriggerEventInput(*_triggerEvent, _sceneIngredient ? _sceneIngredient->IngredientId() : 0);
+    _answeredYes = true;
     GoToScene(TriggerEventSceneType::TransitionYes);
 }
 
-void TriggerEventPanelView::HandleAdsWatched() { GoToScene(TriggerEventSceneType::TransitionYes); }
+void TriggerEventPanelView::HandleAdsWatched() {
+    _answeredYes = true;
+    GoToScene(TriggerEventSceneType::TransitionYes);
+}
 
 void TriggerEventPanelView::OnNoButtonClick() {
     if (auto* sound = SoundManager()) sound->PlayButtonGeneral();
     UserService()->RecordTriggerEventAnswer(*_triggerEvent, false);
+    _answeredYes = false;
     GoToScene(TriggerEventSceneType::TransitionNo);
+}
+
+const std::string& TriggerEventPanelView::ResultSceneType() {
+    if (_resultSceneType.empty() && _answeredYes)
+        _resultSceneType = *_answeredYes ? UserService()->GetTriggerEventYesResult(*_triggerEvent, _options)
+                                         : std::string(TriggerEventSceneType::ResultNo);
+    return _resultSceneType;
+}
+
+// The result's option, applied once the story is answered; its result panels only show it.
+void TriggerEventPanelView::ApplyOutcome() {
+    if (_outcomeApplied || !_answeredYes) return;
+    _outcomeApplied = true;
+    const auto option = _options.Get(OptionOfScene(ResultSceneType()));
+    if (!option || option->OutputType() == TriggerEventOutputType::None) return;
+    const auto& service = UserService();
+    if (option->OutputType() == TriggerEventOutputType::EarnFV) {
+        const int gain = Services::WholeSetting(service->GetTriggerEventOptionOutputAmount(*option));
+        _upgradedRecipe = service->TriggerEventUpgradeRecipe(_sceneRecipe, gain);
+        return;
+    }
+    const bool ingredient = option->OutputType() == TriggerEventOutputType::EarnIngredient;
+    service->ApplyTriggerEventOption(*option, ingredient && _sceneIngredient ? _sceneIngredient->IngredientId() : 0);
 }
 
 void TriggerEventPanelView::OnConfirmButtonClick() {
     if (auto* sound = SoundManager()) sound->PlayButtonGeneral();
+    ApplyOutcome();
     const auto option = _options.Get(OptionOfScene(_currentSceneType));
     auto* manager = ViewManager();
     const std::string outputType = option ? option->OutputType() : std::string(TriggerEventOutputType::None);
     if (outputType == TriggerEventOutputType::EarnFV) {
-        const auto& service = UserService();
-        const int gain = Services::WholeSetting(service->GetTriggerEventOptionOutputAmount(*option));
         Close();
         manager->GachaRecipeResultPanelView->Show(true);
-        manager->GachaRecipeResultPanelView->Init(service->TriggerEventUpgradeRecipe(_sceneRecipe, gain));
+        manager->GachaRecipeResultPanelView->Init(_upgradedRecipe);
         return;
     }
     if (outputType == TriggerEventOutputType::None) {

@@ -289,6 +289,7 @@ void BuildNamingStep(const ScreenBuilder& screen, CreatePlayerPanelView* view, E
     Engine::UI::Image* box = screen.Picture("PlayerNameText", naming, "name_field", {0, 0});
     Engine::UI::RectTransform::Of(box->gameObject())->SetSizeDelta({760, 120});
     auto* field = box->gameObject()->AddComponent<Engine::UI::InputField>();
+    field->SetCharacterLimit(CreatePlayerPanelView::kNameCharacterLimit);
     Engine::UI::Text* typed = screen.SizedLabel("NameText", box->gameObject(), {0, 0}, 48, 700);
     typed->SetColor({0.2f, 0.15f, 0.1f, 1});
     field->SetTextComponent(typed);

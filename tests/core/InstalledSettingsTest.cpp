@@ -7,6 +7,7 @@
 #include "core/LinkSettings.h"
 #include "core/services/InstalledSettings.h"
 #include "core/services/ProjectApplicationDetails.h"
+#include "tests/rules/UserServiceFixture.h"
 #include "tests/support/LogCapture.h"
 #include "tests/support/TempDir.h"
 
@@ -83,6 +84,18 @@ TEST_F(InstalledSettingsTest, TheGamesReadersTakeTheDefaultOfAMistypedValue) {
     EXPECT_EQ(skins[0]->BundleVersionCode, 1);
     EXPECT_EQ(skins[0]->DefaultAdZoneKey(), "");
     EXPECT_TRUE(log.Has(Engine::LogType::Warning, "settings backend.eventIsDev is not true or false"));
+}
+
+class InstalledSettingsStartupTest : public ZuvTest::UserServiceFixture {
+protected:
+    void SetUp() override {}
+};
+
+TEST_F(InstalledSettingsStartupTest, AMistypedLocalAdsSwitchStartsTheGameWithItsDefault) {
+    EditSettings([](nlohmann::json& settings) { settings["localAds"]["enabled"] = "yes"; });
+    StartGame();
+    WaitForLoading();
+    EXPECT_TRUE(log.Has(Engine::LogType::Warning, "settings localAds.enabled is not true or false; it reads as true"));
 }
 
 }  // namespace

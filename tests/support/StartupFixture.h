@@ -3,6 +3,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <nlohmann/json.hpp>
 #include <optional>
 #include <string>
@@ -77,9 +78,9 @@ protected:
     void Frames(int n) {
         for (int i = 0; i < n; ++i) Frame();
     }
-    // From the next start on, the game's installed settings name `baseUrl` as the backend: the
-    // built assets, seen through a folder of the test's own whose "settings.json" differs.
-    void UseBackend(const std::string& baseUrl) {
+    // From the next start on, the game's installed settings are the built ones changed by `edit`:
+    // the built assets, seen through a folder of the test's own whose "settings.json" differs.
+    void EditSettings(const std::function<void(nlohmann::json&)>& edit) {
         if (!assets) {
             assets.emplace();
             for (const auto& entry : std::filesystem::directory_iterator(ZUV_ASSETS_DIR))
@@ -88,10 +89,16 @@ protected:
             Engine::DataPaths::SetAssetsFolder(assets->Path());
             Engine::Resources::SetAssetsDirectory(assets->Path());
         }
-        std::ifstream in(std::filesystem::path(ZUV_ASSETS_DIR) / "settings.json");
+        std::ifstream in(std::filesystem::exists(assets->Path() / "settings.json")
+                             ? assets->Path() / "settings.json"
+                             : std::filesystem::path(ZUV_ASSETS_DIR) / "settings.json");
         nlohmann::json settings = nlohmann::json::parse(in);
-        settings["backend"]["baseUrl"] = baseUrl;
+        edit(settings);
         std::ofstream(assets->Path() / "settings.json") << settings.dump(2);
+    }
+    // From the next start on, the installed settings name `baseUrl` as the backend.
+    void UseBackend(const std::string& baseUrl) {
+        EditSettings([&](nlohmann::json& settings) { settings["backend"]["baseUrl"] = baseUrl; });
     }
     std::filesystem::path UserFile() const { return data.Path() / "user.gamedata"; }
     // The first value that `sql` reads from the user database, and from the content database.
