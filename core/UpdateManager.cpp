@@ -94,7 +94,7 @@ Tavlek::Data::DateTime UpdateManager::ServerDateTime(const Engine::HttpResponse&
         // Without a backend the game plays offline, a normal state: nothing to act on.
         Engine::Log::Write(Engine::HttpClient::BaseUrl().empty() ? Engine::LogType::Log : Engine::LogType::Warning,
                            "UpdateManager - request UTCTimeStamp finished with error! " +
-                               (response.error.empty() ? std::string("no exception") : response.error));
+                               (response.error.empty() ? std::string("no exception") : response.error + "\n"));
         return Tavlek::Data::NowLocal();
     default:
         Engine::Log::Warning("UpdateManager - request UTCTimeStamp aborted/timeout");
