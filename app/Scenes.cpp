@@ -42,6 +42,8 @@
 #include "kitchen/HUDView.h"
 #include "kitchen/tutorial/TutorialListView.h"
 #include "kitchen/MapView.h"
+#include "menus/EarnPanelView.h"
+#include "menus/RewardDetailPanelView.h"
 #include "platform/DataPaths.h"
 #include "platform/services/LocalRewardedAds.h"
 #include "shop/MediationAdsService.h"
@@ -128,6 +130,8 @@ Managers::ViewManager* BuildViewManager(Engine::GameObject* canvas) {
     viewManager->EventPackPanelView = PlaceScreen<Views::EventPackPanelView>(canvas);
     viewManager->WeekendPackPanelView = PlaceScreen<Views::WeekendPackPanelView>(canvas);
     viewManager->PassIAPPanelView = PlaceScreen<Views::PassIAPPanelView>(canvas);
+    // Over the pack cells that explain their rewards.
+    viewManager->RewardDetailPanelView = PlaceScreen<Views::RewardDetailPanelView>(canvas);
     // The chef challenge: the cutscene beneath the overlay's fades, the board and its panels above the backdrop.
     viewManager->ChefChallengeTransitionOverlayView = PlaceScreen<Views::ChefChallengeTransitionOverlayView>(canvas);
     viewManager->ChefChallengePanelView = PlaceScreen<Views::ChefChallengePanelView>(canvas);
@@ -138,6 +142,8 @@ Managers::ViewManager* BuildViewManager(Engine::GameObject* canvas) {
     viewManager->EventRewardPanelView = PlaceScreen<Views::EventRewardPanelView>(canvas);
     viewManager->EventRecipePanelView = PlaceScreen<Views::EventRecipePanelView>(canvas);
     viewManager->CreatePlayerPanelView = PlaceScreen<Views::CreatePlayerPanelView>(canvas);
+    // What a grant brought, over the screen that granted it.
+    viewManager->EarnPanelView = PlaceScreen<Views::EarnPanelView>(canvas);
     viewManager->TutorialListView = PlaceScreen<Views::TutorialListView>(canvas);
     // Above every screen but the loading screen.
     viewManager->GameOverlayView = PlaceScreen<Views::GameOverlayView>(canvas);

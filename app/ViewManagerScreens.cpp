@@ -19,6 +19,7 @@
 #include "kitchen/MapView.h"
 #include "kitchen/tutorial/TutorialListView.h"
 #include "kitchen/tutorial/TutorialView.h"
+#include "menus/EarnPanelView.h"
 #include "platform/GameObject.h"
 #include "platform/Log.h"
 #include "platform/Preferences.h"
@@ -115,6 +116,12 @@ void ViewManager::OnBackButtonClick() {
         return;
     }
     if (Views::BasePanelView* topmost = _DisplayPanelList.back().Get()) topmost->OnBackButtonClick();
+}
+
+void ViewManager::ShowEarnPanel(const Business::StoreProduct& storeProduct) {
+    if (!EarnPanelView) return;
+    EarnPanelView->Show(true);
+    EarnPanelView->Init(storeProduct);
 }
 
 bool ViewManager::IsKitchenMap() const { return MapView && MapView->KitchenContainer->activeSelf(); }

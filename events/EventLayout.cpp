@@ -6,7 +6,6 @@
 #include "core/views/ScreenBuilder.h"
 #include "core/views/ViewManager.h"
 #include "data/business/Recipe.h"
-#include "data/business/Vocabularies.h"
 #include "core/views/UISprite.h"
 #include "platform/GameObject.h"
 #include "platform/Transform.h"
@@ -49,12 +48,6 @@ void Pulse(Engine::Transform* transform, float peak, float duration) {
     Engine::TweenScale(transform, peak, duration).SetUnscaled().OnComplete([transform, duration] {
         Engine::TweenScale(transform, 1, duration).SetUnscaled();
     });
-}
-
-bool IsCurrency(const std::string& rewardType) {
-    using Business::RewardType;
-    return rewardType == RewardType::Coin || rewardType == RewardType::Gem || rewardType == RewardType::Cash ||
-           rewardType == RewardType::MagicPowder;
 }
 
 void SetRecipeIcon(Managers::ViewManager* viewManager, Engine::UI::Image* icon, const Business::Recipe* recipe,

@@ -45,8 +45,6 @@ bool InputBlocked(Managers::ViewManager* viewManager);
 void Resize(Engine::UI::Image* image, Engine::Vector2 size);
 // Grows to `peak` in `duration` and settles back to 1 in the same time, on real time.
 void Pulse(Engine::Transform* transform, float peak, float duration);
-// A reward paid in one of the four currencies.
-bool IsCurrency(const std::string& rewardType);
 // The recipe's icon (the placeholder for none) at its own size, standing on the dish's line; an outline of a
 // bitten dish follows it.
 void SetRecipeIcon(Managers::ViewManager* viewManager, Engine::UI::Image* icon, const Business::Recipe* recipe,
