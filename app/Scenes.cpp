@@ -21,6 +21,7 @@
 #include "kitchen/GachaRecipePanelView.h"
 #include "kitchen/GachaRecipeResultPanelView.h"
 #include "kitchen/SelectToolPanelView.h"
+#include "kitchen/WorldBuilder.h"
 #include "events/FoodQuizPanelView.h"
 #include "events/FoodQuizResultPanelView.h"
 #include "events/TriggerEventPanelView.h"
@@ -59,6 +60,7 @@
 #include "shop/WeekendPackPanelView.h"
 #include "platform/GameObject.h"
 #include "platform/SceneManager.h"
+#include "platform/Screen.h"
 #include "platform/http/HttpClient.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/EventSystem.h"
@@ -75,12 +77,13 @@ Atlas* MakeAtlas(const char* name, const char* texture, Engine::GameObject* pare
     return atlas;
 }
 
-// The camera of the world: a portrait screen sees the map 19.2 units high around the origin.
+// The camera of the world, around the origin: every portrait shape sees the whole map.
 void BuildMainCamera() {
     Engine::GameObject* object = Engine::GameObject::Create("Main Camera");
     object->SetTag("MainCamera");
     object->transform()->SetLocalPosition({0, 0, -10});
-    object->AddComponent<Engine::Camera>()->SetOrthographicSize(9.6f);
+    object->AddComponent<Engine::Camera>()->SetOrthographicSize(
+        WorldBuilder::MapCameraSize(Engine::Screen::width, Engine::Screen::height));
 }
 
 // The local stand-in for rewarded videos, as "settings.json" switches it; on by default.

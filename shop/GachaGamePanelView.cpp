@@ -37,6 +37,9 @@ using ShopLayout::BoundButton;
 using ShopLayout::NeitherStartedNorFinished;
 using ShopLayout::Sized;
 
+constexpr float kContentHeight = 1720;
+constexpr float kHeaderHeight = 200;
+
 constexpr int kResultRows = 4;
 
 bool CheatsShown() {
@@ -262,21 +265,28 @@ Engine::GameObject* GachaGamePanelView::BuildFrame(const ScreenBuilder& screen, 
     Engine::GameObject* content = screen.Stretched("Content", screen.root());
     // Taps meant for the shop stop here.
     content->AddComponent<Engine::UI::Image>()->SetColor(colours.background);
-    screen.Cover("Header", content, {0, 860}, {1080, 200}, colours.header, false);
+    // The header, the items and the board, on any screen down to a tablet's.
+    screen.FitHeight(content, kContentHeight);
+    screen.TopBar("Header", content, kHeaderHeight, colours.header);
     Engine::UI::Text* title = Sized(screen, titleName, content, {0, 860}, 56, 640);
     view->UITextList.emplace_back(title);
     Engine::UI::Text* steps = Sized(screen, "ShopGachaStepText", content, {180, 740}, 40, 400);
     view->UITextList.emplace_back(steps);
     view->AttemptCountText = Sized(screen, "AttemptCountText", content, {440, 740}, 52, 120);
-    for (Engine::UI::Text* text : {title, steps, view->AttemptCountText.Get()}) text->SetColor({1, 1, 1, 1});
+    for (Engine::UI::Text* text : {title, steps, view->AttemptCountText.Get()}) {
+        text->SetColor({1, 1, 1, 1});
+        screen.Pin(text, ScreenEdge::Top);
+    }
     return content;
 }
 
 void GachaGamePanelView::BuildCheatButtons(const ScreenBuilder& screen, GachaGamePanelView* view, Engine::GameObject* content) {
-    view->CheatAddStepButton = CheatButton(screen, view, "CheatAddStepButton", content, "+1", {-300, -880},
-                                           &GachaGamePanelView::OnCheatAddStepButtonClick);
-    view->CheatRefreshButton = CheatButton(screen, view, "CheatRefreshButton", content, "New", {300, -880},
-                                           &GachaGamePanelView::OnCheatRefreshButtonClick);
+    view->CheatAddStepButton = screen.Pin(CheatButton(screen, view, "CheatAddStepButton", content, "+1", {-300, -880},
+                                                      &GachaGamePanelView::OnCheatAddStepButtonClick),
+                                          ScreenEdge::Bottom);
+    view->CheatRefreshButton = screen.Pin(CheatButton(screen, view, "CheatRefreshButton", content, "New", {300, -880},
+                                                      &GachaGamePanelView::OnCheatRefreshButtonClick),
+                                          ScreenEdge::Bottom);
 }
 
 void GachaGamePanelView::BuildBoxes(const ScreenBuilder& screen, GachaGamePanelView* view, Engine::GameObject* content) {

@@ -135,12 +135,17 @@ Engine::GameObject* BuildStepScreen(const StepScreen& step, Engine::GameObject* 
             Engine::UI::Button* next = Catcher(screen, "ContinueButton")->AddComponent<Engine::UI::Button>();
             next->onClick.Subscribe([view] { view->OnContinueButtonClick(); });
             AddNpcBubble(screen, view, screen.root(), {-330, -640}, {420, 560}, {150, -200}, {760, 330}, 44);
+            // The guide stands at the bottom of the screen, whatever its height.
+            screen.Pin(view->NpcAnimator->gameObject(), ScreenEdge::Bottom);
+            screen.Pin(view->NpcBubble->gameObject(), ScreenEdge::Bottom);
             break;
         }
         case Layout::PopoverBubble: {
             Engine::GameObject* row = screen.Placed("PanelRect", screen.root(), {0, 0});
             Engine::UI::RectTransform::Of(row)->SetSizeDelta({1000, 170});
             Engine::UI::RectTransform::Of(row)->SetPivot({0.5f, 0});
+            // At the map's scale, as the popover row it stands over.
+            screen.FitHeight(row, ScreenBuilder::kReferenceHeight);
             view->PanelRect = Engine::UI::RectTransform::Of(row);
             AddNpcBubble(screen, view, row, {-360, 440}, {240, 320}, {110, 440}, {640, 250}, 40);
             AddHand(screen, view, step);

@@ -13,10 +13,12 @@
 #include "data/business/UserData.h"
 #include "data/business/UserIngredient.h"
 #include "platform/Random.h"
+#include "platform/Screen.h"
 #include "platform/ScriptDriver.h"
 #include "tests/rules/UserServiceFixture.h"
 #include "tests/support/FirstPlayScript.h"
 #include "tests/support/NamedCase.h"
+#include "tests/support/ScreenShapes.h"
 #include "tests/support/TempDir.h"
 
 namespace {
@@ -109,6 +111,25 @@ TEST_F(FirstPlayTest, ANewPlayerCreatesTheChefAndIsLedFromTheFirstCookToTheChefC
     EXPECT_FALSE(log.Has(Engine::LogType::Warning, "tutorial screen not found"));
     ExpectThePlayKept();
 }
+
+// The same play on a tablet, a short phone, the reference and a tall phone: the driver's taps fail on any button
+// whose centre is off the screen or covered.
+class FirstPlayShapeTest : public FirstPlayTest, public ::testing::WithParamInterface<ZuvTest::ScreenShape> {
+protected:
+    FirstPlayShapeTest() { Engine::Screen::SetSize(GetParam().width, GetParam().height); }
+    void TearDown() override {
+        FirstPlayTest::TearDown();
+        Engine::Screen::SetSize(1080, 1920);
+    }
+};
+
+TEST_P(FirstPlayShapeTest, EveryTappedObjectIsOnTheScreen) {
+    ASSERT_EQ(Play("create", "challenge"), "");
+    ExpectThePlayKept();
+}
+
+INSTANTIATE_TEST_SUITE_P(Shapes, FirstPlayShapeTest,
+                         ::testing::ValuesIn(ZuvTest::kPortraitShapes), ::testing::PrintToStringParamName());
 
 struct ResumeCase {
     const char* name;
