@@ -1,6 +1,7 @@
 #include "app/ProjectRoot.h"
 
 #include "core/DatabaseFailureAlert.h"
+#include "core/services/CommonString.h"
 #include "core/services/SC.h"
 #include "core/services/SceneService.h"
 #include "core/SoundManager.h"
@@ -19,10 +20,15 @@
 #include "platform/SceneManager.h"
 #include "platform/Time.h"
 #include "platform/Transform.h"
+#include "platform/services/LocalGameService.h"
 #include "platform/services/InAppStore.h"
 #include "platform/anim/Tweens.h"
 #include "rules/TrackEventService.h"
+#include "menus/SocialService.h"
 #include "online/AttributionService.h"
+#include "online/CloudActionPanelView.h"
+#include "online/CloudService.h"
+#include "online/iCloudStoreData.h"
 #include "rules/UserService.h"
 #include "shop/MediationAdsService.h"
 
@@ -31,15 +37,14 @@ namespace ZUV {
 namespace {
 
 using Extensions = Tavlek::Data::IDataAccessObjectExtensionMethods;
-constexpr const char* kVersionKey = "zuv_app_version";
 
 // The version that last ran here, defaulting to `current`; a text that is no version (a hand-edited
 // or foreign file) reads as absent rather than stopping every start.
 std::string StoredVersion(const std::string& current) {
-    const std::string stored = Engine::Preferences::Shared().GetString(kVersionKey, current);
+    const std::string stored = Engine::Preferences::Shared().GetString(CommonString::AppVersion, current);
     if (Tavlek::ApplicationDetails::TryGetApplicationVersion(stored)) return stored;
-    Engine::Log::Warning(std::string("preference ") + kVersionKey + " is no version, read as absent: \"" + stored +
-                         "\"");
+    Engine::Log::Warning(std::string("preference ") + CommonString::AppVersion + " is no version, read as absent: \"" +
+                         stored + "\"");
     return current;
 }
 
@@ -86,12 +91,49 @@ void ProjectRoot::StepA() {
 
 void ProjectRoot::StepB() {
     Engine::Log::Info("start-up: tracking consent skipped, no tracking-consent service in this build yet");
-    StepC();
+    RegisterCloudService();
 }
 
-void ProjectRoot::StepC() {
-    Engine::Log::Info("start-up: cloud backup skipped, no cloud service in this build yet");
+void ProjectRoot::RegisterCloudService() {
+    _CloudService = std::make_shared<Services::CloudService>();
+    Tavlek::SC::RegisterSingleton<Services::CloudService>(_CloudService);
+    const Engine::Preferences& preferences = Engine::Preferences::Shared();
+    if (!preferences.HasKey(CommonString::AppVersion)) {
+        OfferCloudRestore();
+        return;
+    }
+    if (preferences.HasKey(CommonString::LastCloudSaveDate)) {
+        _CloudService->Init([service = _CloudService](bool available) {
+            if (available) service->UploadDatabaseToCloud({});
+        });
+    }
     StepD();
+}
+
+// A fresh install: a save found in the cloud is offered before the database opens; restoring
+// it starts the scene again on the restored save.
+void ProjectRoot::OfferCloudRestore() {
+    _CloudService->Init([this](bool available) {
+        if (!available) return StepD();
+        _CloudService->GetDatabaseFromCloud(
+            [self = Engine::Ref<ProjectRoot>(this)](Services::CloudService::Container data) {
+                if (self) self->AskCloudRestore(std::move(data));
+            });
+    });
+}
+
+void ProjectRoot::AskCloudRestore(Services::CloudService::Container data) {
+    Views::CloudActionPanelView* panel = ViewManager ? ViewManager->CloudActionPanelView.Get() : nullptr;
+    if (!data || !data->HasFileKey(CommonString::CloudDB) || !panel) return StepD();
+    panel->Show(true);
+    panel->Init(true, [this, panel, data](bool restore) {
+        panel->Close();
+        if (restore && _CloudService->RestoreDatabaseFromCloud(*data, "user.gamedata")) {
+            Engine::SceneManager::LoadScene("MainScene");
+            return;
+        }
+        StepD();
+    });
 }
 
 void ProjectRoot::StepD() {
@@ -169,7 +211,7 @@ Engine::Routine ProjectRoot::Preload() {
     Engine::Log::Info("start-up: server mail service skipped, not in this build yet");
     RegisterServerEventService();
     Engine::Log::Info("start-up: notification service skipped, not in this build yet");
-    Engine::Log::Info("start-up: social service skipped, not in this build yet");
+    RegisterSocialService();
     userService_->UpdateHasUserRefund();
     Engine::Log::Info("start-up: server mail flag skipped, not in this build yet");
     if (!UpdateManager) co_return;
@@ -181,6 +223,31 @@ void ProjectRoot::RegisterServerEventService() {
     _ServerEventService = std::make_shared<Services::ServerEventService>();
     Tavlek::SC::RegisterSingleton<Services::ServerEventService>(_ServerEventService);
     _ServerEventService->Init();
+}
+
+// Signs in at start only while the player has neither declined nor signed out.
+void ProjectRoot::RegisterSocialService() {
+    const auto platform = std::make_shared<Engine::LocalGameService>(
+        Engine::LocalGameService::LoadSettings(Engine::DataPaths::AssetsFolder() / "settings.json"));
+    _SocialService = std::make_shared<Services::SocialService>(platform);
+    Tavlek::SC::RegisterSingleton<Services::SocialService>(_SocialService);
+    Engine::Log::Info("try login google play.");
+    platform->Activate();
+    const auto signIn = [social = std::weak_ptr<Services::SocialService>(_SocialService)] {
+        const auto service = social.lock();
+        if (service && service->CanInitAtBegin()) service->Init(nullptr);
+    };
+    if (platform->IsAuthenticated()) {
+        Engine::Log::Info("We're already signed in play services");
+        signIn();
+        return;
+    }
+    platform->Authenticate(
+        [signIn](bool success) {
+            Engine::Log::Info(success ? "sign in play services" : "not sign in play services");
+            signIn();
+        },
+        true);
 }
 
 void ProjectRoot::RegisterAdService() {
@@ -237,12 +304,16 @@ bool ProjectRoot::SeedPlayer() {
         {"InitUserToolSpot", [&] { service.InitUserToolSpot(); }},
         {"InitUserTriggerEvent", [&] { service.InitUserTriggerEvent(); }},
         {"InitUserTutorial", [&] { service.InitUserTutorial(); }},
+        {"InitUserAchievement", [&] { service.InitUserAchievement(); }},
         {"InitUserChefChallengeRecipe", [&] { service.InitUserChefChallengeRecipe(); }},
         {"InitUserEventChallengeRecipe", [&] { service.InitUserEventChallengeRecipe(); }},
         {"InitUserEventSeat", [&] { service.InitUserEventSeat(); }},
         {"InitUserStoreProduct", [&] { service.InitUserStoreProduct(); }},
         {"InitUserStarterPack", [&] { service.InitUserStarterPack(); }},
         {"InitLanguage", [&] { service.InitLanguage(); }},
+        {"UpdateHasAchievementReward", [&] { service.UpdateHasAchievementReward(); }},
+        // The seeded counts are saved rows: they go into the transaction before it commits.
+        {"CommitUnitOfWork", [&] { service.CommitUnitOfWork(); }},
         {"Commit", [&] { connection->Commit(); }},
     };
     connection->BeginTransaction();

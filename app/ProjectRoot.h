@@ -17,9 +17,15 @@ class ProjectSQLiteDatabaseService;
 class UnitOfWork;
 }  // namespace Tavlek::Data
 
+namespace Tavlek::iCloudService {
+class iCloudStoreData;
+}
+
 namespace ZUV::Services {
+class CloudService;
 class ServerEventService;
 class AttributionService;
+class SocialService;
 class TrackEventService;
 class UserService;
 }  // namespace ZUV::Services
@@ -72,7 +78,9 @@ public:
 private:
     void StepA();
     void StepB();
-    void StepC();
+    void RegisterCloudService();
+    void OfferCloudRestore();
+    void AskCloudRestore(std::shared_ptr<Tavlek::iCloudService::iCloudStoreData> data);
     void StepD();
     void StepE();
     void OnConnected();
@@ -82,6 +90,7 @@ private:
     void RegisterInAppStore();
     bool SeedPlayer();
     void RegisterServerEventService();
+    void RegisterSocialService();
     void StepF();
     // The registered update manager's quit step, when start-up got that far.
     void QuitUpdateManager();
@@ -92,7 +101,9 @@ private:
     std::shared_ptr<Services::UserService> userService_;
     std::shared_ptr<Services::TrackEventService> _TrackEventService;
     std::shared_ptr<Services::ServerEventService> _ServerEventService;
+    std::shared_ptr<Services::CloudService> _CloudService;
     std::shared_ptr<Services::AttributionService> _AttributionService;
+    std::shared_ptr<Services::SocialService> _SocialService;
     std::string _previousVersionString;
     std::vector<int> _previousVersion;
     bool _useNormalFlow = true;

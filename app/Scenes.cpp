@@ -28,6 +28,7 @@
 #include "events/TriggerEventResultPanelView.h"
 #include "kitchen/NpcIntroPanelView.h"
 #include "kitchen/PetIntroPanelView.h"
+#include "menus/AchievementPanelView.h"
 // The event screens.
 #include "events/EventPanelView.h"
 #include "events/EventRecipePanelView.h"
@@ -40,11 +41,17 @@
 #include "events/ChefChallengeTransitionOverlayView.h"
 #include "events/EventService.h"
 #include "kitchen/CreatePlayerPanelView.h"
+#include "online/CloudActionPanelView.h"
 #include "kitchen/HUDView.h"
 #include "kitchen/tutorial/TutorialListView.h"
 #include "kitchen/MapView.h"
+#include "menus/BuyToolPanelView.h"
 #include "menus/EarnPanelView.h"
+#include "menus/IngredientFullPanelView.h"
+#include "menus/IngredientPanelView.h"
+#include "menus/PlayerSkillPanelView.h"
 #include "menus/RewardDetailPanelView.h"
+#include "menus/ToolPanelView.h"
 #include "platform/DataPaths.h"
 #include "platform/services/LocalRewardedAds.h"
 #include "shop/MediationAdsService.h"
@@ -121,6 +128,12 @@ Managers::ViewManager* BuildViewManager(Engine::GameObject* canvas) {
     viewManager->GachaRecipePanelView = PlaceScreen<Views::GachaRecipePanelView>(canvas);
     viewManager->GachaRecipeResultPanelView = PlaceScreen<Views::GachaRecipeResultPanelView>(canvas);
     viewManager->SelectToolPanelView = PlaceScreen<Views::SelectToolPanelView>(canvas);
+    // The upgrade menu's tabs and the storage, with the confirmations they open.
+    viewManager->ToolPanelView = PlaceScreen<Views::ToolPanelView>(canvas);
+    viewManager->BuyToolPanelView = PlaceScreen<Views::BuyToolPanelView>(canvas);
+    viewManager->PlayerSkillPanelView = PlaceScreen<Views::PlayerSkillPanelView>(canvas);
+    viewManager->IngredientPanelView = PlaceScreen<Views::IngredientPanelView>(canvas);
+    viewManager->IngredientFullPanelView = PlaceScreen<Views::IngredientFullPanelView>(canvas);
     // Guests' stories, each card above its scene.
     viewManager->TriggerEventPanelView = PlaceScreen<Views::TriggerEventPanelView>(canvas);
     viewManager->TriggerEventResultPanelView = PlaceScreen<Views::TriggerEventResultPanelView>(canvas);
@@ -128,6 +141,7 @@ Managers::ViewManager* BuildViewManager(Engine::GameObject* canvas) {
     viewManager->FoodQuizResultPanelView = PlaceScreen<Views::FoodQuizResultPanelView>(canvas);
     viewManager->NpcIntroPanelView = PlaceScreen<Views::NpcIntroPanelView>(canvas);
     viewManager->PetIntroPanelView = PlaceScreen<Views::PetIntroPanelView>(canvas);
+    viewManager->AchievementPanelView = PlaceScreen<Views::AchievementPanelView>(canvas);
     viewManager->StoreProductPanelView = PlaceScreen<Views::StoreProductPanelView>(canvas);
     viewManager->StarterPackPanelView = PlaceScreen<Views::StarterPackPanelView>(canvas);
     viewManager->EventPackPanelView = PlaceScreen<Views::EventPackPanelView>(canvas);
@@ -152,6 +166,8 @@ Managers::ViewManager* BuildViewManager(Engine::GameObject* canvas) {
     viewManager->GameOverlayView = PlaceScreen<Views::GameOverlayView>(canvas);
     // Last, so that it covers every other screen.
     viewManager->LoadingScreenView = PlaceScreen<Views::LoadingScreenView>(canvas);
+    // The start-up's restore prompt stands over the loading screen.
+    viewManager->CloudActionPanelView = PlaceScreen<Views::CloudActionPanelView>(canvas);
     return viewManager;
 }
 

@@ -19,7 +19,12 @@
 #include "kitchen/MapView.h"
 #include "kitchen/tutorial/TutorialListView.h"
 #include "kitchen/tutorial/TutorialView.h"
+#include "menus/AchievementPanelView.h"
 #include "menus/EarnPanelView.h"
+#include "menus/IngredientPanelView.h"
+#include "menus/PlayerSkillPanelView.h"
+#include "menus/ToolPanelView.h"
+#include "online/CloudActionPanelView.h"
 #include "platform/GameObject.h"
 #include "platform/Log.h"
 #include "platform/Preferences.h"
@@ -91,6 +96,9 @@ void ViewManager::RefreshLanguage() {
 }
 
 void ViewManager::OnBackButtonClick() {
+    // The cloud restore prompt waits for the player's answer.
+    if (CloudActionPanelView && CloudActionPanelView->IsShowing() && !CloudActionPanelView->CloseButton->activeSelf())
+        return;
     if (LoadingScreenView && LoadingScreenView->IsShowing()) return;
     if (QuitGamePanelView && QuitGamePanelView->IsShowing()) {
         QuitGamePanelView->Close();
@@ -130,15 +138,18 @@ void ViewManager::OnStoreProductPanelShown() {
     if (HUDView && HUDView->CurrentMenuType != Views::HUDMenuType::Edit &&
         HUDView->CurrentMenuType != Views::HUDMenuType::Upgrade)
         HUDView->ToggleMenu(Views::HUDMenuType::Kitchen, false);
-    // The achievement, profile, recipe, ingredient, option and setting panels close here once
-    // those screens exist.
+    if (AchievementPanelView && AchievementPanelView->IsShowing()) AchievementPanelView->Close();
+    if (IngredientPanelView && IngredientPanelView->IsShowing()) IngredientPanelView->Close();
+    // The profile, recipe, option and setting panels close here once those screens exist.
     ShowAnimatedBackground(Views::ColorCode::Blue, kStoreBackdropDepth);
 }
 
 void ViewManager::OnStoreProductPanelClosed() {
-    // The progression and decoration panels keep a backdrop of their own once those screens exist.
-    HideAnimatedBackground();
     const auto showing = [](const auto& panel) { return panel && panel->IsShowing(); };
+    // The upgrade tabs stay open under the store, on their own backdrop; the booster tab and the decoration
+    // panel join them once they exist.
+    if (showing(ToolPanelView) || showing(PlayerSkillPanelView)) ShowAnimatedBackground(Views::ColorCode::Purple, 0);
+    else HideAnimatedBackground();
     const bool keepsItsMusic = (HUDView && HUDView->CurrentMenuType == Views::HUDMenuType::Edit) ||
                                showing(ShopPanelView) || showing(ShopGachaPanelView) || showing(ShopMatchPanelView);
     if (!keepsItsMusic) ResumeMapMusic();

@@ -147,7 +147,6 @@ void GachaGamePanelView::RetryGranted() {
     RetryContainer.Hide();
 }
 
-// The "WatchVideo" achievement step joins with the achievements.
 void GachaGamePanelView::HandleAdsWatched() {
     PlayedGame().GrantRetry(true);
     RetryGranted();
@@ -197,12 +196,12 @@ void GachaGamePanelView::ResultStep() {
     service->TrackStats(game.ResultStatistic(), std::to_string(game.IngredientEntryCount()), std::to_string(game.ResultStatisticId()), "");
 }
 
-// The winnings, the machine's energy and whether another game can start. The pattern game's
-// achievement for both ingredients joins with the achievements.
+// The winnings, the machine's energy and whether another game can start.
 void GachaGamePanelView::UpdateResultContainer() {
     const auto& service = UserService();
     const Services::GachaGame& game = PlayedGame();
     const std::vector<Services::GachaItemInfo> entries = game.ResultEntries();
+    game.CountResultAchievement();
     for (std::size_t i = 0; i < _resultList.size(); ++i) {
         if (i < entries.size()) _resultList[i]->Init(entries[i], game.WithBonus(entries[i]));
         else _resultList[i]->Init(std::nullopt, false);

@@ -25,6 +25,7 @@
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/ScrollRect.h"
 #include "platform/ui/Text.h"
+#include "menus/IngredientFullPanelView.h"
 #include "rules/UserService.h"
 #include "shop/ShopBuyElementView.h"
 #include "shop/ShopGachaPanelView.h"
@@ -163,11 +164,10 @@ void ShopPanelView::OnNormalGachaRemainTimeChanged() { ShowRemainTime(*_normalSh
 void ShopPanelView::OnEventGachaEnergyChanged() { ShowEnergy(*_eventShopGacha, EventWidgets()); }
 void ShopPanelView::OnEventGachaRemainTimeChanged() { ShowRemainTime(*_eventShopGacha, EventGachaRemainTimeText.Get()); }
 
-// Storage full opens the storage-full notice, which comes with the ingredient storage panels.
 void ShopPanelView::OnNormalGachaButtonClick() {
     if (auto* sound = SoundManager()) sound->PlayButtonGeneral();
     const auto& service = UserService();
-    if (!_normalShopGacha || !service->CanEarnIngredient()) return;
+    if (!_normalShopGacha || IngredientFullPanelView::OpenWhenStorageFull(ViewManager(), *service)) return;
     if (service->IsTutorialStarted(Tutorial::NormalGachaArrow)) service->CheckFinishTutorial(Tutorial::NormalGachaArrow);
     if (service->IsTutorialFinished(Tutorial::FinishDialog)) service->TrackFirstOpenStats("firstopen_shopgacha");
     auto* manager = ViewManager();
@@ -178,7 +178,9 @@ void ShopPanelView::OnNormalGachaButtonClick() {
 
 void ShopPanelView::OnEventGachaButtonClick() {
     if (auto* sound = SoundManager()) sound->PlayButtonGeneral();
-    if (!_eventShopGacha || !_eventShopGacha->ShopGacha() || !UserService()->CanEarnIngredient()) return;
+    if (!_eventShopGacha || !_eventShopGacha->ShopGacha() ||
+        IngredientFullPanelView::OpenWhenStorageFull(ViewManager(), *UserService()))
+        return;
     OpenGame(_eventShopGacha);
 }
 

@@ -8,6 +8,7 @@
 #include "core/services/SceneService.h"
 #include "core/views/BaseView.h"
 #include "core/views/ViewManager.h"
+#include "data/business/Vocabularies.h"
 #include "online/AttributionService.h"
 #include "rules/UserService.h"
 #include "shop/IAdsService.h"
@@ -33,8 +34,10 @@ void VideoOffer::OnVideoButtonClick(BaseView& view, const std::string& statistic
     Managers::SoundManager* sound = view.SoundManager();
     if (sound) sound->PlayButtonGeneral();
     if (attribution == Attribution::AtPress) TrackVideoWatched();
-    else grant = [this, grant = std::move(grant)] {
-        TrackVideoWatched();
+    grant = [this, attribution, grant = std::move(grant)] {
+        if (attribution == Attribution::AtGrant) TrackVideoWatched();
+        if (const auto& service = Tavlek::SC::TryResolveKept(userService_))
+            service->UpdateAchievementAmount(Business::AchievementType::WatchVideo, 1);
         if (grant) grant();
     };
     const auto& service = view.UserService();
@@ -63,7 +66,6 @@ void VideoOffer::OnVideoButtonClick(BaseView& view, const std::string& statistic
     }
 }
 
-// The "WatchVideo" achievement step joins with the achievements.
 void VideoOffer::TrackVideoWatched() {
     if (const auto& attribution = Tavlek::SC::TryResolveKept(attributionService_))
         attribution->TrackEvent(kVideoWatched, {});

@@ -25,9 +25,11 @@ class Text;
 }  // namespace Engine::UI
 
 namespace ZUV::Views {
+class AchievementPanelView;
 class AlertPanelView;
 class AnimatedBackgroundView;
 class BasePanelView;
+class CloudActionPanelView;
 class CreatePlayerPanelView;
 class EarnPanelView;
 class RewardDetailPanelView;
@@ -68,6 +70,12 @@ class ChefChallengeBubbleView;
 class ChefChallengePanelView;
 class ChefChallengeRecipeDetailPanelView;
 class ChefChallengeTransitionOverlayView;
+// The upgrade menu and the storage.
+class ToolPanelView;
+class BuyToolPanelView;
+class PlayerSkillPanelView;
+class IngredientPanelView;
+class IngredientFullPanelView;
 }  // namespace ZUV::Views
 
 namespace ZUV::Managers {
@@ -105,6 +113,8 @@ public:
     Engine::Ref<Views::FoodQuizResultPanelView> FoodQuizResultPanelView;
     Engine::Ref<Views::NpcIntroPanelView> NpcIntroPanelView;
     Engine::Ref<Views::PetIntroPanelView> PetIntroPanelView;
+    // The progression menus.
+    Engine::Ref<Views::AchievementPanelView> AchievementPanelView;
     Engine::Ref<Views::ShopPanelView> ShopPanelView;
     Engine::Ref<Views::ShopSlotPanelView> ShopSlotPanelView;
     Engine::Ref<Views::ShopGachaPanelView> ShopGachaPanelView;
@@ -124,10 +134,18 @@ public:
     Engine::Ref<Views::EventPanelView> EventPanelView;
     Engine::Ref<Views::EventRewardPanelView> EventRewardPanelView;
     Engine::Ref<Views::EventRecipePanelView> EventRecipePanelView;
+    // The upgrade menu and the storage.
+    Engine::Ref<Views::ToolPanelView> ToolPanelView;
+    Engine::Ref<Views::BuyToolPanelView> BuyToolPanelView;
+    Engine::Ref<Views::PlayerSkillPanelView> PlayerSkillPanelView;
+    Engine::Ref<Views::IngredientPanelView> IngredientPanelView;
+    Engine::Ref<Views::IngredientFullPanelView> IngredientFullPanelView;
     Engine::Ref<Views::TutorialListView> TutorialListView;
     Engine::Ref<Views::CreatePlayerPanelView> CreatePlayerPanelView;
     Engine::Ref<Views::EarnPanelView> EarnPanelView;
     Engine::Ref<Views::RewardDetailPanelView> RewardDetailPanelView;
+    // The cloud backup.
+    Engine::Ref<Views::CloudActionPanelView> CloudActionPanelView;
 
     void OnDestroy() override;
 

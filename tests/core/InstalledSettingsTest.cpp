@@ -92,7 +92,7 @@ protected:
 };
 
 TEST_F(InstalledSettingsStartupTest, AMistypedLocalAdsSwitchStartsTheGameWithItsDefault) {
-    EditSettings([](nlohmann::json& settings) { settings["localAds"]["enabled"] = "yes"; });
+    UseSettings([](nlohmann::json& settings) { settings["localAds"]["enabled"] = "yes"; });
     StartGame();
     WaitForLoading();
     EXPECT_TRUE(log.Has(Engine::LogType::Warning, "settings localAds.enabled is not true or false; it reads as true"));

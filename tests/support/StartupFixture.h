@@ -10,10 +10,7 @@
 
 #include "app/ProjectRoot.h"
 #include "app/Scenes.h"
-#include "core/services/SC.h"
 #include "core/views/ViewManager.h"
-#include "kitchen/CreatePlayerPanelView.h"
-#include "rules/UserService.h"
 #include "platform/Application.h"
 #include "platform/DataPaths.h"
 #include "platform/GameObject.h"
@@ -22,6 +19,7 @@
 #include "platform/resources/Resources.h"
 #include "tests/data/DataTestSupport.h"
 #include "tests/support/LogCapture.h"
+#include "tests/support/NamedPlayer.h"
 #include "tests/support/TempDir.h"
 
 namespace ZuvTest {
@@ -57,30 +55,16 @@ protected:
         Relaunch();
         StartGame();
     }
-    static ZUV::ProjectRoot* Root() {
-        Engine::GameObject* object = Engine::GameObject::Find(ZUV::ProjectRoot::kObjectName);
-        return object ? object->GetComponent<ZUV::ProjectRoot>() : nullptr;
-    }
+    static ZUV::ProjectRoot* Root() { return RunningRoot(); }
     // A player who has created the chef before: the creation panel is out of the way.
-    static void NamePlayer() {
-        ZUV::Managers::ViewManager* views = Root()->ViewManager.Get();
-        ZUV::Views::CreatePlayerPanelView* creation = views->CreatePlayerPanelView.Get();
-        if (!creation || !creation->IsShowing()) return;
-        const auto service = Tavlek::SC::Resolve<ZUV::Services::UserService>();
-        service->UpdatePlayer("Tester", "Female");
-        // Kept for the starts that follow.
-        service->CommitUnitOfWork();
-        service->CommitDatabase();
-        creation->Close();
-        views->HideAnimatedBackground();
-    }
+    static void NamePlayer() { ZuvTest::NamePlayer(); }
     void Frame() { Engine::Application::Step(0.02); }
     void Frames(int n) {
         for (int i = 0; i < n; ++i) Frame();
     }
-    // From the next start on, the game's installed settings are the built ones changed by `edit`:
+    // From the next start on, the game's installed settings are the built ones changed by `change`:
     // the built assets, seen through a folder of the test's own whose "settings.json" differs.
-    void EditSettings(const std::function<void(nlohmann::json&)>& edit) {
+    void UseSettings(const std::function<void(nlohmann::json&)>& change) {
         if (!assets) {
             assets.emplace();
             for (const auto& entry : std::filesystem::directory_iterator(ZUV_ASSETS_DIR))
@@ -93,12 +77,12 @@ protected:
                              ? assets->Path() / "settings.json"
                              : std::filesystem::path(ZUV_ASSETS_DIR) / "settings.json");
         nlohmann::json settings = nlohmann::json::parse(in);
-        edit(settings);
+        change(settings);
         std::ofstream(assets->Path() / "settings.json") << settings.dump(2);
     }
     // From the next start on, the installed settings name `baseUrl` as the backend.
     void UseBackend(const std::string& baseUrl) {
-        EditSettings([&](nlohmann::json& settings) { settings["backend"]["baseUrl"] = baseUrl; });
+        UseSettings([&](nlohmann::json& settings) { settings["backend"]["baseUrl"] = baseUrl; });
     }
     std::filesystem::path UserFile() const { return data.Path() / "user.gamedata"; }
     // The first value that `sql` reads from the user database, and from the content database.
