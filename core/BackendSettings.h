@@ -8,10 +8,11 @@
 // stage.
 struct BackendSettings {
     std::string BaseUrl;
-    bool EventIsDev = true;
+    // A release asks the event function's release stage, and the mail endpoints' too.
+    bool EventIsDev = false;
     std::string MailGetUrl;
     std::string MailRemoveUrl;
-    bool MailIsDev = true;
+    bool MailIsDev = false;
 
     static BackendSettings Load(const std::filesystem::path& file);
 };

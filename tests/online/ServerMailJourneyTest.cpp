@@ -48,7 +48,7 @@ protected:
     std::vector<ZuvTest::TestBackend::Received> MailRequests(const std::string& endpoint) {
         std::vector<ZuvTest::TestBackend::Received> found;
         for (const auto& request : backend.Requests())
-            if (request.path == "/mail/" + endpoint + "/dev/") found.push_back(request);
+            if (request.path == "/mail/" + endpoint + "/1_0_0/") found.push_back(request);
         return found;
     }
     static std::string Envelope(int mailId) {

@@ -40,6 +40,7 @@ protected:
             UseSettings([](nlohmann::json& settings) {
                 settings["backend"]["mailGetUrl"] = "https://mail.test/get";
                 settings["backend"]["mailRemoveUrl"] = "https://mail.test/remove";
+                settings["backend"]["mailIsDev"] = true;
             });
     }
     ~ServerMailPanelTest() override {
