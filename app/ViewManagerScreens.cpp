@@ -19,6 +19,8 @@
 #include "kitchen/MapView.h"
 #include "kitchen/tutorial/TutorialListView.h"
 #include "kitchen/tutorial/TutorialView.h"
+#include "menus/RecipeIndexPanelView.h"
+#include "menus/RecipePanelView.h"
 #include "platform/GameObject.h"
 #include "platform/Log.h"
 #include "platform/Preferences.h"
@@ -113,7 +115,14 @@ void ViewManager::OnBackButtonClick() {
         OpenQuitGamePanel();
         return;
     }
-    if (Views::BasePanelView* topmost = _DisplayPanelList.back().Get()) topmost->OnBackButtonClick();
+    Views::BasePanelView* topmost = _DisplayPanelList.back().Get();
+    if (!topmost) return;
+    // The index's own back button leaves its event view; from its tool view the back key closes the book.
+    if (RecipeIndexPanelView && topmost == RecipeIndexPanelView.Get() && !RecipeIndexPanelView->IsEventView()) {
+        topmost->OnCloseButtonClick();
+        return;
+    }
+    topmost->OnBackButtonClick();
 }
 
 bool ViewManager::IsKitchenMap() const { return MapView && MapView->KitchenContainer->activeSelf(); }
@@ -122,8 +131,10 @@ void ViewManager::OnStoreProductPanelShown() {
     if (HUDView && HUDView->CurrentMenuType != Views::HUDMenuType::Edit &&
         HUDView->CurrentMenuType != Views::HUDMenuType::Upgrade)
         HUDView->ToggleMenu(Views::HUDMenuType::Kitchen, false);
-    // The achievement, profile, recipe, ingredient, option and setting panels close here once
-    // those screens exist.
+    for (Views::BasePanelView* panel : {static_cast<Views::BasePanelView*>(RecipeIndexPanelView.Get()),
+                                        static_cast<Views::BasePanelView*>(RecipePanelView.Get())})
+        if (panel && panel->IsShowing()) panel->Close();
+    // The achievement, profile, ingredient, option and setting panels close here once those screens exist.
     ShowAnimatedBackground(Views::ColorCode::Blue, kStoreBackdropDepth);
 }
 

@@ -57,7 +57,15 @@
 #include "events/ChefChallengePanelView.h"
 #include "events/ChefChallengeRecipeDetailPanelView.h"
 #include "events/ChefChallengeTransitionOverlayView.h"
+#include "menus/RecipeDetailPanelView.h"
+#include "menus/RecipeElementView.h"
+#include "menus/RecipeIndexElementView.h"
+#include "menus/RecipeIndexPanelView.h"
+#include "menus/RecipePanelView.h"
+#include "menus/RecipeProgressPanelView.h"
 #include "menus/RewardElementView.h"
+#include "menus/SearchElementView.h"
+#include "menus/SearchPanelView.h"
 // The event screens.
 #include "events/EventChallengeElementView.h"
 #include "events/EventPanelView.h"
@@ -88,6 +96,18 @@ void RegisterShopPrefabs() {
     Resources::RegisterPrefab(Views::ShopMatchPanelView::kResourcePath, Views::ShopMatchPanelView::Build);
     Resources::RegisterPrefab(Views::ShopMatchTileView::kResourcePath, Views::ShopMatchTileView::Build);
     Resources::RegisterPrefab(Views::ShopMatchItemElementView::kResourcePath, Views::ShopMatchItemElementView::Build);
+}
+
+void RegisterRecipeBookPrefabs() {
+    using Engine::Resources;
+    Resources::RegisterPrefab(Views::RecipeIndexPanelView::kResourcePath, Views::RecipeIndexPanelView::Build);
+    Resources::RegisterPrefab(Views::RecipeIndexElementView::kResourcePath, Views::RecipeIndexElementView::Build);
+    Resources::RegisterPrefab(Views::RecipePanelView::kResourcePath, Views::RecipePanelView::Build);
+    Resources::RegisterPrefab(Views::RecipeElementView::kResourcePath, Views::RecipeElementView::Build);
+    Resources::RegisterPrefab(Views::RecipeDetailPanelView::kResourcePath, Views::RecipeDetailPanelView::Build);
+    Resources::RegisterPrefab(Views::RecipeProgressPanelView::kResourcePath, Views::RecipeProgressPanelView::Build);
+    Resources::RegisterPrefab(Views::SearchPanelView::kResourcePath, Views::SearchPanelView::Build);
+    Resources::RegisterPrefab(Views::SearchElementView::kResourcePath, Views::SearchElementView::Build);
 }
 
 }  // namespace
@@ -160,6 +180,7 @@ void RegisterViewPrefabs() {
     Resources::RegisterPrefab(Views::ChefChallengeTransitionOverlayView::kResourcePath,
                               Views::ChefChallengeTransitionOverlayView::Build);
     Resources::RegisterPrefab(Views::RewardElementView::kResourcePath, Views::RewardElementView::Build);
+    RegisterRecipeBookPrefabs();
     Resources::RegisterPrefab(Views::CreatePlayerPanelView::kResourcePath, Views::CreatePlayerPanelView::Build);
     Resources::RegisterPrefab(Views::TutorialListView::kResourcePath, Views::TutorialListView::Build);
     Views::RegisterTutorialStepScreens();

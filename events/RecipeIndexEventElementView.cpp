@@ -2,9 +2,12 @@
 
 #include "core/SoundManager.h"
 #include "core/views/ScreenBuilder.h"
+#include "core/views/ViewManager.h"
 #include "data/business/Recipe.h"
 #include "data/business/UserRecipe.h"
 #include "events/EventLayout.h"
+#include "menus/RecipeIndexPanelView.h"
+#include "menus/RecipePanelView.h"
 #include "platform/GameObject.h"
 #include "platform/Transform.h"
 #include "platform/ui/Button.h"
@@ -16,7 +19,7 @@ namespace ZUV::Views {
 
 void RecipeIndexEventElementView::Init(int eventId) {
     _eventId = eventId;
-    EventLayout::SetNativeSprite(ViewManager(), EventIcon.Get(), "icon_event_" + std::to_string(eventId));
+    SetNativeSprite(ViewManager(), EventIcon.Get(), "icon_event_" + std::to_string(eventId));
     Resubscribe();
 }
 
@@ -37,7 +40,12 @@ void RecipeIndexEventElementView::Resubscribe() {
 
 void RecipeIndexEventElementView::OnSelectButtonClick() {
     if (auto* sound = SoundManager()) sound->PlayButtonGeneral();
-    // Closing the index and opening the event's recipe pages come with the cookbook.
+    auto* manager = ViewManager();
+    if (!manager) return;
+    if (manager->RecipeIndexPanelView) manager->RecipeIndexPanelView->Close();
+    if (!manager->RecipePanelView) return;
+    manager->RecipePanelView->Show(true);
+    manager->RecipePanelView->Init("", _eventId);
 }
 
 Engine::GameObject* RecipeIndexEventElementView::Build(Engine::GameObject* parent) {

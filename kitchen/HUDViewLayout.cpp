@@ -252,14 +252,6 @@ void BuildUpgradeMenu(const ScreenBuilder& screen, HUDView* view) {
     menu->SetActive(false);
 }
 
-void BuildCookMenu(const ScreenBuilder& screen, HUDView* view) {
-    Engine::GameObject* menu = screen.Stretched("CookMenuContainer", screen.root());
-    view->CookMenuContainer = menu;
-    HudButton(screen, view, "CloseCookMenuButton", menu, "button_close", {470, kTopRowY},
-              &HUDView::OnCloseCookMenuButtonClick);
-    menu->SetActive(false);
-}
-
 void BuildBuffRow(const ScreenBuilder& screen, HUDView* view, Engine::GameObject* kitchen) {
     // Below the popover row, beside the leftmost cook spot.
     Engine::GameObject* grid = screen.Placed("BuffElementGrid", kitchen, {-kSideX, -460});
@@ -295,7 +287,6 @@ Engine::GameObject* HUDView::Build(Engine::GameObject* parent) {
     BuildTopRow(screen, view);
     BuildEditMenu(screen, view);
     BuildUpgradeMenu(screen, view);
-    BuildCookMenu(screen, view);
     BuildCurrencyBar(screen, view);
     return screen.root();
 }

@@ -65,6 +65,11 @@ class ChefChallengeBubbleView;
 class ChefChallengePanelView;
 class ChefChallengeRecipeDetailPanelView;
 class ChefChallengeTransitionOverlayView;
+// The recipe book.
+class RecipeIndexPanelView;
+class RecipePanelView;
+class RecipeDetailPanelView;
+class RecipeProgressPanelView;
 }  // namespace ZUV::Views
 
 namespace ZUV::Managers {
@@ -121,6 +126,11 @@ public:
     Engine::Ref<Views::EventPanelView> EventPanelView;
     Engine::Ref<Views::EventRewardPanelView> EventRewardPanelView;
     Engine::Ref<Views::EventRecipePanelView> EventRecipePanelView;
+    // The recipe book.
+    Engine::Ref<Views::RecipeIndexPanelView> RecipeIndexPanelView;
+    Engine::Ref<Views::RecipePanelView> RecipePanelView;
+    Engine::Ref<Views::RecipeDetailPanelView> RecipeDetailPanelView;
+    Engine::Ref<Views::RecipeProgressPanelView> RecipeProgressPanelView;
     Engine::Ref<Views::TutorialListView> TutorialListView;
     Engine::Ref<Views::CreatePlayerPanelView> CreatePlayerPanelView;
 
