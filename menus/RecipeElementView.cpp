@@ -38,6 +38,9 @@ void RecipeElementView::Init(std::shared_ptr<Business::UserRecipe> userRecipe) {
     const bool isEvent = _userRecipe->Recipe() && _userRecipe->Recipe()->EventId() != 0;
     LockedBlock->SetActive(!collected && !isEvent);
     EventBlock->SetActive(!collected && isEvent);
+    const bool shiny = collected && _userRecipe->ShinyDiscovered();
+    ShinyFrame->SetActive(shiny);
+    ShinyEffect->gameObject()->SetActive(shiny);
     if (collected) ShowCollected(*_userRecipe);
     else if (isEvent) ShowEventCover(*_userRecipe);
     else SetRecipeIcon(ViewManager(), LockedRecipeIcon.Get(), _userRecipe->Recipe().get());
@@ -47,10 +50,7 @@ void RecipeElementView::ShowCollected(const Business::UserRecipe& userRecipe) {
     auto* manager = ViewManager();
     const bool isEvent = userRecipe.Recipe() && userRecipe.Recipe()->EventId() != 0;
     SetUISprite(manager, RecipeDish.Get(), isEvent ? "dish_event" : "dish_1");
-    const bool shiny = userRecipe.ShinyDiscovered();
-    ShinyFrame->SetActive(shiny);
-    ShinyEffect->gameObject()->SetActive(shiny);
-    if (shiny && !_effectInited) {
+    if (userRecipe.ShinyDiscovered() && !_effectInited) {
         _effectInited = true;
         ShinyEffect->Init(kShinyEffectPath);
         ShinyEffect->PlayAnimation("ShinyLoop", true);

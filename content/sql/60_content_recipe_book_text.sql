@@ -11,8 +11,6 @@ INSERT INTO "ui_text" ("ui_text_id", "ui_text_name", "text_en", "text_zhtw", "te
     (3705, 'RecipeDetailHintText', 'Hint revealed in', '提示揭曉倒數', '提示揭晓倒数', 'ヒント公開まで', '힌트 공개까지', 'Indice révélé dans', 'คำใบ้จะเปิดเผยใน'),
     (3706, 'RecipeDetailFVText', 'Flavour to the next star', '距離下一顆星的風味', '距离下一颗星的风味', '次の星までの風味', '다음 별까지의 풍미', 'Saveur avant l''étoile suivante', 'รสชาติสู่ดาวดวงถัดไป'),
     (3707, 'RecipeDetailGemStepText', 'Steps to the next gem', '距離下一顆寶石', '距离下一颗宝石', '次のジェムまで', '다음 보석까지', 'Étapes avant la gemme', 'ขั้นสู่อัญมณีถัดไป'),
-    (3708, 'RecipeProgressPanelText1', 'Recipes of this tool', '這項廚具的食譜', '这项厨具的食谱', 'この調理器具のレシピ', '이 조리 도구의 레시피', 'Recettes de cet ustensile', 'สูตรอาหารของอุปกรณ์นี้'),
-    (3709, 'RecipeProgressPanelText2', 'Recipes of this event', '這個活動的食譜', '这个活动的食谱', 'このイベントのレシピ', '이 이벤트의 레시피', 'Recettes de cet événement', 'สูตรอาหารของกิจกรรมนี้'),
     (3710, 'RecipeProgressRecipeText', 'Collected', '已收集', '已收集', '収集済み', '수집함', 'Collectionnées', 'สะสมแล้ว'),
     (3711, 'RecipeProgressShinyText', 'Shiny dishes', '閃亮料理', '闪亮料理', 'キラキラ料理', '반짝이는 요리', 'Plats scintillants', 'อาหารเปล่งประกาย'),
     (3712, 'RecipeProgressRatingText', 'Stars', '星星', '星星', 'スター', '별', 'Étoiles', 'ดาว'),
