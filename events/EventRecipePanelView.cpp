@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "core/dialogs/PopupLayout.h"
+#include "core/views/RecipeBrowsing.h"
 #include "core/views/ScreenBuilder.h"
 #include "core/views/ViewManager.h"
 #include "data/business/Recipe.h"
@@ -36,30 +37,22 @@ void EventRecipePanelView::Init(int eventId) {
     BasePanelView::RefreshLanguage();
 }
 
-int EventRecipePanelView::IndexOf(const std::shared_ptr<Business::UserRecipe>& userRecipe) const {
-    const auto found = std::ranges::find(_availableUserRecipeList, userRecipe);
-    return found == _availableUserRecipeList.end() ? -1 : static_cast<int>(found - _availableUserRecipeList.begin());
-}
-
 bool EventRecipePanelView::HasPrevRecipe(const std::shared_ptr<Business::UserRecipe>& userRecipe) const {
-    return IndexOf(userRecipe) > 0;
+    return RecipeBrowsing::HasPrev(_availableUserRecipeList, userRecipe);
 }
 
 bool EventRecipePanelView::HasNextRecipe(const std::shared_ptr<Business::UserRecipe>& userRecipe) const {
-    return IndexOf(userRecipe) < static_cast<int>(_availableUserRecipeList.size()) - 1;
+    return RecipeBrowsing::HasNext(_availableUserRecipeList, userRecipe);
 }
 
-std::shared_ptr<Business::UserRecipe> EventRecipePanelView::GetPrevRecipe(const std::shared_ptr<Business::UserRecipe>& userRecipe) const {
-    if (_availableUserRecipeList.empty()) return nullptr;
-    const int i = IndexOf(userRecipe);
-    return i < 1 ? _availableUserRecipeList.back() : _availableUserRecipeList[static_cast<std::size_t>(i - 1)];
+std::shared_ptr<Business::UserRecipe> EventRecipePanelView::GetPrevRecipe(
+    const std::shared_ptr<Business::UserRecipe>& userRecipe) const {
+    return RecipeBrowsing::Prev(_availableUserRecipeList, userRecipe);
 }
 
-std::shared_ptr<Business::UserRecipe> EventRecipePanelView::GetNextRecipe(const std::shared_ptr<Business::UserRecipe>& userRecipe) const {
-    if (_availableUserRecipeList.empty()) return nullptr;
-    const int i = IndexOf(userRecipe);
-    const int last = static_cast<int>(_availableUserRecipeList.size()) - 1;
-    return i >= last ? _availableUserRecipeList.front() : _availableUserRecipeList[static_cast<std::size_t>(i + 1)];
+std::shared_ptr<Business::UserRecipe> EventRecipePanelView::GetNextRecipe(
+    const std::shared_ptr<Business::UserRecipe>& userRecipe) const {
+    return RecipeBrowsing::Next(_availableUserRecipeList, userRecipe);
 }
 
 void EventRecipePanelView::CreateElementView(const std::shared_ptr<Business::UserRecipe>& userRecipe) {

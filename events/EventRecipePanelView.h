@@ -45,8 +45,6 @@ public:
     static Engine::GameObject* Build(Engine::GameObject* parent);
 
 private:
-    // -1 when absent.
-    int IndexOf(const std::shared_ptr<Business::UserRecipe>& userRecipe) const;
     void CreateElementView(const std::shared_ptr<Business::UserRecipe>& userRecipe);
 
     std::vector<std::shared_ptr<Business::UserRecipe>> _availableUserRecipeList;

@@ -2,11 +2,9 @@
 
 #include "core/SoundManager.h"
 #include "core/views/ScreenBuilder.h"
-#include "core/views/ViewManager.h"
 #include "data/business/Recipe.h"
 #include "data/business/UserRecipe.h"
 #include "events/EventLayout.h"
-#include "menus/RecipeIndexPanelView.h"
 #include "menus/RecipePanelView.h"
 #include "platform/GameObject.h"
 #include "platform/Transform.h"
@@ -40,12 +38,7 @@ void RecipeIndexEventElementView::Resubscribe() {
 
 void RecipeIndexEventElementView::OnSelectButtonClick() {
     if (auto* sound = SoundManager()) sound->PlayButtonGeneral();
-    auto* manager = ViewManager();
-    if (!manager) return;
-    if (manager->RecipeIndexPanelView) manager->RecipeIndexPanelView->Close();
-    if (!manager->RecipePanelView) return;
-    manager->RecipePanelView->Show(true);
-    manager->RecipePanelView->Init("", _eventId);
+    RecipePanelView::OpenFromIndex(ViewManager(), "", _eventId);
 }
 
 Engine::GameObject* RecipeIndexEventElementView::Build(Engine::GameObject* parent) {

@@ -8,7 +8,6 @@
 #include "data/business/UserData.h"
 #include "menus/RecipeBook.h"
 #include "menus/RecipeBookLayout.h"
-#include "menus/RecipeIndexPanelView.h"
 #include "menus/RecipePanelView.h"
 #include "platform/Format.h"
 #include "platform/GameObject.h"
@@ -42,12 +41,7 @@ void RecipeIndexElementView::Resubscribe() {
 
 void RecipeIndexElementView::OnSelectButtonClick() {
     if (auto* sound = SoundManager()) sound->PlayButtonGeneral();
-    auto* manager = ViewManager();
-    if (!manager) return;
-    if (manager->RecipeIndexPanelView) manager->RecipeIndexPanelView->Close();
-    if (!manager->RecipePanelView) return;
-    manager->RecipePanelView->Show(true);
-    manager->RecipePanelView->Init(_toolType, 0);
+    RecipePanelView::OpenFromIndex(ViewManager(), _toolType, 0);
 }
 
 Engine::GameObject* RecipeIndexElementView::Build(Engine::GameObject* parent) {

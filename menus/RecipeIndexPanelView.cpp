@@ -147,11 +147,7 @@ void RecipeIndexPanelView::FitList() {
 
 void RecipeIndexPanelView::OnCurrentEventButtonClick() {
     if (auto* sound = SoundManager()) sound->PlayButtonGeneral();
-    Close();
-    auto* manager = ViewManager();
-    if (!manager || !manager->RecipePanelView) return;
-    manager->RecipePanelView->Show(true);
-    manager->RecipePanelView->Init("", _currentEventId);
+    RecipePanelView::OpenFromIndex(ViewManager(), "", _currentEventId);
 }
 
 void RecipeIndexPanelView::OnCloseButtonClick() {

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "core/SoundManager.h"
+#include "core/views/RecipeBrowsing.h"
 #include "core/views/ScreenBuilder.h"
 #include "core/views/UISprite.h"
 #include "core/views/ViewManager.h"
@@ -47,6 +48,14 @@ using RecipeBookLayout::PinTo;
 }  // namespace
 
 int RecipePanelView::PageCount(int count, int perPage) { return perPage > 0 ? (count + perPage - 1) / perPage : 0; }
+
+void RecipePanelView::OpenFromIndex(Managers::ViewManager* viewManager, const std::string& toolType, int eventId) {
+    if (!viewManager) return;
+    if (viewManager->RecipeIndexPanelView) viewManager->RecipeIndexPanelView->Close();
+    if (!viewManager->RecipePanelView) return;
+    viewManager->RecipePanelView->Show(true);
+    viewManager->RecipePanelView->Init(toolType, eventId);
+}
 
 void RecipePanelView::Init(const std::string& toolType, int eventId) {
     _toolType = toolType;
@@ -132,32 +141,22 @@ void RecipePanelView::OnProgressButtonClick() {
     manager->RecipeProgressPanelView->Init(_toolType, _eventId);
 }
 
-int RecipePanelView::IndexOf(const std::shared_ptr<Business::UserRecipe>& userRecipe) const {
-    const auto found = std::ranges::find(_availableUserRecipeList, userRecipe);
-    return found == _availableUserRecipeList.end() ? -1 : static_cast<int>(found - _availableUserRecipeList.begin());
-}
-
 bool RecipePanelView::HasPrevRecipe(const std::shared_ptr<Business::UserRecipe>& userRecipe) const {
-    return IndexOf(userRecipe) > 0;
+    return RecipeBrowsing::HasPrev(_availableUserRecipeList, userRecipe);
 }
 
 bool RecipePanelView::HasNextRecipe(const std::shared_ptr<Business::UserRecipe>& userRecipe) const {
-    return IndexOf(userRecipe) < static_cast<int>(_availableUserRecipeList.size()) - 1;
+    return RecipeBrowsing::HasNext(_availableUserRecipeList, userRecipe);
 }
 
 std::shared_ptr<Business::UserRecipe> RecipePanelView::GetPrevRecipe(
     const std::shared_ptr<Business::UserRecipe>& userRecipe) const {
-    if (_availableUserRecipeList.empty()) return nullptr;
-    const int i = IndexOf(userRecipe);
-    return i < 1 ? _availableUserRecipeList.back() : _availableUserRecipeList[static_cast<std::size_t>(i - 1)];
+    return RecipeBrowsing::Prev(_availableUserRecipeList, userRecipe);
 }
 
 std::shared_ptr<Business::UserRecipe> RecipePanelView::GetNextRecipe(
     const std::shared_ptr<Business::UserRecipe>& userRecipe) const {
-    if (_availableUserRecipeList.empty()) return nullptr;
-    const int i = IndexOf(userRecipe);
-    const int last = static_cast<int>(_availableUserRecipeList.size()) - 1;
-    return i < 0 || i >= last ? _availableUserRecipeList.front() : _availableUserRecipeList[static_cast<std::size_t>(i + 1)];
+    return RecipeBrowsing::Next(_availableUserRecipeList, userRecipe);
 }
 
 void RecipePanelView::Close() {

@@ -20,6 +20,10 @@ namespace ZUV::Business {
 class UserRecipe;
 }
 
+namespace ZUV::Managers {
+class ViewManager;
+}
+
 namespace ZUV::Views {
 
 class RecipeElementView;
@@ -67,6 +71,8 @@ public:
     void Close() override;
     void RefreshLanguage() override;
 
+    // The index gives way to the book of the tool type or of the event.
+    static void OpenFromIndex(Managers::ViewManager* viewManager, const std::string& toolType, int eventId);
     // Pages of `perPage` cards for `count` recipes; none for none.
     static int PageCount(int count, int perPage);
 
@@ -77,7 +83,6 @@ private:
     void UseTallPages();
     // Turns to `page` with the page sliding in from the side it comes from.
     void TurnPage(int page, float fromX);
-    int IndexOf(const std::shared_ptr<Business::UserRecipe>& userRecipe) const;
 
     std::vector<std::shared_ptr<Business::UserRecipe>> _availableUserRecipeList;
     std::vector<Engine::Ref<RecipeElementView>> _elementList;

@@ -106,7 +106,7 @@ TEST_F(RecipeBookTest, TheIndexCountsEachToolsOrdinaryRecipesAndCoversToolsAbove
     EXPECT_TRUE(Shown(fridge->LockedContainer.Get()));
     EXPECT_FALSE(Shown(fridge->RecipeProgressText->gameObject()));
     EXPECT_EQ(fridge->UnlockDinerLevelText->text(), "Level 5");
-    EXPECT_EQ(Index()->RecipeProgressText->text(), "3/21");
+    EXPECT_EQ(Index()->RecipeProgressText->text(), "3/24");
     EXPECT_FALSE(Shown(Index()->EventButton.Get())) << "no event dish collected";
     EXPECT_FALSE(Shown(Index()->CurrentEventContainer.Get())) << "no event runs offline";
 
