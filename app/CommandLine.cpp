@@ -27,6 +27,9 @@ constexpr Option kOptions[] = {
     {"--screen", "WxH", "the screen size in pixels, each side 1 to 4096; by default 1080x1920"},
     {"--now", "T", "headless start time: Unix seconds or a local yyyy-MM-dd HH:mm:ss, in the years 1 to 9999"},
     {"--seed", "N", "a repeatable random stream, N from 0 to 18446744073709551615"},
+    {"--check-content", "", "check the configuration database and exit: a finding a line, the translation "
+                            "report in the data folder; 0 nothing found, 1 findings, 2 unreadable"},
+    {"--content", "FILE", "the configuration database --check-content checks; by default the installed one"},
     {"--help", "", "print this help"},
 };
 
@@ -103,7 +106,7 @@ std::optional<CommandLine> ParseCommandLine(const std::vector<std::string>& args
             return std::nullopt;
         }
         if (!*option->value) {
-            bool& flag = arg == "--help" ? line.help : line.headless;
+            bool& flag = arg == "--help" ? line.help : arg == "--check-content" ? line.checkContent : line.headless;
             flag = true;
             continue;
         }
@@ -117,6 +120,7 @@ std::optional<CommandLine> ParseCommandLine(const std::vector<std::string>& args
         else if (arg == "--data-dir") line.dataDir = value;
         else if (arg == "--assets-dir") line.assetsDir = value;
         else if (arg == "--cloud-dir") line.cloudDir = value;
+        else if (arg == "--content") line.content = value;
         else if (arg == "--screen") ok = ParseScreen(value, line);
         else if (arg == "--now") ok = (line.now = ParseNow(value)).has_value();
         else if (arg == "--seed") ok = (line.seed = Integer<std::uint64_t>(value)).has_value();

@@ -9,6 +9,8 @@ namespace ZuvApp {
 struct CommandLine {
     bool help = false;
     bool headless = false;
+    bool checkContent = false;
+    std::string content;
     std::string script;
     std::string dataDir;
     std::string assetsDir;

@@ -7,6 +7,7 @@
 #include "app/CommandLine.h"
 #include "app/ProjectRoot.h"
 #include "app/Scenes.h"
+#include "devtools/ContentCheckRun.h"
 #include "platform/Application.h"
 #include "platform/DataPaths.h"
 #include "platform/Device.h"
@@ -95,6 +96,13 @@ int RunHeadless(const CommandLine& line, std::ostream& errors) {
     return Session(line, errors, [] { Engine::Application::Step(0.02); });
 }
 
+int CheckContent(const CommandLine& line, std::ostream& out, std::ostream& errors) {
+    const auto assets = Engine::DataPaths::ResolveAssetsFolder(line.assetsDir);
+    const std::filesystem::path content = line.content.empty() ? assets / "app.gamedata" : std::filesystem::path(line.content);
+    return ZUV::DevTools::RunContentChecks(content, assets, Engine::DataPaths::ResolveDataFolder(line.dataDir), out,
+                                           errors);
+}
+
 int RunWindow(const CommandLine& line, std::ostream& errors) {
     Engine::Desktop::DesktopBackend backend;
     std::string error;
@@ -121,6 +129,7 @@ int Main(const std::vector<std::string>& args, std::ostream& out, std::ostream& 
         out << Help();
         return 0;
     }
+    if (line->checkContent) return CheckContent(*line, out, errors);
     return line->headless ? RunHeadless(*line, errors) : RunWindow(*line, errors);
 }
 

@@ -47,6 +47,8 @@
 #include "kitchen/HUDView.h"
 #include "kitchen/tutorial/TutorialListView.h"
 #include "kitchen/MapView.h"
+#include "menus/EarnPanelView.h"
+#include "menus/RewardDetailPanelView.h"
 #include "platform/DataPaths.h"
 #include "platform/services/LocalRewardedAds.h"
 #include "shop/MediationAdsService.h"
@@ -136,6 +138,8 @@ Managers::ViewManager* BuildViewManager(Engine::GameObject* canvas) {
     viewManager->EventPackPanelView = PlaceScreen<Views::EventPackPanelView>(canvas);
     viewManager->WeekendPackPanelView = PlaceScreen<Views::WeekendPackPanelView>(canvas);
     viewManager->PassIAPPanelView = PlaceScreen<Views::PassIAPPanelView>(canvas);
+    // Over the pack cells that explain their rewards.
+    viewManager->RewardDetailPanelView = PlaceScreen<Views::RewardDetailPanelView>(canvas);
     // The chef challenge: the cutscene beneath the overlay's fades, the board and its panels above the backdrop.
     viewManager->ChefChallengeTransitionOverlayView = PlaceScreen<Views::ChefChallengeTransitionOverlayView>(canvas);
     viewManager->ChefChallengePanelView = PlaceScreen<Views::ChefChallengePanelView>(canvas);
@@ -151,6 +155,8 @@ Managers::ViewManager* BuildViewManager(Engine::GameObject* canvas) {
     viewManager->RecipeDetailPanelView = PlaceScreen<Views::RecipeDetailPanelView>(canvas);
     viewManager->RecipeProgressPanelView = PlaceScreen<Views::RecipeProgressPanelView>(canvas);
     viewManager->CreatePlayerPanelView = PlaceScreen<Views::CreatePlayerPanelView>(canvas);
+    // What a grant brought, over the screen that granted it.
+    viewManager->EarnPanelView = PlaceScreen<Views::EarnPanelView>(canvas);
     viewManager->TutorialListView = PlaceScreen<Views::TutorialListView>(canvas);
     // Above every screen but the loading screen.
     viewManager->GameOverlayView = PlaceScreen<Views::GameOverlayView>(canvas);

@@ -19,6 +19,7 @@
 #include "kitchen/MapView.h"
 #include "kitchen/tutorial/TutorialListView.h"
 #include "kitchen/tutorial/TutorialView.h"
+#include "menus/EarnPanelView.h"
 #include "menus/RecipeIndexPanelView.h"
 #include "menus/RecipePanelView.h"
 #include "platform/GameObject.h"
@@ -123,6 +124,12 @@ void ViewManager::OnBackButtonClick() {
         return;
     }
     topmost->OnBackButtonClick();
+}
+
+void ViewManager::ShowEarnPanel(const Business::StoreProduct& storeProduct) {
+    if (!EarnPanelView) return;
+    EarnPanelView->Show(true);
+    EarnPanelView->Init(storeProduct);
 }
 
 bool ViewManager::IsKitchenMap() const { return MapView && MapView->KitchenContainer->activeSelf(); }

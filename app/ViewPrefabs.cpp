@@ -57,6 +57,8 @@
 #include "events/ChefChallengePanelView.h"
 #include "events/ChefChallengeRecipeDetailPanelView.h"
 #include "events/ChefChallengeTransitionOverlayView.h"
+#include "menus/EarnPanelView.h"
+#include "menus/RewardDetailPanelView.h"
 #include "menus/RecipeDetailPanelView.h"
 #include "menus/RecipeElementView.h"
 #include "menus/RecipeIndexElementView.h"
@@ -180,6 +182,8 @@ void RegisterViewPrefabs() {
     Resources::RegisterPrefab(Views::ChefChallengeTransitionOverlayView::kResourcePath,
                               Views::ChefChallengeTransitionOverlayView::Build);
     Resources::RegisterPrefab(Views::RewardElementView::kResourcePath, Views::RewardElementView::Build);
+    Resources::RegisterPrefab(Views::EarnPanelView::kResourcePath, Views::EarnPanelView::Build);
+    Resources::RegisterPrefab(Views::RewardDetailPanelView::kResourcePath, Views::RewardDetailPanelView::Build);
     RegisterRecipeBookPrefabs();
     Resources::RegisterPrefab(Views::CreatePlayerPanelView::kResourcePath, Views::CreatePlayerPanelView::Build);
     Resources::RegisterPrefab(Views::TutorialListView::kResourcePath, Views::TutorialListView::Build);

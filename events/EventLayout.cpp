@@ -6,7 +6,6 @@
 #include "core/views/ScreenBuilder.h"
 #include "core/views/ViewManager.h"
 #include "data/business/Recipe.h"
-#include "data/business/Vocabularies.h"
 #include "core/views/UISprite.h"
 #include "platform/GameObject.h"
 #include "platform/Transform.h"
@@ -44,12 +43,6 @@ void Pulse(Engine::Transform* transform, float peak, float duration) {
     Engine::TweenScale(transform, peak, duration).SetUnscaled().OnComplete([transform, duration] {
         Engine::TweenScale(transform, 1, duration).SetUnscaled();
     });
-}
-
-bool IsCurrency(const std::string& rewardType) {
-    using Business::RewardType;
-    return rewardType == RewardType::Coin || rewardType == RewardType::Gem || rewardType == RewardType::Cash ||
-           rewardType == RewardType::MagicPowder;
 }
 
 Engine::Routine SlotFillAnimation(BaseView* cell, std::function<void(bool forceInitState)> updateLayout) {

@@ -40,8 +40,6 @@ bool InputBlocked(Managers::ViewManager* viewManager);
 void Resize(Engine::UI::Image* image, Engine::Vector2 size);
 // Grows to `peak` in `duration` and settles back to 1 in the same time, on real time.
 void Pulse(Engine::Transform* transform, float peak, float duration);
-// A reward paid in one of the four currencies.
-bool IsCurrency(const std::string& rewardType);
 // A challenge slot just filled: it shows what it asked for, shrinks, and pops back filled with a sound.
 Engine::Routine SlotFillAnimation(BaseView* cell, std::function<void(bool forceInitState)> updateLayout);
 

@@ -7,6 +7,7 @@
 #include "core/subscriptions/PropertyWeakSubscription.h"
 #include "core/views/Converters.h"
 #include "core/views/GameOverlayView.h"
+#include "core/views/RewardDisplay.h"
 #include "core/views/ScreenBuilder.h"
 #include "core/views/ViewManager.h"
 #include "core/animation/UIAnimation.h"
@@ -306,7 +307,7 @@ void EventPanelView::UpdateEventGuideImage() {
     for (const auto& level : service->EventRewardList()) {
         if (level->EventId() != eventId) continue;
         const auto rewards = service->GetRewardList(level->RewardGroup());
-        if (rewards.empty() || !EventLayout::IsCurrency(rewards.front()->RewardType())) continue;
+        if (rewards.empty() || !RewardDisplay::IsCurrency(rewards.front()->RewardType())) continue;
         SetNativeSprite(manager, EventGuideCurrencyIcon.Get(), "store_product_" + Converters::LowerText(rewards.front()->RewardType()));
         break;
     }

@@ -1,6 +1,6 @@
 #include "events/EventRewardElementView.h"
 
-#include "core/views/Converters.h"
+#include "core/views/RewardDisplay.h"
 #include "core/views/ScreenBuilder.h"
 #include "core/views/ViewManager.h"
 #include "data/business/Customization.h"
@@ -65,8 +65,8 @@ void EventRewardElementView::UpdateReward() {
     const std::string& type = reward.RewardType();
     auto* manager = ViewManager();
     const std::string amount = " x " + std::to_string(reward.RewardAmount());
-    if (EventLayout::IsCurrency(type)) {
-        SetNativeSprite(manager, RewardIcon.Get(), "icon_" + Converters::LowerText(type));
+    if (RewardDisplay::IsCurrency(type)) {
+        SetNativeSprite(manager, RewardIcon.Get(), RewardDisplay::CurrencyIconName(type));
         RewardText->SetText(service->GetUIText(type + "Text") + amount);
     } else if (type == RewardType::Ingredient) {
         const auto ingredient = service->GetIngredient(reward.RewardReferenceId());

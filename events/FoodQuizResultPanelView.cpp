@@ -23,6 +23,7 @@
 #include "platform/ui/Image.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Text.h"
+#include "menus/EarnPanelView.h"
 #include "rules/UserService.h"
 
 namespace ZUV::Views {
@@ -122,13 +123,16 @@ Engine::Routine FoodQuizResultPanelView::ResultAnimation() {
     overlay->HideUIBlocker();
 }
 
-// The reward's earn panel joins with the progression menus.
 void FoodQuizResultPanelView::OnConfirmButtonClick() {
     if (auto* sound = SoundManager()) sound->PlayButtonGeneral();
     auto* manager = ViewManager();
     manager->HideAnimatedBackground();
     Close();
-    if (_rewardAmount > 0) UserService()->EarnCurrency(_rewardCurrencyType, _rewardAmount);
+    if (_rewardAmount > 0) {
+        UserService()->EarnCurrency(_rewardCurrencyType, _rewardAmount);
+        manager->EarnPanelView->Show(true);
+        manager->EarnPanelView->Init(_rewardCurrencyType, _rewardAmount);
+    }
     manager->ResumeMapMusic();
 }
 

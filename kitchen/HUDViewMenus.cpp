@@ -448,8 +448,9 @@ void HUDView::PurchaseSuccessAction(const std::string& productId) {
         if (pack) {
             ShowAlert(service->GetUIText("BundlePurchaseSuccessText"));
             if (auto* sound = SoundManager()) sound->Play("SFX_reward");
+        } else if (auto* manager = ViewManager()) {
+            manager->ShowEarnPanel(*product);
         }
-        // The earn panel shows an ordinary product here once it exists.
     }
     service->CommitUnitOfWork();
     service->CommitDatabase();

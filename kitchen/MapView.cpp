@@ -19,6 +19,7 @@
 #include "kitchen/PlayerSpot.h"
 #include "kitchen/PlayerView.h"
 #include "kitchen/WorldBuilder.h"
+#include "menus/EarnPanelView.h"
 #include "platform/Log.h"
 #include "platform/Transform.h"
 #include "platform/input/Input.h"
@@ -261,8 +262,13 @@ void MapView::OnCollectGemTap() {
     overlay->ShowUIBlocker();
     CollectGemAnimator->PlayAnimation("Open", false, [this, overlay] {
         overlay->HideUIBlocker();
-        // The earn panel shows the gems at the white point once it exists.
-        overlay->ShowWhiteOutOverlay([this] { UserService()->CollectPassiveGem(); });
+        overlay->ShowWhiteOutOverlay([this] {
+            const auto& service = UserService();
+            service->CollectPassiveGem();
+            EarnPanelView* earn = ViewManager()->EarnPanelView.Get();
+            earn->Show(true);
+            earn->Init("Gem", service->GetTotalPassiveGem());
+        });
     });
 }
 

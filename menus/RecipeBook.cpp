@@ -1,9 +1,9 @@
 #include "menus/RecipeBook.h"
 
 #include <algorithm>
-#include <cctype>
 #include <set>
 
+#include "core/views/Converters.h"
 #include "data/business/Recipe.h"
 #include "data/business/UserData.h"
 #include "data/business/UserRecipe.h"
@@ -45,9 +45,7 @@ int CountUnlocked(const UserRecipeList& list) {
 }
 
 std::string ToolIconName(const std::string& toolType) {
-    std::string name = "icon_tool_" + toolType;
-    std::ranges::transform(name, name.begin(), [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
-    return name;
+    return "icon_tool_" + Converters::LowerText(toolType);
 }
 
 std::string ProgressText(const UserRecipeList& list) {

@@ -1,10 +1,9 @@
 #pragma once
-#include <memory>
-
 #include "core/views/BaseElementView.h"
 #include "platform/Object.h"
 
 namespace Engine::UI {
+class CanvasGroup;
 class Image;
 class Text;
 }  // namespace Engine::UI
@@ -20,11 +19,16 @@ class RewardElementView : public BaseElementView {
 public:
     static constexpr const char* kResourcePath = "Views/UI/RewardElementView";
 
-    Engine::Ref<Engine::UI::Image> RewardIcon;
-    Engine::Ref<Engine::UI::Text> RewardNameText;
+    // The cell's background, which the entrance fades in.
+    Engine::Ref<Engine::UI::CanvasGroup> ButtonBackground;
+    Engine::Ref<Engine::UI::Image> CurrencyIcon;
+    Engine::Ref<Engine::UI::Image> IngredientIcon;
+    Engine::Ref<Engine::UI::Text> RewardTypeText;
     Engine::Ref<Engine::UI::Text> RewardAmountText;
 
+    // A customization, tool or buff keeps the icons and name it had; only the amount follows.
     void Init(const Business::Reward& reward);
+    void PlayFadeInAnimation();
 
     static Engine::GameObject* Build(Engine::GameObject* parent);
 };

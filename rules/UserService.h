@@ -1,6 +1,7 @@
 #pragma once
 #include <cstdint>
 #include <exception>
+#include <filesystem>
 #include <functional>
 #include <memory>
 #include <mutex>
@@ -424,10 +425,27 @@ public:
     void DinerLevelUp();
     void CollectDinerLevelReward();
 
-    // Developer switches and content checks.
+    // Developer switches.
     void ToggleCheatSkipVideo() { _CheatSkipVideo = !_CheatSkipVideo; }
+    void ToggleCheatForceShiny() { _CheatForceShiny = !_CheatForceShiny; }
+    void ToggleCheatShowHint() { _CheatShowHint = !_CheatShowHint; }
+    // The next trigger event of the table, from its last back to id 1.
+    void ToggleCheatTriggerEventId();
     // Switched on, it cuts every resting seat to 3 s.
     void ToggleCheatEventSeatCooldown();
+
+    // Content checks: each finding is one warning in the log; nothing is changed.
+    void CheckEventDish();
+    void CheckEventRecipePool();
+    void CheckEventQuest();
+    void CheckEventPack();
+    // Also writes the findings to "translation_error.txt" in `reportFolder`.
+    void CheckTranslation(const std::filesystem::path& reportFolder);
+    void CheckStarterPack();
+    void CheckReward();
+    void CheckChefChallenge();
+    void CheckRecipe();
+    void CheckCustomization();
     void CheckShopMatchReward();
 
     // Shop, gacha and offers: the shop's slots and its refresh.
@@ -583,6 +601,12 @@ private:
     // The visiting guest, or none with the next try in 10 s.
     void DrawVisitingNpc(Business::UserData& data);
     void UpdatePlayerTimers();
+    // Content checks of the event quests.
+    std::shared_ptr<Business::EventChallengeRecipe> LowestEventChallenge(const std::string& challengeType,
+                                                                         const std::string& toolType, int festivalType);
+    void CheckEventDishOfTool(const std::string& challengeType, const std::string& toolType,
+                              const std::string& toolText);
+    void CheckEventTagPool(const Business::EventTagPool& pool);
     // The running server event's remaining time, from the event client.
     void UpdateEventRemainTime(Business::UserData& data);
     void UpdateCookSpotTimers();

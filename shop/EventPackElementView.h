@@ -1,4 +1,5 @@
 #pragma once
+#include <cstddef>
 #include <memory>
 #include <vector>
 
@@ -34,13 +35,18 @@ public:
     Engine::Ref<Engine::UI::Text> NormalRewardAmountText;
 
     void Init(const Business::EventPackConfig& eventPackConfig);
-    void OnSpecialButton1Click() { OnSpecialRewardTap(); }
-    void OnSpecialButton2Click() { OnSpecialRewardTap(); }
+    void OnSpecialButton1Click() { OnSpecialRewardTap(SpecialReward(0)); }
+    void OnSpecialButton2Click() { OnSpecialRewardTap(SpecialReward(1)); }
     const std::vector<std::shared_ptr<Business::Reward>>& SpecialRewardList() const { return _specialRewardList; }
 
     static Engine::GameObject* Build(Engine::GameObject* parent);
 
 private:
+    // None past the end of the list.
+    const Business::Reward* SpecialReward(std::size_t index) const {
+        return index < _specialRewardList.size() ? _specialRewardList[index].get() : nullptr;
+    }
+
     std::vector<std::shared_ptr<Business::Reward>> _specialRewardList;
 };
 

@@ -5,6 +5,7 @@
 #include "core/subscriptions/PropertyWeakSubscription.h"
 #include "core/views/ScreenBuilder.h"
 #include "core/views/ViewManager.h"
+#include "data/business/Reward.h"
 #include "data/business/StoreProduct.h"
 #include "data/business/UserStoreProduct.h"
 #include "platform/GameObject.h"
@@ -13,6 +14,7 @@
 #include "platform/ui/Image.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Text.h"
+#include "menus/RewardDetailPanelView.h"
 #include "rules/UserService.h"
 #include "shop/OfferLabels.h"
 #include "shop/StorePurchase.h"
@@ -46,8 +48,12 @@ void PackElementView::OnPurchaseCountChanged() {
     PurchasedContainer->SetActive(bought);
 }
 
-void PackElementView::OnSpecialRewardTap() {
+void PackElementView::OnSpecialRewardTap(const Business::Reward* reward) {
     if (auto* sound = SoundManager()) sound->PlayButtonGeneral();
+    auto* manager = ViewManager();
+    if (!reward || !manager || !manager->RewardDetailPanelView) return;
+    manager->RewardDetailPanelView->Show(true);
+    manager->RewardDetailPanelView->Init(*reward);
 }
 
 void PackElementView::OnBuyButtonClick() {

@@ -17,6 +17,7 @@ class Text;
 }  // namespace Engine::UI
 
 namespace ZUV::Business {
+class Reward;
 class StoreProduct;
 class UserStoreProduct;
 }  // namespace ZUV::Business
@@ -49,9 +50,8 @@ protected:
         ::ToolAnimator* tool;
     };
 
-    // The reward detail panel is not built yet: a special reward's frame only answers with the
-    // button sound.
-    void OnSpecialRewardTap();
+    // A special reward's frame explains its reward; a frame without one only answers with the sound.
+    void OnSpecialRewardTap(const Business::Reward* reward);
 
     // The cell's board with the name and discount; returns the face the rewards go on.
     static Engine::GameObject* BuildFace(const ScreenBuilder& screen, PackElementView* view);

@@ -18,6 +18,7 @@
 #include "platform/ui/Image.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Text.h"
+#include "menus/EarnPanelView.h"
 #include "rules/UserService.h"
 #include "shop/ShopSlotPanelView.h"
 
@@ -98,9 +99,15 @@ void ShopBuyElementView::OnBuyButtonClick() {
     manager->ShopSlotPanelView->Show(true);
 }
 
-// The reward panel that shows the bought ingredient comes with the progression menus.
 void ShopBuyElementView::Purchase() {
-    if (_userShopSlot && OnSale(*_userShopSlot)) UserService()->BuyIngredient(*_userShopSlot);
+    if (_userShopSlot && OnSale(*_userShopSlot)) {
+        const auto& service = UserService();
+        const auto offer = _userShopSlot->ShopBuyConfig();
+        service->BuyIngredient(*_userShopSlot);
+        EarnPanelView* earn = ViewManager()->EarnPanelView.Get();
+        earn->Show(true);
+        earn->Init(service->GetIngredient(offer->IngredientId()).get(), offer->Quantity());
+    }
     UpdateUI();
 }
 

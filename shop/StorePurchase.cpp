@@ -19,12 +19,13 @@ namespace {
 void BuyWithCurrency(Managers::ViewManager& viewManager, const std::shared_ptr<Business::StoreProduct>& product) {
     const std::string currency = product->PurchaseType();
     const auto cost = static_cast<std::int32_t>(product->PurchaseCost());
-    viewManager.CheckCanSpendCurrency(currency, cost, [product, currency, cost] {
+    viewManager.CheckCanSpendCurrency(currency, cost, [&viewManager, product, currency, cost] {
         const auto service = UserServiceCalls::Service();
         if (!service) return;
         service->SpendCurrency(currency, cost);
         service->UpdatePurchaseCount(product->StoreProductId());
         service->EarnRewardGroup(product->RewardGroup(), false);
+        viewManager.ShowEarnPanel(*product);
     });
 }
 

@@ -31,7 +31,7 @@ public:
     std::vector<Engine::Ref<Engine::UI::Text>> NormalRewardAmountTextList;
 
     void Init(std::shared_ptr<Business::StoreProduct> storeProduct);
-    void OnSpecialButtonClick() { OnSpecialRewardTap(); }
+    void OnSpecialButtonClick() { OnSpecialRewardTap(_specialReward.get()); }
 
     static Engine::GameObject* Build(Engine::GameObject* parent);
 

@@ -47,6 +47,7 @@ void NotEnoughGemElementView::OnBuyButtonClick() {
         UserService()->SpendCurrency(currency, cost);
         UserService()->UpdatePurchaseCount(product->StoreProductId());
         UserService()->EarnRewardGroup(product->RewardGroup(), false);
+        ViewManager()->ShowEarnPanel(*product);
     });
 }
 

@@ -14,6 +14,7 @@ class Atlas;
 
 namespace ZUV::Business {
 class Booster;
+class StoreProduct;
 class UserCustomization;
 class UserPlayerSkill;
 }  // namespace ZUV::Business
@@ -28,6 +29,8 @@ class AlertPanelView;
 class AnimatedBackgroundView;
 class BasePanelView;
 class CreatePlayerPanelView;
+class EarnPanelView;
+class RewardDetailPanelView;
 class GachaRecipePanelView;
 class GachaRecipeResultPanelView;
 class GameOverlayView;
@@ -133,6 +136,8 @@ public:
     Engine::Ref<Views::RecipeProgressPanelView> RecipeProgressPanelView;
     Engine::Ref<Views::TutorialListView> TutorialListView;
     Engine::Ref<Views::CreatePlayerPanelView> CreatePlayerPanelView;
+    Engine::Ref<Views::EarnPanelView> EarnPanelView;
+    Engine::Ref<Views::RewardDetailPanelView> RewardDetailPanelView;
 
     void OnDestroy() override;
 
@@ -172,6 +177,8 @@ public:
     // The store panel's opening and closing: the backdrop behind it, then the map's music again.
     void OnStoreProductPanelShown();
     void OnStoreProductPanelClosed();
+    // The reward popup over the current screen with what the product's purchase granted.
+    void ShowEarnPanel(const Business::StoreProduct& storeProduct);
     // Runs `successCallback` when the player can pay; short of gems opens the gem offers.
     void CheckCanSpendCurrency(const std::string& currencyType, std::int32_t amount,
                                const std::function<void()>& successCallback);

@@ -99,3 +99,45 @@ TEST_F(GameRunnerTest, AHeadlessRunOnADatabaseThatCannotBeOpenedPrintsOneLineAnd
 }
 
 }  // namespace
+
+class CheckContentTest : public GameRunnerTest {
+protected:
+    int Check(const std::filesystem::path& content) {
+        return Main({"--check-content", "--content", content.string(), "--assets-dir", ZUV_ASSETS_DIR, "--data-dir",
+                     Data().string()});
+    }
+    std::filesystem::path Copy() const {
+        const auto copy = dir.Path() / "copy.gamedata";
+        std::filesystem::copy_file(std::filesystem::path(ZUV_ASSETS_DIR) / "app.gamedata", copy);
+        return copy;
+    }
+};
+
+TEST_F(CheckContentTest, FindingsAreLinesOnStdoutAndTheStatusSaysWhetherThereWereAny) {
+    EXPECT_EQ(Main({"--check-content", "--assets-dir", ZUV_ASSETS_DIR, "--data-dir", Data().string()}), 0);
+    EXPECT_EQ(out.str(), "");
+    EXPECT_TRUE(std::filesystem::exists(Data() / "translation_error.txt"));
+
+    const auto content = Copy();
+    ZUV::Testing::WriteDatabase(content, "UPDATE recipe SET show_hint_time = 0 WHERE recipe_id = 3;"
+                                         "UPDATE recipe_text SET text_fr = NULL WHERE recipe_id = 2;");
+    const auto before = std::filesystem::last_write_time(content);
+    EXPECT_EQ(Check(content), 1);
+    EXPECT_EQ(out.str(), "RecipeText Steak Sandwich TextFR empty\nrecipe 3 ShowHintTime empty\n");
+    EXPECT_EQ(std::filesystem::last_write_time(content), before);
+}
+
+TEST_F(CheckContentTest, AMissingOrDamagedDatabaseIsNamedInOneLineAndNothingIsWritten) {
+    const auto plain = dir.Path() / "plain.db";
+    ZUV::Testing::WriteDatabase(plain, "CREATE TABLE other (id integer);");
+    const auto damaged = dir.Path() / "damaged.gamedata";
+    ZUV::Testing::WriteBytes(damaged, std::string(8192, 'x'));
+    for (const auto& content : {dir.Path() / "missing.gamedata", damaged, plain, dir.Path()}) {
+        EXPECT_EQ(Check(content), 2) << content;
+        const std::string line = errors.str();
+        EXPECT_EQ(line.rfind("zuv: " + content.string() + ": the configuration database cannot be read: ", 0), 0u)
+            << line;
+        EXPECT_EQ(std::count(line.begin(), line.end(), '\n'), 1) << line;
+        EXPECT_FALSE(std::filesystem::exists(Data())) << content;
+    }
+}

@@ -9,6 +9,7 @@
 #include "core/views/ViewManager.h"
 #include "data/business/StoreProduct.h"
 #include "data/business/UserData.h"
+#include "menus/EarnPanelView.h"
 #include "platform/Format.h"
 #include "platform/GameObject.h"
 #include "platform/resources/Resources.h"
@@ -71,6 +72,12 @@ TEST_F(GemOfferTest, AnOfferInGemsSpendsTheWholePartOfItsPriceAndGrantsItsReward
     EXPECT_EQ(Data().UserGem(), 10 - 4 + 5);
     EXPECT_EQ(Data().UserCoin(), 1300);
     EXPECT_FALSE(manager->NotEnoughGemPanelView->IsShowing());
+    // The reward popup shows the two rewards.
+    ASSERT_TRUE(manager->EarnPanelView->IsShowing());
+    EXPECT_EQ(manager->EarnPanelView->RewardAmountTextList[0]->text() + " " +
+                  manager->EarnPanelView->RewardAmountTextList[1]->text(),
+              "300 5");
+    manager->EarnPanelView->OnConfirmButtonClick();
 
     // Short of gems, the offers open again and nothing moves.
     Data().SetUserGem(3);

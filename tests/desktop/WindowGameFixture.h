@@ -5,6 +5,9 @@
 #include <filesystem>
 #include <string>
 
+#include "platform/GameObject.h"
+#include "platform/ui/RectTransform.h"
+#include "platform/ui/Text.h"
 #include "tests/desktop/TestWindow.h"
 #include "tests/rules/UserServiceFixture.h"
 
@@ -26,6 +29,16 @@ protected:
     std::filesystem::path ScreenshotFolder() const {
         const char* kept = std::getenv("ZUV_SCREENSHOT_DIR");
         return kept ? std::filesystem::path(kept) : data.Path();
+    }
+    // Every shown label under `root` holds its text inside its box.
+    static void ExpectTextsFit(Engine::GameObject* root, const std::string& what) {
+        for (Engine::UI::Text* text : root->GetComponentsInChildren<Engine::UI::Text>()) {
+            if (text->text().empty() || !text->gameObject()->activeInHierarchy()) continue;
+            const Engine::Rect box = Engine::UI::RectTransform::Of(text->gameObject())->rect();
+            EXPECT_LE(text->preferredHeight(), box.height) << what << " " << text->gameObject()->name() << ": " << text->text();
+            EXPECT_LE(text->GetLines().size() == 1 ? text->preferredWidth() : 0, box.width)
+                << what << " " << text->gameObject()->name() << ": " << text->text();
+        }
     }
     void Shoot(const std::string& name) {
         const std::filesystem::path shot = ScreenshotFolder() / name;

@@ -6,6 +6,7 @@
 #include "data/business/UserStats.h"
 #include "events/FoodQuizPanelView.h"
 #include "events/FoodQuizResultPanelView.h"
+#include "menus/EarnPanelView.h"
 #include "platform/ui/CanvasGroup.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Text.h"
@@ -58,6 +59,14 @@ protected:
         for (const bool right : answers) Serve(right);
         ASSERT_EQ(Run("wait 1"), "");
     }
+    // Confirms the result, then the reward popup that tells the coins, which must show `coins`.
+    void ConfirmResult(int coins) {
+        ASSERT_EQ(Run("wait 10\ntap " + std::string(kConfirm) + "\nwait 0.5"), "");
+        auto* earn = Views()->EarnPanelView.Get();
+        ASSERT_TRUE(earn->IsShowing());
+        EXPECT_EQ(earn->RewardAmountTextList[0]->text(), std::to_string(coins));
+        ASSERT_EQ(Run("tap Canvas/EarnPanelView/Content/ConfirmButton\nwait 0.5"), "");
+    }
     std::size_t remaining = 0;
 };
 
@@ -70,7 +79,7 @@ TEST_F(FoodQuizPanelTest, OneWrongAndTwoRightPayTwiceThenAPerfectQuizPaysTheBonu
     EXPECT_TRUE(Active("Canvas/HUDView"));
     EXPECT_EQ(result->RewardAmount(), 40);
     EXPECT_EQ(result->NpcBubbleText->text(), service->GetOtherText("FoodQuizCorrectSome", 2));
-    ASSERT_EQ(Run("wait 10\ntap " + std::string(kConfirm)), "");
+    ConfirmResult(40);
     EXPECT_FALSE(result->IsShowing());
     EXPECT_EQ(Data().UserCoin(), 40);
     EXPECT_EQ(service->UserStats()->WinFoodQuizCount(), won);
@@ -78,7 +87,7 @@ TEST_F(FoodQuizPanelTest, OneWrongAndTwoRightPayTwiceThenAPerfectQuizPaysTheBonu
     service->ForceUpdateCurrentNpc(2);
     Play({true, true, true});
     EXPECT_EQ(result->NpcBubbleText->text(), service->GetOtherText("FoodQuizCorrectAll", 2));
-    ASSERT_EQ(Run("wait 10\ntap " + std::string(kConfirm)), "");
+    ConfirmResult(110);
     EXPECT_EQ(Data().UserCoin(), 40 + 110);
     Commit();
     EXPECT_EQ(Stored("SELECT win_food_quiz_count FROM user_stats"), std::to_string(won + 1));
@@ -103,7 +112,7 @@ TEST_F(FoodQuizPanelTest, AWrongDishShowsItsCrossAndTheRightOneLightsUp) {
 // The last quiz's choices are still in place while the next quiz's guest sits down.
 TEST_F(FoodQuizPanelTest, ATapDuringTheNextQuizsIntroServesNothing) {
     Play({true, true, true});
-    ASSERT_EQ(Run("wait 10\ntap " + std::string(kConfirm)), "");
+    ConfirmResult(110);
     service->ForceUpdateCurrentNpc(2);
     FoodQuizPanelView::Open(*Views(), 2);
     ASSERT_EQ(Run("wait 0.5\ntap " + std::string(kChoices) + "Choice1/Choice1Button\nwait 1.5"), "");

@@ -12,6 +12,7 @@
 #include "events/FoodQuizResultPanelView.h"
 #include "events/TriggerEventPanelView.h"
 #include "events/TriggerEventResultPanelView.h"
+#include "menus/EarnPanelView.h"
 #include "platform/services/LocalRewardedAds.h"
 #include "platform/ui/Text.h"
 #include "tests/kitchen/KitchenFixture.h"
@@ -140,7 +141,7 @@ TEST_F(GuestStoriesJourneyTest, AQuizWithAWrongAnswerThenAPerfectOnePayAndCountT
     for (int recipe = 1; recipe <= 14; ++recipe) service->GetUserRecipe(recipe)->SetIsUnlocked(true);
     const int won = service->UserStats()->WinFoodQuizCount();
     auto* quiz = Views()->FoodQuizPanelView.Get();
-    const auto play = [&](std::initializer_list<bool> answers) {
+    const auto play = [&](std::initializer_list<bool> answers, int reward) {
         Visit(2);
         ASSERT_TRUE(quiz->IsShowing());
         std::size_t question = 0;
@@ -157,10 +158,16 @@ TEST_F(GuestStoriesJourneyTest, AQuizWithAWrongAnswerThenAPerfectOnePayAndCountT
         ASSERT_TRUE(Views()->FoodQuizResultPanelView->IsShowing());
         ASSERT_EQ(Tap(kQuizConfirm, 1), "");
         EXPECT_FALSE(Views()->FoodQuizResultPanelView->IsShowing());
+        // The reward popup tells the coins that arrived.
+        auto* earn = Views()->EarnPanelView.Get();
+        ASSERT_TRUE(earn->IsShowing());
+        EXPECT_EQ(earn->RewardAmountTextList[0]->text(), std::to_string(reward));
+        ASSERT_EQ(Tap("Canvas/EarnPanelView/Content/ConfirmButton", 0.5), "");
+        EXPECT_FALSE(earn->IsShowing());
     };
-    play({false, true, true});
+    play({false, true, true}, 40);
     EXPECT_EQ(Data().UserCoin(), 40);
-    play({true, true, true});
+    play({true, true, true}, 110);
 
     Commit();
     EXPECT_EQ(Stored("SELECT user_coin FROM user_data"), std::to_string(40 + 110));

@@ -17,6 +17,7 @@
 #include "kitchen/GachaRecipePanelView.h"
 #include "kitchen/HUDView.h"
 #include "kitchen/MapView.h"
+#include "menus/EarnPanelView.h"
 #include "platform/GameObject.h"
 #include "platform/audio/Audio.h"
 #include "platform/services/InAppStore.h"
@@ -284,6 +285,8 @@ TEST_P(HUDPurchaseTest, ADeliveredProductIsGrantedCountedAndCommitted) {
     EXPECT_EQ(std::stoi(Stored("SELECT user_gem FROM user_data")), gems + c.gems);
     EXPECT_EQ(Stored("SELECT purchase_count FROM user_store_product WHERE store_product_id = " + id), "1");
     EXPECT_EQ(Views()->AlertPanelView->IsShowing(), c.alert);
+    // An ordinary product is told by the reward popup, a pack by the alert.
+    EXPECT_EQ(Views()->EarnPanelView->IsShowing(), !c.alert);
 }
 
 INSTANTIATE_TEST_SUITE_P(Products, HUDPurchaseTest,

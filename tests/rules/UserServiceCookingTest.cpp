@@ -231,6 +231,8 @@ TEST_F(UserServiceCookingTest, ThePoolDrawsEachRecipeUpToTheLevelsLimitBetweenRe
 TEST_F(UserServiceCookingTest, AnEventPairDrawsFromItsEventsPoolWithTheEventBuff) {
     SetDinerLevel(6);
     SetSkillLevel(PlayerSkillId::EventFVBuff, 1);
+    // The everyday dishes of the same pair would share the draw.
+    for (int everyday : {70, 71}) service->GetRecipe(everyday)->SetUnlockDinerLevel(99);
     Recipe(43).SetRecipePoolGachaCount(4);
     const Dishes dishes = Cook("Pan", 901, 902, false, {0});
     ASSERT_EQ(dishes.size(), 1u);

@@ -23,7 +23,8 @@ TEST_F(UserServiceRecipesTest, FirstStartSeedsLockedRecipesJoinedToTheirContent)
     EXPECT_EQ(burger.Rating(), 0);
     EXPECT_TRUE(burger.IsNew());
     EXPECT_FALSE(burger.IsUnlocked());
-    EXPECT_TRUE(burger.ShowHint());
+    // Every dish has a hint time, so none shows its hint before it has run.
+    EXPECT_FALSE(burger.ShowHint());
     EXPECT_FALSE(service->GetUserRecipe(8)->ShowHint());
     EXPECT_EQ(burger.Recipe(), service->GetRecipe(1));
     EXPECT_EQ(burger.Ingredient1(), service->GetIngredient(101));

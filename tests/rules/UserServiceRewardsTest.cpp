@@ -89,11 +89,11 @@ TEST_F(UserServiceRewardsTest, ItemPrizesArriveUnlockedWithoutPayment) {
     ASSERT_FALSE(service->GetUserTool(103)->IsUnlocked());
     service->EarnRewardGroup(5, false);   // 900 coins, five of ingredient 202
     service->EarnRewardGroup(7, false);   // 1500 coins, customization 1002 (priced 3000 coins)
-    service->EarnRewardGroup(44, false);  // 100 gems, tool 103 (priced 60 gems), five of ingredient 102
+    service->EarnRewardGroup(44, false);  // 100 gems, tool 103 (priced 60 gems), five of ingredient 102, 500 coins
     EXPECT_EQ(service->GetUserIngredient(202)->Quantity(), stock + 5);
     EXPECT_TRUE(service->GetUserCustomization(1002)->IsUnlocked());
     EXPECT_TRUE(service->GetUserTool(103)->IsUnlocked());
-    EXPECT_EQ(data.UserCoin(), 10000 + 900 + 1500);
+    EXPECT_EQ(data.UserCoin(), 10000 + 900 + 1500 + 500);
     EXPECT_EQ(data.UserGem(), 1000 + 100);
 }
 

@@ -104,6 +104,9 @@ TEST_F(UserServiceToolsTest, SpotsOfferedForAPairFollowRecipesLevelsAndEvents) {
     service->UserData()->SetDinerLevel(3);
     EXPECT_EQ(SpotTypes(301, 101), (std::vector<std::string>{"Pan", "Pot", "Grill"}));
     service->UserData()->SetDinerLevel(6);
+    EXPECT_EQ(SpotTypes(401, 601), (std::vector<std::string>{"Pan", "Oven"}));
+    // Without the everyday dishes of that pair, only the festival's own ingredients reach its dishes.
+    for (int everyday : {70, 71}) service->GetRecipe(everyday)->SetUnlockDinerLevel(99);
     EXPECT_EQ(SpotTypes(901, 902), (std::vector<std::string>{"Pan", "Oven"}));
     EXPECT_EQ(SpotTypes(401, 601), std::vector<std::string>{});
 }

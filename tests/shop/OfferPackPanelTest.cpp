@@ -87,12 +87,12 @@ TEST_P(StarterPackLayoutTest, OneTopRewardIsShownAloneTwoSideBySideAndTheOthersA
             rows.push_back(panel->CurrencyTypeTextList[i]->text() + " " + panel->CurrencyAmountTextList[i]->text());
     EXPECT_EQ(rows, c.rows);
     const auto* description = (c.single ? panel->SingleDescriptionText : panel->DoubleDescriptionText).Get();
-    EXPECT_EQ(description->text(), "A golden wok, gems and pork belly.");
+    EXPECT_EQ(description->text(), "A golden wok, gems, pork belly and coins.");
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Packs, StarterPackLayoutTest,
-    ::testing::Values(StarterLayoutCase{"tool_gems_and_an_ingredient", 44, true, false, {"Gem 100", "Ingredients 5"}},
+    ::testing::Values(StarterLayoutCase{"tool_gems_an_ingredient_and_coins", 44, true, false, {"Gem 100", "Ingredients 5", "Coin 500"}},
                       StarterLayoutCase{"pet_tool_and_gems", 47, false, true, {"Gem 50"}},
                       StarterLayoutCase{"table_gems_and_powder", 48, true, false, {"Gem 120", "Magic Powder 20"}}),
     ::testing::PrintToStringParamName());

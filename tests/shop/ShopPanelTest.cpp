@@ -10,6 +10,7 @@
 #include "data/business/UserIngredient.h"
 #include "data/business/UserShopGacha.h"
 #include "data/business/UserShopSlot.h"
+#include "menus/EarnPanelView.h"
 #include "platform/ScriptDriver.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Image.h"
@@ -63,8 +64,12 @@ TEST_F(ShopPanelTest, BuyingAnOfferSpendsItsPriceAddsTheStockAndMarksTheSlotSold
     EXPECT_EQ(Stored("SELECT user_coin FROM user_data"), "40");
     EXPECT_EQ(Stored("SELECT purchased FROM user_shop_slot WHERE slot = 1"), "1");
 
-    // A sold slot and a locked one answer nothing.
-    ASSERT_EQ(Run("tap " + SlotButton(1) + "\nwait 0.5\ntap " + SlotButton(3) + "\nwait 0.5"), "");
+    // The reward popup tells the beef; a sold slot and a locked one answer nothing.
+    ASSERT_TRUE(Views()->EarnPanelView->IsShowing());
+    EXPECT_EQ(Views()->EarnPanelView->RewardAmountTextList[0]->text(), "3");
+    ASSERT_EQ(Run("tap Canvas/EarnPanelView/Content/ConfirmButton\nwait 0.5\ntap " + SlotButton(1) + "\nwait 0.5\ntap " +
+                  SlotButton(3) + "\nwait 0.5"),
+              "");
     EXPECT_FALSE(Confirmation().IsShowing());
 }
 

@@ -10,6 +10,7 @@
 #include "core/views/ViewManager.h"
 #include "data/business/StoreProduct.h"
 #include "data/business/UserData.h"
+#include "menus/EarnPanelView.h"
 #include "platform/GameObject.h"
 #include "platform/Screen.h"
 #include "platform/services/InAppStore.h"
@@ -72,6 +73,10 @@ TEST_F(StoreProductPanelTest, AGemPricedProductIsPaidAndGrantedAtOnceOnceThePlay
     service->EarnGem(30);
     ASSERT_EQ(Run("tap " + BuyButton(3) + "\nframes 5\n"), "");
     EXPECT_TRUE(panel->IsShowing());
+    ASSERT_TRUE(Views()->EarnPanelView->IsShowing()) << "the reward popup tells the coins";
+    EXPECT_EQ(Views()->EarnPanelView->RewardAmountTextList[0]->text(), "5000");
+    ASSERT_EQ(Run("tap Canvas/EarnPanelView/Content/ConfirmButton\nframes 5\n"), "");
+    EXPECT_TRUE(panel->IsShowing()) << "back in the store";
     Commit();
     EXPECT_EQ(Stored("SELECT user_gem || ':' || user_coin FROM user_data"), "10:" + std::to_string(coins + 5000));
     EXPECT_EQ(Stored("SELECT purchase_count FROM user_store_product WHERE store_product_id = 3"), "1");
