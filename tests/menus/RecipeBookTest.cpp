@@ -45,7 +45,7 @@ TEST_F(RecipeBookTest, TheMainScreensButtonLeadsThroughIndexPagesDetailAndProgre
     EXPECT_EQ(Views()->HUDView->CurrentMenuType, "Cook");
     EXPECT_FALSE(Index()->IsShowing()) << "the pages replace the index";
     ASSERT_TRUE(Pages()->IsShowing());
-    EXPECT_EQ(Ids(Pages()->AvailableUserRecipeList()), (std::vector<int>{1, 2, 3, 6, 7, 12, 18, 22, 30, 39}));
+    EXPECT_EQ(Ids(Pages()->AvailableUserRecipeList()), (std::vector<int>{1, 2, 3, 6, 7, 12, 18, 22, 30, 39, 71}));
 
     ASSERT_EQ(Run("tap " + CardPath(1)), "");
     ASSERT_TRUE(Detail()->IsShowing());
@@ -64,9 +64,9 @@ TEST_F(RecipeBookTest, TheMainScreensButtonLeadsThroughIndexPagesDetailAndProgre
     EXPECT_FALSE(Shown(Detail()->RecipePriceText->gameObject()));
     ASSERT_EQ(Run(std::string("tap ") + kDetail + "PrevButton"), "");
     EXPECT_EQ(Id(Detail()->UserRecipe()), 1);
-    EXPECT_EQ(Id(Pages()->GetPrevRecipe(service->GetUserRecipe(1))), 39);
-    EXPECT_EQ(Id(Pages()->GetNextRecipe(service->GetUserRecipe(39))), 1);
-    Detail()->Init(service->GetUserRecipe(39), true, nullptr, nullptr);
+    EXPECT_EQ(Id(Pages()->GetPrevRecipe(service->GetUserRecipe(1))), 71);
+    EXPECT_EQ(Id(Pages()->GetNextRecipe(service->GetUserRecipe(71))), 1);
+    Detail()->Init(service->GetUserRecipe(71), true, nullptr, nullptr);
     EXPECT_TRUE(Shown(Detail()->PrevButton.Get()));
     EXPECT_FALSE(Shown(Detail()->NextButton.Get()));
     ASSERT_EQ(Run("back"), "");
@@ -75,9 +75,9 @@ TEST_F(RecipeBookTest, TheMainScreensButtonLeadsThroughIndexPagesDetailAndProgre
 
     ASSERT_EQ(Run(std::string("tap ") + kPages + "ProgressButton"), "");
     ASSERT_TRUE(Progress()->IsShowing());
-    EXPECT_EQ(Progress()->RecipeProgressText->text(), "3/10");
-    EXPECT_EQ(Progress()->ShinyRecipeProgressText->text(), "1/10");
-    EXPECT_EQ(Progress()->RatingProgressText->text(), "8/50");
+    EXPECT_EQ(Progress()->RecipeProgressText->text(), "3/11");
+    EXPECT_EQ(Progress()->ShinyRecipeProgressText->text(), "1/11");
+    EXPECT_EQ(Progress()->RatingProgressText->text(), "8/55");
     EXPECT_FALSE(Shown(Progress()->RecipeProgressCompleteIcon.Get()));
     ASSERT_EQ(Run("back"), "");
     EXPECT_FALSE(Progress()->IsShowing());
@@ -127,7 +127,7 @@ TEST_F(RecipeBookTest, AToolBookLeavesOutEventAndHigherRecipesAnEventBookShowsTh
     service->GetRecipe(43)->SetUnlockDinerLevel(7);
     Pages()->Show(true);
     Pages()->Init("Oven", 0);
-    EXPECT_EQ(Ids(Pages()->AvailableUserRecipeList()), (std::vector<int>{9, 10, 11, 13})) << "41 and 42 are event dishes";
+    EXPECT_EQ(Ids(Pages()->AvailableUserRecipeList()), (std::vector<int>{9, 10, 11, 13, 70})) << "41 and 42 are event dishes";
 
     Pages()->Init("", 1);
     EXPECT_EQ(Ids(Pages()->AvailableUserRecipeList()), (std::vector<int>{41, 42, 43}));
