@@ -19,9 +19,11 @@
 #include "platform/SceneManager.h"
 #include "platform/Time.h"
 #include "platform/Transform.h"
+#include "platform/services/LocalGameService.h"
 #include "platform/services/InAppStore.h"
 #include "platform/anim/Tweens.h"
 #include "rules/TrackEventService.h"
+#include "menus/SocialService.h"
 #include "online/AttributionService.h"
 #include "rules/UserService.h"
 #include "shop/MediationAdsService.h"
@@ -161,7 +163,7 @@ Engine::Routine ProjectRoot::Preload() {
     Engine::Log::Info("start-up: server mail service skipped, not in this build yet");
     RegisterServerEventService();
     Engine::Log::Info("start-up: notification service skipped, not in this build yet");
-    Engine::Log::Info("start-up: social service skipped, not in this build yet");
+    RegisterSocialService();
     userService_->UpdateHasUserRefund();
     Engine::Log::Info("start-up: server mail flag skipped, not in this build yet");
     if (!UpdateManager) co_return;
@@ -173,6 +175,31 @@ void ProjectRoot::RegisterServerEventService() {
     _ServerEventService = std::make_shared<Services::ServerEventService>();
     Tavlek::SC::RegisterSingleton<Services::ServerEventService>(_ServerEventService);
     _ServerEventService->Init();
+}
+
+// Signs in at start only while the player has neither declined nor signed out.
+void ProjectRoot::RegisterSocialService() {
+    const auto platform = std::make_shared<Engine::LocalGameService>(
+        Engine::LocalGameService::LoadSettings(Engine::DataPaths::AssetsFolder() / "settings.json"));
+    _SocialService = std::make_shared<Services::SocialService>(platform);
+    Tavlek::SC::RegisterSingleton<Services::SocialService>(_SocialService);
+    Engine::Log::Info("try login google play.");
+    platform->Activate();
+    const auto signIn = [social = std::weak_ptr<Services::SocialService>(_SocialService)] {
+        const auto service = social.lock();
+        if (service && service->CanInitAtBegin()) service->Init(nullptr);
+    };
+    if (platform->IsAuthenticated()) {
+        Engine::Log::Info("We're already signed in play services");
+        signIn();
+        return;
+    }
+    platform->Authenticate(
+        [signIn](bool success) {
+            Engine::Log::Info(success ? "sign in play services" : "not sign in play services");
+            signIn();
+        },
+        true);
 }
 
 void ProjectRoot::RegisterAdService() {
@@ -229,12 +256,16 @@ bool ProjectRoot::SeedPlayer() {
         {"InitUserToolSpot", [&] { service.InitUserToolSpot(); }},
         {"InitUserTriggerEvent", [&] { service.InitUserTriggerEvent(); }},
         {"InitUserTutorial", [&] { service.InitUserTutorial(); }},
+        {"InitUserAchievement", [&] { service.InitUserAchievement(); }},
         {"InitUserChefChallengeRecipe", [&] { service.InitUserChefChallengeRecipe(); }},
         {"InitUserEventChallengeRecipe", [&] { service.InitUserEventChallengeRecipe(); }},
         {"InitUserEventSeat", [&] { service.InitUserEventSeat(); }},
         {"InitUserStoreProduct", [&] { service.InitUserStoreProduct(); }},
         {"InitUserStarterPack", [&] { service.InitUserStarterPack(); }},
         {"InitLanguage", [&] { service.InitLanguage(); }},
+        {"UpdateHasAchievementReward", [&] { service.UpdateHasAchievementReward(); }},
+        // The seeded counts are saved rows: they go into the transaction before it commits.
+        {"CommitUnitOfWork", [&] { service.CommitUnitOfWork(); }},
         {"Commit", [&] { connection->Commit(); }},
     };
     connection->BeginTransaction();

@@ -20,6 +20,7 @@ class UnitOfWork;
 namespace ZUV::Services {
 class ServerEventService;
 class AttributionService;
+class SocialService;
 class TrackEventService;
 class UserService;
 }  // namespace ZUV::Services
@@ -82,6 +83,7 @@ private:
     void RegisterInAppStore();
     bool SeedPlayer();
     void RegisterServerEventService();
+    void RegisterSocialService();
     void StepF();
     // The registered update manager's quit step, when start-up got that far.
     void QuitUpdateManager();
@@ -93,6 +95,7 @@ private:
     std::shared_ptr<Services::TrackEventService> _TrackEventService;
     std::shared_ptr<Services::ServerEventService> _ServerEventService;
     std::shared_ptr<Services::AttributionService> _AttributionService;
+    std::shared_ptr<Services::SocialService> _SocialService;
     std::string _previousVersionString;
     std::vector<int> _previousVersion;
     bool _useNormalFlow = true;

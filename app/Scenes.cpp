@@ -22,12 +22,14 @@
 #include "kitchen/GachaRecipePanelView.h"
 #include "kitchen/GachaRecipeResultPanelView.h"
 #include "kitchen/SelectToolPanelView.h"
+#include "kitchen/WorldBuilder.h"
 #include "events/FoodQuizPanelView.h"
 #include "events/FoodQuizResultPanelView.h"
 #include "events/TriggerEventPanelView.h"
 #include "events/TriggerEventResultPanelView.h"
 #include "kitchen/NpcIntroPanelView.h"
 #include "kitchen/PetIntroPanelView.h"
+#include "menus/AchievementPanelView.h"
 // The event screens.
 #include "events/EventPanelView.h"
 #include "events/EventRecipePanelView.h"
@@ -47,8 +49,13 @@
 #include "kitchen/HUDView.h"
 #include "kitchen/tutorial/TutorialListView.h"
 #include "kitchen/MapView.h"
+#include "menus/BuyToolPanelView.h"
 #include "menus/EarnPanelView.h"
+#include "menus/IngredientFullPanelView.h"
+#include "menus/IngredientPanelView.h"
+#include "menus/PlayerSkillPanelView.h"
 #include "menus/RewardDetailPanelView.h"
+#include "menus/ToolPanelView.h"
 #include "platform/DataPaths.h"
 #include "platform/services/LocalRewardedAds.h"
 #include "shop/MediationAdsService.h"
@@ -64,6 +71,7 @@
 #include "shop/WeekendPackPanelView.h"
 #include "platform/GameObject.h"
 #include "platform/SceneManager.h"
+#include "platform/Screen.h"
 #include "platform/http/HttpClient.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/EventSystem.h"
@@ -80,12 +88,13 @@ Atlas* MakeAtlas(const char* name, const char* texture, Engine::GameObject* pare
     return atlas;
 }
 
-// The camera of the world: a portrait screen sees the map 19.2 units high around the origin.
+// The camera of the world, around the origin: every portrait shape sees the whole map.
 void BuildMainCamera() {
     Engine::GameObject* object = Engine::GameObject::Create("Main Camera");
     object->SetTag("MainCamera");
     object->transform()->SetLocalPosition({0, 0, -10});
-    object->AddComponent<Engine::Camera>()->SetOrthographicSize(9.6f);
+    object->AddComponent<Engine::Camera>()->SetOrthographicSize(
+        WorldBuilder::MapCameraSize(Engine::Screen::width, Engine::Screen::height));
 }
 
 // The local stand-in for rewarded videos, as "settings.json" switches it; on by default.
@@ -126,6 +135,12 @@ Managers::ViewManager* BuildViewManager(Engine::GameObject* canvas) {
     viewManager->GachaRecipePanelView = PlaceScreen<Views::GachaRecipePanelView>(canvas);
     viewManager->GachaRecipeResultPanelView = PlaceScreen<Views::GachaRecipeResultPanelView>(canvas);
     viewManager->SelectToolPanelView = PlaceScreen<Views::SelectToolPanelView>(canvas);
+    // The upgrade menu's tabs and the storage, with the confirmations they open.
+    viewManager->ToolPanelView = PlaceScreen<Views::ToolPanelView>(canvas);
+    viewManager->BuyToolPanelView = PlaceScreen<Views::BuyToolPanelView>(canvas);
+    viewManager->PlayerSkillPanelView = PlaceScreen<Views::PlayerSkillPanelView>(canvas);
+    viewManager->IngredientPanelView = PlaceScreen<Views::IngredientPanelView>(canvas);
+    viewManager->IngredientFullPanelView = PlaceScreen<Views::IngredientFullPanelView>(canvas);
     // Guests' stories, each card above its scene.
     viewManager->TriggerEventPanelView = PlaceScreen<Views::TriggerEventPanelView>(canvas);
     viewManager->TriggerEventResultPanelView = PlaceScreen<Views::TriggerEventResultPanelView>(canvas);
@@ -133,6 +148,7 @@ Managers::ViewManager* BuildViewManager(Engine::GameObject* canvas) {
     viewManager->FoodQuizResultPanelView = PlaceScreen<Views::FoodQuizResultPanelView>(canvas);
     viewManager->NpcIntroPanelView = PlaceScreen<Views::NpcIntroPanelView>(canvas);
     viewManager->PetIntroPanelView = PlaceScreen<Views::PetIntroPanelView>(canvas);
+    viewManager->AchievementPanelView = PlaceScreen<Views::AchievementPanelView>(canvas);
     viewManager->StoreProductPanelView = PlaceScreen<Views::StoreProductPanelView>(canvas);
     viewManager->StarterPackPanelView = PlaceScreen<Views::StarterPackPanelView>(canvas);
     viewManager->EventPackPanelView = PlaceScreen<Views::EventPackPanelView>(canvas);

@@ -19,9 +19,13 @@
 #include "kitchen/MapView.h"
 #include "kitchen/tutorial/TutorialListView.h"
 #include "kitchen/tutorial/TutorialView.h"
+#include "menus/AchievementPanelView.h"
 #include "menus/EarnPanelView.h"
+#include "menus/IngredientPanelView.h"
+#include "menus/PlayerSkillPanelView.h"
 #include "menus/RecipeIndexPanelView.h"
 #include "menus/RecipePanelView.h"
+#include "menus/ToolPanelView.h"
 #include "platform/GameObject.h"
 #include "platform/Log.h"
 #include "platform/Preferences.h"
@@ -141,14 +145,18 @@ void ViewManager::OnStoreProductPanelShown() {
     for (Views::BasePanelView* panel : {static_cast<Views::BasePanelView*>(RecipeIndexPanelView.Get()),
                                         static_cast<Views::BasePanelView*>(RecipePanelView.Get())})
         if (panel && panel->IsShowing()) panel->Close();
-    // The achievement, profile, ingredient, option and setting panels close here once those screens exist.
+    if (AchievementPanelView && AchievementPanelView->IsShowing()) AchievementPanelView->Close();
+    if (IngredientPanelView && IngredientPanelView->IsShowing()) IngredientPanelView->Close();
+    // The profile, option and setting panels close here once those screens exist.
     ShowAnimatedBackground(Views::ColorCode::Blue, kStoreBackdropDepth);
 }
 
 void ViewManager::OnStoreProductPanelClosed() {
-    // The progression and decoration panels keep a backdrop of their own once those screens exist.
-    HideAnimatedBackground();
     const auto showing = [](const auto& panel) { return panel && panel->IsShowing(); };
+    // The upgrade tabs stay open under the store, on their own backdrop; the booster tab and the decoration
+    // panel join them once they exist.
+    if (showing(ToolPanelView) || showing(PlayerSkillPanelView)) ShowAnimatedBackground(Views::ColorCode::Purple, 0);
+    else HideAnimatedBackground();
     const bool keepsItsMusic = (HUDView && HUDView->CurrentMenuType == Views::HUDMenuType::Edit) ||
                                showing(ShopPanelView) || showing(ShopGachaPanelView) || showing(ShopMatchPanelView);
     if (!keepsItsMusic) ResumeMapMusic();

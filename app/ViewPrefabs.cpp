@@ -57,7 +57,15 @@
 #include "events/ChefChallengePanelView.h"
 #include "events/ChefChallengeRecipeDetailPanelView.h"
 #include "events/ChefChallengeTransitionOverlayView.h"
+#include "menus/AchievementElementView.h"
+#include "menus/AchievementPanelView.h"
+#include "menus/BuyToolPanelView.h"
 #include "menus/EarnPanelView.h"
+#include "menus/IngredientElementView.h"
+#include "menus/IngredientFullPanelView.h"
+#include "menus/IngredientPanelView.h"
+#include "menus/PlayerSkillElementView.h"
+#include "menus/PlayerSkillPanelView.h"
 #include "menus/RewardDetailPanelView.h"
 #include "menus/RecipeDetailPanelView.h"
 #include "menus/RecipeElementView.h"
@@ -68,6 +76,9 @@
 #include "menus/RewardElementView.h"
 #include "menus/SearchElementView.h"
 #include "menus/SearchPanelView.h"
+#include "menus/ToolButtonElementView.h"
+#include "menus/ToolElementView.h"
+#include "menus/ToolPanelView.h"
 // The event screens.
 #include "events/EventChallengeElementView.h"
 #include "events/EventPanelView.h"
@@ -84,6 +95,20 @@
 namespace ZUV {
 
 namespace {
+
+// The upgrade menu's tabs and the storage.
+void RegisterUpgradeMenuPrefabs() {
+    using Engine::Resources;
+    Resources::RegisterPrefab(Views::ToolPanelView::kResourcePath, Views::ToolPanelView::Build);
+    Resources::RegisterPrefab(Views::ToolButtonElementView::kResourcePath, Views::ToolButtonElementView::Build);
+    Resources::RegisterPrefab(Views::ToolElementView::kResourcePath, Views::ToolElementView::Build);
+    Resources::RegisterPrefab(Views::BuyToolPanelView::kResourcePath, Views::BuyToolPanelView::Build);
+    Resources::RegisterPrefab(Views::PlayerSkillPanelView::kResourcePath, Views::PlayerSkillPanelView::Build);
+    Resources::RegisterPrefab(Views::PlayerSkillElementView::kResourcePath, Views::PlayerSkillElementView::Build);
+    Resources::RegisterPrefab(Views::IngredientPanelView::kResourcePath, Views::IngredientPanelView::Build);
+    Resources::RegisterPrefab(Views::IngredientElementView::kResourcePath, Views::IngredientElementView::Build);
+    Resources::RegisterPrefab(Views::IngredientFullPanelView::kResourcePath, Views::IngredientFullPanelView::Build);
+}
 
 void RegisterShopPrefabs() {
     using Engine::Resources;
@@ -161,6 +186,7 @@ void RegisterViewPrefabs() {
         Resources::RegisterPrefab(std::string(Views::TriggerEventPanelView::kSceneItemPath) + prop,
                                   Views::TriggerEventPanelView::BuildTelevision);
     RegisterShopPrefabs();
+    RegisterUpgradeMenuPrefabs();
     // The store and the offer packs.
     Resources::RegisterPrefab(Views::StoreProductPanelView::kResourcePath, Views::StoreProductPanelView::Build);
     Resources::RegisterPrefab(Views::StoreProductElementView::kResourcePath, Views::StoreProductElementView::Build);
@@ -182,6 +208,9 @@ void RegisterViewPrefabs() {
     Resources::RegisterPrefab(Views::ChefChallengeTransitionOverlayView::kResourcePath,
                               Views::ChefChallengeTransitionOverlayView::Build);
     Resources::RegisterPrefab(Views::RewardElementView::kResourcePath, Views::RewardElementView::Build);
+    // The achievements.
+    Resources::RegisterPrefab(Views::AchievementPanelView::kResourcePath, Views::AchievementPanelView::Build);
+    Resources::RegisterPrefab(Views::AchievementElementView::kResourcePath, Views::AchievementElementView::Build);
     Resources::RegisterPrefab(Views::EarnPanelView::kResourcePath, Views::EarnPanelView::Build);
     Resources::RegisterPrefab(Views::RewardDetailPanelView::kResourcePath, Views::RewardDetailPanelView::Build);
     RegisterRecipeBookPrefabs();

@@ -2,6 +2,7 @@
 #include <benchmark/benchmark.h>
 
 #include <cstdlib>
+#include <memory>
 #include <string>
 
 #include "platform/Application.h"
@@ -10,9 +11,10 @@
 
 namespace ZuvBench {
 
-// Opens the window at that size on the virtual clock; false, with the benchmark skipped, when no
-// display is there or the window cannot open.
-inline bool OpenWindow(benchmark::State& state, Engine::Desktop::DesktopBackend& backend, int width, int height) {
+// Opens the window at that size on the clock (by default a virtual one); false, with the benchmark
+// skipped, when no display is there or the window cannot open.
+inline bool OpenWindow(benchmark::State& state, Engine::Desktop::DesktopBackend& backend, int width, int height,
+                       std::shared_ptr<Engine::IClock> clock = nullptr) {
     if (!std::getenv("DISPLAY")) {
         state.SkipWithError("no display");
         return false;
@@ -23,7 +25,8 @@ inline bool OpenWindow(benchmark::State& state, Engine::Desktop::DesktopBackend&
         state.SkipWithError(error.c_str());
         return false;
     }
-    Engine::Application::InitVirtual();
+    if (clock) Engine::Application::Init(std::move(clock));
+    else Engine::Application::InitVirtual();
     backend.Attach();
     return true;
 }

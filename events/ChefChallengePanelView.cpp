@@ -34,6 +34,8 @@ namespace {
 
 constexpr const char* kFinishDialog = "FinishDialog";
 constexpr Engine::Vector2 kBannerSize{560, 114};
+// How far the board reaches below the centre, with a margin.
+constexpr float kBoardReach = 840;
 
 }  // namespace
 
@@ -242,6 +244,7 @@ Engine::GameObject* ChefChallengePanelView::Build(Engine::GameObject* parent) {
     // Taps meant for the kitchen stop here.
     screen.Stretched("Backdrop", screen.root())->AddComponent<Engine::UI::Image>()->SetColor({0, 0, 0, 0});
     Engine::GameObject* content = screen.Stretched("Content", screen.root());
+    screen.FitHeight(content, kBoardReach * 2);
     screen.Picture("Board", content, "challenge_board", {0, -40});
     view->ChefChallengeTitleText = screen.SizedLabel("ChefChallengeTitleText", content, {0, 640}, 56, 760);
     const auto bound = [&screen, view](const std::string& name, Engine::GameObject* parent, const std::string& sprite,

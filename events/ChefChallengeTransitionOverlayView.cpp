@@ -391,6 +391,8 @@ Engine::GameObject* ChefChallengeTransitionOverlayView::Build(Engine::GameObject
     Engine::GameObject* root = screen.root();
     // The map shows through; only the taps stop here.
     root->AddComponent<Engine::UI::Image>()->SetColor({0, 0, 0, 0});
+    // The scene stands at the map's scale.
+    screen.FitHeight(root, ScreenBuilder::kReferenceHeight);
 
     Engine::GameObject* kitchen = screen.Stretched("KitchenContainer", root);
     view->KitchenContainer = kitchen;
@@ -441,12 +443,12 @@ Engine::GameObject* ChefChallengeTransitionOverlayView::Build(Engine::GameObject
     view->NpcBubbleText1 = screen.SizedLabel("NpcBubbleText1", bubble, {0, 50}, 40, 800);
     view->NpcBubbleText2 = screen.SizedLabel("NpcBubbleText2", bubble, {0, -50}, 40, 800);
 
-    Engine::GameObject* bottom = screen.Placed("BottomContainer", root, {0, -870});
+    Engine::GameObject* bottom = screen.Pin(screen.Placed("BottomContainer", root, {0, -870}), ScreenEdge::Bottom);
     screen.Picture("Bar", bottom, "serve_bottom_bar", {0, 0});
     view->DescriptionText = screen.SizedLabel("DescriptionText", bottom, {-90, 0}, 38, 780);
     Engine::UI::RectTransform::Of(view->DescriptionText->gameObject())->SetSizeDelta({780, 140});
     view->DescriptionText->SetColor({1, 1, 1, 1});
-    Engine::UI::Button* skip = screen.Button("SkipButton", bottom, "button_skip", {430, 0});
+    Engine::UI::Button* skip = screen.Button("SkipButton", bottom, "button_skip", {410, 0});
     view->UITextList.emplace_back(screen.SizedLabel("ChefChallengeSkipText", skip->gameObject(), {0, 0}, 32, 160));
     skip->onClick.Subscribe([view] { view->OnSkipButtonClick(); });
     view->SkipButton = skip->gameObject();

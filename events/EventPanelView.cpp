@@ -50,6 +50,7 @@ constexpr Engine::Vector2 kBottomPosition{0, -770};
 constexpr Engine::Vector2 kRewardButtonPosition{300, -880};
 constexpr Engine::Vector2 kChallengeGridPosition{0, 0};
 constexpr int kGuideRecipeCount = 3;
+constexpr float kContentHeight = 1880;
 
 Engine::UI::RectTransform* RectOf(const Engine::Component* component) {
     return Engine::UI::RectTransform::Of(component->gameObject());
@@ -505,13 +506,18 @@ Engine::GameObject* Row(const ScreenBuilder& screen, const std::string& name, En
 }
 
 void BuildTop(const ScreenBuilder& screen, EventPanelView* view, Engine::GameObject* content) {
-    EventLayout::Decor(screen, "TopBanner", content, "event_banner_top", {0, 800});
-    view->EventTitleText = screen.SizedLabel("EventTitleText", content, {0, 820}, 48, 800);
-    EventLayout::Decor(screen, "EventTimeIcon", content, "icon_clock", {-120, 720});
-    view->EventRemainTimeText = screen.SizedLabel("EventRemainTimeText", content, {30, 720}, 40, 260);
-    view->CloseButton = BoundButton(screen, view, "CloseButton", content, "button_close", {470, 860},
-                                    &EventPanelView::OnCloseButtonClick)->gameObject();
-    BoundButton(screen, view, "EventGuideButton", content, "button_info", {-470, 860}, &EventPanelView::OnEventGuideButtonClick);
+    screen.Pin(EventLayout::Decor(screen, "TopBanner", content, "event_banner_top", {0, 800}), ScreenEdge::Top);
+    view->EventTitleText = screen.Pin(screen.SizedLabel("EventTitleText", content, {0, 820}, 48, 800), ScreenEdge::Top);
+    screen.Pin(EventLayout::Decor(screen, "EventTimeIcon", content, "icon_clock", {-120, 720}), ScreenEdge::Top);
+    view->EventRemainTimeText =
+        screen.Pin(screen.SizedLabel("EventRemainTimeText", content, {30, 720}, 40, 260), ScreenEdge::Top);
+    view->CloseButton = screen.Pin(BoundButton(screen, view, "CloseButton", content, "button_close", {470, 860},
+                                               &EventPanelView::OnCloseButtonClick),
+                                   ScreenEdge::Top)
+                            ->gameObject();
+    screen.Pin(BoundButton(screen, view, "EventGuideButton", content, "button_info", {-470, 860},
+                           &EventPanelView::OnEventGuideButtonClick),
+               ScreenEdge::Top);
 }
 
 void BuildMiddle(const ScreenBuilder& screen, EventPanelView* view, Engine::GameObject* content) {
@@ -617,6 +623,8 @@ Engine::GameObject* EventPanelView::Build(Engine::GameObject* parent) {
     view->TransitionInAnimation = fade;
     // Full screen: the kitchen's taps stop here.
     content->AddComponent<Engine::UI::Image>()->SetColor({0.42f, 0.2f, 0.35f, 1});
+    // From the banner down to the bottom buttons.
+    screen.FitHeight(content, kContentHeight);
     BuildTop(screen, view, content);
     BuildMiddle(screen, view, content);
     BuildEarnings(screen, view, content);

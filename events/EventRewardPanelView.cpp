@@ -113,15 +113,21 @@ Engine::GameObject* EventRewardPanelView::Build(Engine::GameObject* parent) {
     ScreenBuilder screen("EventRewardPanelView", parent);
     auto* view = screen.root()->AddComponent<EventRewardPanelView>();
     Engine::GameObject* content = BuildPopup(screen, view);
-    Engine::UI::RectTransform::Of(content->transform()->Find("Board")->gameObject())->SetSizeDelta({1000, 1600});
-    Engine::UI::RectTransform::Of(content->transform()->Find("CloseButton")->gameObject())->SetAnchoredPosition({450, 750});
-    view->EventTitleText = screen.SizedLabel("EventTitleText", content, {0, 720}, 46, 800);
-    view->EventProgressText = screen.SizedLabel("EventProgressText", content, {0, 640}, 36, 760);
+    // The board and its list take the height of the screen; its head keeps to the top.
+    Engine::GameObject* board = content->transform()->Find("Board")->gameObject();
+    Engine::UI::RectTransform::Of(board)->SetSizeDelta({1000, 1600});
+    screen.SpanHeight(board);
+    Engine::GameObject* close = content->transform()->Find("CloseButton")->gameObject();
+    Engine::UI::RectTransform::Of(close)->SetAnchoredPosition({450, 750});
+    screen.Pin(close, ScreenEdge::Top);
+    view->EventTitleText = screen.Pin(screen.SizedLabel("EventTitleText", content, {0, 720}, 46, 800), ScreenEdge::Top);
+    view->EventProgressText = screen.Pin(screen.SizedLabel("EventProgressText", content, {0, 640}, 36, 760), ScreenEdge::Top);
     Engine::GameObject* scroll = screen.Placed("ScrollView", content, {0, 580});
     auto* scrollRect = Engine::UI::RectTransform::Of(scroll);
     // The origin of the list's space is its top edge: the scrolled-to cell ends just below it.
     scrollRect->SetPivot({0.5f, 1});
     scrollRect->SetSizeDelta({920, 1320});
+    screen.SpanHeight(scroll);
     scroll->AddComponent<Engine::UI::Image>()->SetColor({0, 0, 0, 0.05f});
     scroll->AddComponent<Engine::UI::Mask>();
     Engine::GameObject* list = screen.Placed("ElementGrid", scroll, {0, 0});

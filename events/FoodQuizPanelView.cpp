@@ -341,6 +341,8 @@ Engine::GameObject* FoodQuizPanelView::Build(Engine::GameObject* parent) {
     fade->Content = content->AddComponent<Engine::UI::CanvasGroup>();
     view->TransitionInAnimation = fade;
     content->AddComponent<Engine::UI::Image>()->SetColor({0, 0, 0, 0});
+    // The quiz stands over the restaurant, at the map's scale.
+    screen.FitHeight(content, ScreenBuilder::kReferenceHeight);
     Engine::GameObject* npc = screen.Placed("NpcCharacter", content, {0, 200});
     Engine::UI::RectTransform::Of(npc)->SetSizeDelta({300, 460});
     npc->AddComponent<Engine::SkeletonGraphic>();

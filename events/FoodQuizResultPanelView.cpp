@@ -30,6 +30,8 @@ namespace ZUV::Views {
 
 namespace {
 
+constexpr float kContentHeight = 1680;
+
 Engine::UI::RectTransform* RectOf(Engine::GameObject* object) { return Engine::UI::RectTransform::Of(object); }
 
 std::string Verdict(const std::vector<bool>& correctList) {
@@ -144,6 +146,8 @@ Engine::GameObject* FoodQuizResultPanelView::Build(Engine::GameObject* parent) {
     ScreenBuilder screen("FoodQuizResultPanelView", parent);
     auto* view = screen.root()->AddComponent<FoodQuizResultPanelView>();
     Engine::GameObject* content = screen.PanelContent(view, kSortingOrder, true);
+    // From the answered dishes down to the confirm button.
+    screen.FitHeight(content, kContentHeight);
     Engine::GameObject* top = screen.Placed("TopContainer", content, {0, 420});
     view->TopContainer = top->AddComponent<Engine::UI::CanvasGroup>();
     for (int i = 0; i < 3; ++i) {

@@ -521,7 +521,7 @@ void BuildTexts(const ScreenBuilder& screen, TriggerEventPanelView* view, Engine
     view->TitleText = screen.SizedLabel("TitleText", frame->gameObject(), {0, 110}, 52, 900);
     view->DescriptionText = screen.SizedLabel("DescriptionText", frame->gameObject(), {0, -10}, 40, 900);
     RectOf(view->DescriptionText.Get())->SetSizeDelta({900, 150});
-    Engine::GameObject* bar = screen.Placed("TopCurrencyContainer", content, {0, 860});
+    Engine::GameObject* bar = screen.Pin(screen.Placed("TopCurrencyContainer", content, {0, 860}), ScreenEdge::Top);
     view->TopCurrencyContainer = bar->AddComponent<Engine::UI::CanvasGroup>();
     const std::tuple<const char*, const char*, Engine::Ref<Engine::UI::Text>*> currencies[] = {
         {"icon_coin", "TopCoin", &view->CoinText}, {"icon_gem", "TopGem", &view->GemText},
@@ -541,7 +541,7 @@ void BuildTexts(const ScreenBuilder& screen, TriggerEventPanelView* view, Engine
 }
 
 void BuildButtons(const ScreenBuilder& screen, TriggerEventPanelView* view, Engine::GameObject* content) {
-    Engine::GameObject* buttons = screen.Placed("ButtonContainer", content, {0, -800});
+    Engine::GameObject* buttons = screen.Pin(screen.Placed("ButtonContainer", content, {0, -800}), ScreenEdge::Bottom);
     view->NoButton = screen.Button("NoButton", buttons, "button_red_2", {-230, 0});
     view->NoButton->onClick.Subscribe([view] { view->OnNoButtonClick(); });
     view->NoButtonText = screen.SizedLabel("NoButtonText", view->NoButton->gameObject(), {0, 0}, 44, 300);
@@ -588,6 +588,8 @@ Engine::GameObject* TriggerEventPanelView::Build(Engine::GameObject* parent) {
     view->TransitionInAnimation = fade;
     // Taps meant for the map stop here.
     content->AddComponent<Engine::UI::Image>()->SetColor({0, 0, 0, 0});
+    // The stage stands at the map's scale; its bars go to the edges of a taller screen.
+    screen.FitHeight(content, ScreenBuilder::kReferenceHeight);
     BuildStage(screen, view, content);
     BuildTexts(screen, view, content);
     BuildButtons(screen, view, content);

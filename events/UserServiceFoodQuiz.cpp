@@ -1,6 +1,7 @@
 #include <algorithm>
 #include <map>
 
+#include "data/business/Vocabularies.h"
 #include "platform/Log.h"
 #include "rules/ContentDraws.h"
 #include "rules/EventContent.h"
@@ -96,6 +97,7 @@ int UserService::CompleteFoodQuiz(const FoodQuizConfig& foodQuizConfig, const st
     if (right > 0 && right == static_cast<std::int32_t>(correctList.size())) {
         reward = SaturatingAdd(reward, foodQuizConfig.BonusReward());
         UpdateWinFoodQuizCount();
+        UpdateAchievementAmount(AchievementType::PerfectFoodQuiz, 1);
     }
     return reward;
 }

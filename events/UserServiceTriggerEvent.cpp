@@ -189,7 +189,11 @@ std::shared_ptr<Ingredient> UserService::GetTriggerEventSceneIngredient(const Tr
 void UserService::RecordTriggerEventAnswer(const TriggerEvent& triggerEvent, bool yes) {
     const std::string id = std::to_string(triggerEvent.TriggerEventId());
     TrackStats(StatsType::TriggerEvent, yes ? "1" : "0", id, "");
-    if (yes) UpdateTriggerCount(triggerEvent.TriggerEventId());
+    if (!yes) return;
+    UpdateTriggerCount(triggerEvent.TriggerEventId());
+    if (triggerEvent.TriggerEventType() == TriggerEventType::Pet) UpdateAchievementAmount(AchievementType::PetEvent, 1);
+    if (triggerEvent.RewardTriggerCount() > 0 && triggerEvent.NpcId() == NpcId::CharityGirl)
+        UpdateAchievementAmount(AchievementType::CharityEvent, 1);
 }
 
 void UserService::SpendTriggerEventInput(const TriggerEvent& triggerEvent, int ingredientId) {

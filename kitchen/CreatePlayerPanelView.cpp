@@ -39,6 +39,7 @@ constexpr const char* kMale = "Male";
 constexpr const char* kFemale = "Female";
 constexpr float kBubblePop = 0.3f;
 constexpr float kWalkInX = 450;
+constexpr float kContentHeight = 1640;
 
 int SpotId(const std::shared_ptr<Business::UserCustomizationSpot>& spot) { return spot ? spot->CustomizationId() : 0; }
 
@@ -314,6 +315,8 @@ Engine::GameObject* CreatePlayerPanelView::Build(Engine::GameObject* parent) {
     Engine::GameObject* content = screen.Stretched("Content", screen.root());
     // Takes the taps meant for the kitchen beneath.
     content->AddComponent<Engine::UI::Image>()->SetColor({0, 0, 0, 0});
+    // From the gender choice's title down to the skip buttons.
+    screen.FitHeight(content, kContentHeight);
     BuildNamingStep(screen, view, content);
     BuildGenderStep(screen, view, content);
     return screen.root();

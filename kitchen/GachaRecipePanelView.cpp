@@ -43,6 +43,8 @@ constexpr float kMagicPowderHiddenY = -400;
 constexpr float kMagicPowderSlide = 0.2f;
 constexpr float kRowHeight = 270;
 constexpr float kRowSpacing = 12;
+constexpr float kHeaderHeight = 200;
+constexpr Engine::Color kHeaderColor{0.45f, 0.28f, 0.16f, 1};
 
 using Business::CookSpotActionType;
 namespace Tutorial {
@@ -466,7 +468,7 @@ Engine::GameObject* InfoBox(const ScreenBuilder& screen, GachaRecipePanelView* v
 }
 
 void BuildMagicPowderBox(const ScreenBuilder& screen, GachaRecipePanelView* view, Engine::GameObject* parent) {
-    Engine::GameObject* area = screen.Placed("MagicPowderArea", parent, {0, -640});
+    Engine::GameObject* area = screen.Pin(screen.Placed("MagicPowderArea", parent, {0, -640}), ScreenEdge::Bottom);
     Engine::GameObject* box = screen.Cover("MagicPowderRect", area, {0, kMagicPowderHiddenY},
                                                        {1000, 170}, {0.55f, 0.4f, 0.75f, 1}, true);
     view->MagicPowderRect = Engine::UI::RectTransform::Of(box);
@@ -492,9 +494,10 @@ void BuildIngredientStep(const ScreenBuilder& screen, GachaRecipePanelView* view
     Engine::GameObject* step = screen.Stretched("IngredientContainer", content);
     view->IngredientContainer = step;
     view->UITextList.emplace_back(
-        screen.SizedLabel("GachaRecipePanelTitleText", step, {0, 860}, 52, 760));
+        screen.Pin(screen.SizedLabel("GachaRecipePanelTitleText", step, {0, 860}, 52, 760), ScreenEdge::Top));
     Engine::GameObject* scroll = screen.Placed("IngredientScrollRect", step, {0, 110});
     Engine::UI::RectTransform::Of(scroll)->SetSizeDelta({1040, 1300});
+    screen.SpanHeight(scroll);
     scroll->AddComponent<Engine::UI::Image>()->SetColor({1, 1, 1, 0.15f});
     scroll->AddComponent<Engine::UI::Mask>();
     Engine::GameObject* rows = screen.Placed("IngredientRowGrid", scroll, {0, 0});
@@ -518,12 +521,15 @@ void BuildIngredientStep(const ScreenBuilder& screen, GachaRecipePanelView* view
     view->DirectCookButton = LabelledButton(screen, view, "DirectCookButton", step, "button_confirm", {0, -850},
                                             "GachaRecipeCookText", &GachaRecipePanelView::OnDirectCookButtonClick)
                                  ->gameObject();
+    screen.Pin(view->OpenToolContainerButton.Get(), ScreenEdge::Bottom);
+    screen.Pin(view->DirectCookButton.Get(), ScreenEdge::Bottom);
 }
 
 void BuildToolStep(const ScreenBuilder& screen, GachaRecipePanelView* view, Engine::GameObject* content) {
     Engine::GameObject* step = screen.Stretched("ToolContainer", content);
     view->ToolContainer = step;
-    view->UITextList.emplace_back(screen.SizedLabel("GachaRecipeToolTitleText", step, {0, 860}, 52, 760));
+    view->UITextList.emplace_back(
+        screen.Pin(screen.SizedLabel("GachaRecipeToolTitleText", step, {0, 860}, 52, 760), ScreenEdge::Top));
     // Offsets the grid's own position so that its three columns stand in the middle.
     Engine::GameObject* area = screen.Placed("ToolArea", step, {120, -100});
     Engine::GameObject* grid = screen.Placed("ToolElementGrid", area, {-120, 130});
@@ -533,11 +539,13 @@ void BuildToolStep(const ScreenBuilder& screen, GachaRecipePanelView* view, Engi
     layout->SetSpacing({20, 20});
     layout->SetConstraintCount(3);
     view->ToolElementGrid = grid;
-    LabelledButton(screen, view, "CloseToolContainerButton", step, "button_cancel", {-260, -850}, "GachaRecipeBackText",
-                   &GachaRecipePanelView::OnCloseToolContainerButtonClick);
-    view->CookButton = LabelledButton(screen, view, "CookButton", step, "button_confirm", {260, -850},
-                                      "GachaRecipeCookText", &GachaRecipePanelView::OnCookButtonClick)
-                           ->gameObject();
+    screen.Pin(LabelledButton(screen, view, "CloseToolContainerButton", step, "button_cancel", {-260, -850},
+                              "GachaRecipeBackText", &GachaRecipePanelView::OnCloseToolContainerButtonClick),
+               ScreenEdge::Bottom);
+    view->CookButton = screen.Pin(LabelledButton(screen, view, "CookButton", step, "button_confirm", {260, -850},
+                                                 "GachaRecipeCookText", &GachaRecipePanelView::OnCookButtonClick)
+                                      ->gameObject(),
+                                  ScreenEdge::Bottom);
     step->SetActive(false);
 }
 
@@ -574,14 +582,16 @@ Engine::GameObject* GachaRecipePanelView::Build(Engine::GameObject* parent) {
     ScreenBuilder screen("GachaRecipePanelView", parent);
     auto* view = screen.root()->AddComponent<GachaRecipePanelView>();
     Engine::GameObject* content = screen.PanelContent(view, kSortingOrder, false);
-    screen.Cover("Header", content, {0, 860}, {1080, 200}, {0.45f, 0.28f, 0.16f, 1}, false);
+    screen.TopBar("Header", content, kHeaderHeight, kHeaderColor);
     BuildIngredientStep(screen, view, content);
     BuildToolStep(screen, view, content);
-    view->CloseButton = LabelledButton(screen, view, "CloseButton", content, "button_close", {470, 860}, "",
-                                       &GachaRecipePanelView::OnCloseButtonClick)
-                            ->gameObject();
-    LabelledButton(screen, view, "DishInfoButton", content, "button_info", {-470, 860}, "",
-                   &GachaRecipePanelView::OnDishInfoButtonClick);
+    view->CloseButton = screen.Pin(LabelledButton(screen, view, "CloseButton", content, "button_close", {470, 860}, "",
+                                                  &GachaRecipePanelView::OnCloseButtonClick)
+                                       ->gameObject(),
+                                   ScreenEdge::Top);
+    screen.Pin(LabelledButton(screen, view, "DishInfoButton", content, "button_info", {-470, 860}, "",
+                              &GachaRecipePanelView::OnDishInfoButtonClick),
+               ScreenEdge::Top);
     BuildInfoBoxes(screen, view, content);
     return screen.root();
 }

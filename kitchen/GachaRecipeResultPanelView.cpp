@@ -641,7 +641,7 @@ void BuildButtons(const ScreenBuilder& screen, GachaRecipeResultPanelView* view,
     Engine::UI::Button* skip = BoundButton(screen, view, "SkipAnimationButton", content, "button_skip", {380, -860},
                                            &GachaRecipeResultPanelView::OnSkipAnimationButtonClick);
     view->UITextList.emplace_back(Sized(screen, "SkipText", skip->gameObject(), {0, 0}, 36, 180));
-    view->SkipAnimationButton = skip->gameObject();
+    view->SkipAnimationButton = screen.Pin(skip->gameObject(), ScreenEdge::Bottom);
 }
 
 }  // namespace

@@ -30,6 +30,7 @@ class UserTutorial;
 
 namespace ZUV::Views {
 
+class BasePanelView;
 class CookSpotPopoverView;
 class HUDBuffElementView;
 
@@ -211,6 +212,8 @@ private:
     void ShowAlert(const std::string& textKey);
     void BlackOut(std::function<void()> opening);
     void SelectUpgradeTab(Engine::UI::Button* tab);
+    // Closes the open upgrade tabs but the one `opening`.
+    void CloseUpgradeTabs(const BasePanelView* opening);
     void PlayButtonSound();
     void OnGrantSuccess();
 

@@ -48,6 +48,14 @@ void ButtonLabel(const ScreenBuilder& screen, HUDView* view, const std::string& 
     view->UITextList.emplace_back(label);
 }
 
+// A group over the map: in it, 100 canvas units are a unit of the world on every screen, as the main camera
+// shows the whole map.
+Engine::GameObject* MapFrame(const ScreenBuilder& screen, const std::string& name, Engine::GameObject* parent) {
+    Engine::GameObject* frame = screen.Stretched(name, parent);
+    screen.FitHeight(frame, ScreenBuilder::kReferenceHeight);
+    return frame;
+}
+
 Engine::GameObject* Notice(const ScreenBuilder& screen, const std::string& name, Engine::GameObject* parent,
                            Engine::Vector2 position) {
     Engine::UI::Image* image = screen.Picture(name, parent, "icon_new", position);
@@ -64,7 +72,7 @@ Engine::UI::Text* ValueText(const ScreenBuilder& screen, const std::string& name
 }
 
 void BuildCurrencyBar(const ScreenBuilder& screen, HUDView* view) {
-    Engine::GameObject* bar = screen.Placed("CurrencyContainer", screen.root(), {0, kCurrencyY});
+    Engine::GameObject* bar = screen.Pin(screen.Placed("CurrencyContainer", screen.root(), {0, kCurrencyY}), ScreenEdge::Top);
     view->CurrencyContainer = bar;
     screen.Picture("CurrencyBackground", bar, "hud_currency_bar", {0, 0})->SetRaycastTarget(false);
     const auto currency = [&](const std::string& name, const char* icon, float x, Engine::Ref<Engine::UI::Text>& text) {
@@ -77,7 +85,7 @@ void BuildCurrencyBar(const ScreenBuilder& screen, HUDView* view) {
 }
 
 void BuildTopRow(const ScreenBuilder& screen, HUDView* view) {
-    Engine::GameObject* row = screen.Placed("MainMenuTopContainer", screen.root(), {0, kTopRowY});
+    Engine::GameObject* row = screen.Pin(screen.Placed("MainMenuTopContainer", screen.root(), {0, kTopRowY}), ScreenEdge::Top);
     view->MainMenuTopContainer = row;
     Engine::UI::Image* badge = screen.Picture("DinerLevelBadge", row, "hud_diner_level_badge", {-440, 0});
     badge->SetRaycastTarget(false);
@@ -162,10 +170,12 @@ void BuildSideColumns(const ScreenBuilder& screen, HUDView* view, Engine::GameOb
     view->FacebookConnectButton = HudButton(screen, view, "FacebookConnectButton", sides, "button_hud_facebook",
                                             {kSideX, kSideY[2]}, &HUDView::OnFacebookConnectButtonClick)
                                       ->gameObject();
+    screen.PinChildren(sides, ScreenEdge::Top);
 }
 
 void BuildBottomBar(const ScreenBuilder& screen, HUDView* view, Engine::GameObject* kitchen) {
-    Engine::GameObject* bar = screen.Placed("KitchenMenuBottomContainer", kitchen, {0, kBottomRowY});
+    Engine::GameObject* bar =
+        screen.Pin(screen.Placed("KitchenMenuBottomContainer", kitchen, {0, kBottomRowY}), ScreenEdge::Bottom);
     view->KitchenMenuBottomContainer = bar;
     const struct {
         const char* name;
@@ -202,28 +212,30 @@ void BuildEditMenu(const ScreenBuilder& screen, HUDView* view) {
     Engine::GameObject* menu = screen.Stretched("EditMenuContainer", screen.root());
     view->EditMenuContainer = menu;
     // Over the items of the map that they announce.
-    view->NewWindowNotice = Notice(screen, "NewWindowNotice", menu, {110, 740});
-    view->NewDecoration1Notice = Notice(screen, "NewDecoration1Notice", menu, {-250, 740});
-    view->NewDecoration2Notice = Notice(screen, "NewDecoration2Notice", menu, {470, 740});
-    view->NewDecoration3Notice = Notice(screen, "NewDecoration3Notice", menu, {-250, 470});
-    view->NewDecoration4Notice = Notice(screen, "NewDecoration4Notice", menu, {470, 470});
-    view->NewBackgroundNotice = Notice(screen, "NewBackgroundNotice", menu, {-470, 250});
-    view->NewPetNotice = Notice(screen, "NewPetNotice", menu, {470, -700});
-    view->NewPlayerCustomizationNotice = Notice(screen, "NewPlayerCustomizationNotice", menu, {120, -420});
+    Engine::GameObject* onMap = MapFrame(screen, "MapNoticeContainer", menu);
+    view->NewWindowNotice = Notice(screen, "NewWindowNotice", onMap, {110, 740});
+    view->NewDecoration1Notice = Notice(screen, "NewDecoration1Notice", onMap, {-250, 740});
+    view->NewDecoration2Notice = Notice(screen, "NewDecoration2Notice", onMap, {470, 740});
+    view->NewDecoration3Notice = Notice(screen, "NewDecoration3Notice", onMap, {-250, 470});
+    view->NewDecoration4Notice = Notice(screen, "NewDecoration4Notice", onMap, {470, 470});
+    view->NewBackgroundNotice = Notice(screen, "NewBackgroundNotice", onMap, {-470, 250});
+    view->NewPetNotice = Notice(screen, "NewPetNotice", onMap, {470, -700});
+    view->NewPlayerCustomizationNotice = Notice(screen, "NewPlayerCustomizationNotice", onMap, {120, -420});
     // Follows the table's height; the notices in it keep their place beside the table.
-    Engine::GameObject* atTable = screen.Placed("NewCustomizationNoticeContainer", menu, {0, 0});
+    Engine::GameObject* atTable = screen.Placed("NewCustomizationNoticeContainer", onMap, {0, 0});
     view->NewCustomizationNoticeContainer = atTable;
     view->NewTableNotice = Notice(screen, "NewTableNotice", atTable, {300, 60});
     Engine::GameObject* close = HudButton(screen, view, "CloseEditMenuButton", menu, "button_confirm", {0, kBottomRowY},
                                           &HUDView::OnCloseEditMenuButtonClick)
                                     ->gameObject();
+    screen.Pin(close, ScreenEdge::Bottom);
     ButtonLabel(screen, view, "HUDEditDoneText", close, {0, 0}, 260);
     menu->SetActive(false);
 }
 
 Engine::UI::Button* Tab(const ScreenBuilder& screen, HUDView* view, const std::string& name, Engine::GameObject* parent,
                         float x, Handler handler, const std::string& label, Engine::Ref<Engine::UI::Image>& background) {
-    Engine::GameObject* object = screen.Placed(name, parent, {x, kBottomRowY});
+    Engine::GameObject* object = screen.Pin(screen.Placed(name, parent, {x, kBottomRowY}), ScreenEdge::Bottom);
     Engine::UI::RectTransform::Of(object)->SetSizeDelta(kTabSize);
     auto* hit = object->AddComponent<Engine::UI::Image>();
     hit->SetColor({1, 1, 1, 0});
@@ -247,14 +259,15 @@ void BuildUpgradeMenu(const ScreenBuilder& screen, HUDView* view) {
                               "HUDBoosterTabText", view->BoosterBg);
     view->NewPlayerSkillNotice = Notice(screen, "NewPlayerSkillNotice", view->PlayerSkillButton->gameObject(), {120, 50});
     view->NewToolNotice = Notice(screen, "NewToolNotice", view->ToolButton->gameObject(), {120, 50});
-    HudButton(screen, view, "CloseUpgradeMenuButton", menu, "button_close", {470, kTopRowY},
-              &HUDView::OnCloseUpgradeMenuButtonClick);
+    screen.Pin(HudButton(screen, view, "CloseUpgradeMenuButton", menu, "button_close", {470, kTopRowY},
+                         &HUDView::OnCloseUpgradeMenuButtonClick),
+               ScreenEdge::Top);
     menu->SetActive(false);
 }
 
 void BuildBuffRow(const ScreenBuilder& screen, HUDView* view, Engine::GameObject* kitchen) {
     // Below the popover row, beside the leftmost cook spot.
-    Engine::GameObject* grid = screen.Placed("BuffElementGrid", kitchen, {-kSideX, -460});
+    Engine::GameObject* grid = screen.Placed("BuffElementGrid", MapFrame(screen, "MapBuffContainer", kitchen), {-kSideX, -460});
     Engine::UI::RectTransform::Of(grid)->SetSizeDelta({150, 460});
     auto* layout = grid->AddComponent<Engine::UI::VerticalLayoutGroup>();
     layout->SetSpacing(10);
@@ -267,6 +280,8 @@ void BuildPopoverRow(const ScreenBuilder& screen, HUDView* view, Engine::GameObj
     auto* rect = Engine::UI::RectTransform::Of(grid);
     rect->SetSizeDelta(kPopoverGridSize);
     rect->SetPivot({0.5f, 0});
+    // Over the cook spots, at the map's scale.
+    screen.FitHeight(grid, ScreenBuilder::kReferenceHeight);
     auto* layout = grid->AddComponent<Engine::UI::HorizontalLayoutGroup>();
     layout->SetSpacing(kPopoverSpacing);
     layout->SetChildAlignment(Engine::UI::TextAnchor::LowerCenter);

@@ -29,7 +29,11 @@
 #include "kitchen/GachaRecipePanelView.h"
 #include "kitchen/HUDView.h"
 #include "kitchen/MapView.h"
+#include "menus/AchievementPanelView.h"
+#include "menus/IngredientPanelView.h"
+#include "menus/PlayerSkillPanelView.h"
 #include "menus/RecipeIndexPanelView.h"
+#include "menus/ToolPanelView.h"
 #include "platform/Format.h"
 #include "platform/GameObject.h"
 #include "platform/Log.h"
@@ -215,7 +219,8 @@ void HUDView::OnToolButtonClick() {
 }
 
 void HUDView::ShowToolPanel() {
-    // The player-skill and booster panels close here once they exist.
+    auto* manager = ViewManager();
+    if (manager) CloseUpgradeTabs(manager->ToolPanelView.Get());
     ToggleMenu(HUDMenuType::Upgrade, true);
     const auto& service = UserService();
     if (service->IsTutorialStarted(Step::ToolUpgradeButtonArrow)) {
@@ -223,16 +228,23 @@ void HUDView::ShowToolPanel() {
         service->CheckStartTutorial(Step::ToolTypeButtonArrow);
     }
     service->TrackFirstOpenStats(std::string(Stats::FirstOpenTool));
-    // The tool panel opens here on the pan's spot once it exists.
+    if (manager && manager->ToolPanelView) {
+        manager->ToolPanelView->Show(true);
+        manager->ToolPanelView->Init(service->GetUserToolSpot(Business::ToolType::Pan));
+    }
     SelectUpgradeTab(ToolButton.Get());
 }
 
 void HUDView::OnPlayerSkillButtonClick() {
     PlayButtonSound();
-    // The tool and booster panels close here once they exist.
+    auto* manager = ViewManager();
+    if (manager) CloseUpgradeTabs(manager->PlayerSkillPanelView.Get());
     ToggleMenu(HUDMenuType::Upgrade, true);
     UserService()->TrackFirstOpenStats(std::string(Stats::FirstOpenPlayerSkill));
-    // The player-skill panel opens here once it exists.
+    if (manager && manager->PlayerSkillPanelView) {
+        manager->PlayerSkillPanelView->Show(true);
+        manager->PlayerSkillPanelView->Init();
+    }
     SelectUpgradeTab(PlayerSkillButton.Get());
 }
 
@@ -242,7 +254,7 @@ void HUDView::OnBoosterButtonClick() {
 }
 
 void HUDView::ShowBoosterPanel() {
-    // The player-skill and tool panels close here once they exist.
+    CloseUpgradeTabs(nullptr);
     ToggleMenu(HUDMenuType::Upgrade, true);
     UserService()->TrackFirstOpenStats(std::string(Stats::FirstOpenBooster));
     // The booster panel opens here once it exists.
@@ -261,8 +273,17 @@ void HUDView::SelectUpgradeTab(Engine::UI::Button* tab) {
 
 void HUDView::OnCloseUpgradeMenuButtonClick() {
     PlayButtonSound();
-    // The tool, player-skill and booster panels close here once they exist.
+    CloseUpgradeTabs(nullptr);
     ToggleMenu(HUDMenuType::Kitchen, true);
+}
+
+void HUDView::CloseUpgradeTabs(const BasePanelView* opening) {
+    auto* manager = ViewManager();
+    if (!manager) return;
+    // The booster panel joins them once it exists.
+    BasePanelView* const tabs[] = {manager->ToolPanelView.Get(), manager->PlayerSkillPanelView.Get()};
+    for (BasePanelView* tab : tabs)
+        if (tab && tab != opening && tab->IsShowing()) tab->Close();
 }
 
 void HUDView::OnEditButtonClick() {
@@ -279,23 +300,32 @@ void HUDView::OnCloseEditMenuButtonClick() {
 void HUDView::OnIngredientButtonClick() {
     PlayButtonSound();
     UserService()->TrackFirstOpenStats(std::string(Stats::FirstOpenIngredient));
-    BlackOut([] {
-        // The switch to "None" and the ingredient panel come here together with that panel, so
-        // the main screen never loses its menus to a panel that is not there.
+    BlackOut([this] {
+        ToggleMenu(HUDMenuType::None, true);
+        auto* manager = ViewManager();
+        if (!manager || !manager->IngredientPanelView) return;
+        manager->IngredientPanelView->Show(true);
+        manager->IngredientPanelView->Init();
     });
 }
 
 void HUDView::OnAchievementButtonClick() {
     PlayButtonSound();
     UserService()->TrackFirstOpenStats(std::string(Stats::FirstOpenAchievemnt));
-    BlackOut([] {
-        // The switch to "None" and the achievement panel come here together with that panel.
+    BlackOut([this] {
+        auto* manager = ViewManager();
+        if (!manager || !manager->AchievementPanelView) return;
+        ToggleMenu(HUDMenuType::None, true);
+        manager->AchievementPanelView->Show(true);
+        manager->AchievementPanelView->Init();
     });
 }
 
 void HUDView::OnCloseAchievementMenuButtonClick() {
     PlayButtonSound();
-    // The achievement panel closes here once it exists.
+    auto* manager = ViewManager();
+    if (manager && manager->AchievementPanelView && manager->AchievementPanelView->IsShowing())
+        manager->AchievementPanelView->Close();
     ToggleMenu(HUDMenuType::Kitchen, true);
 }
 

@@ -25,6 +25,8 @@ namespace {
 
 constexpr Engine::Vector2 kNpcPlace{0, -200};
 constexpr float kWalkIn = 450;
+// From the bubble down to the confirm button.
+constexpr float kContentHeight = 1600;
 
 }  // namespace
 
@@ -84,6 +86,7 @@ Engine::GameObject* NpcIntroPanelView::Build(Engine::GameObject* parent) {
     ScreenBuilder screen("NpcIntroPanelView", parent);
     auto* view = screen.root()->AddComponent<NpcIntroPanelView>();
     Engine::GameObject* content = screen.PanelContent(view, kSortingOrder, true);
+    screen.FitHeight(content, kContentHeight);
     Engine::GameObject* npc = screen.Placed("NpcRect", content, kNpcPlace);
     Engine::UI::RectTransform::Of(npc)->SetSizeDelta({420, 640});
     npc->AddComponent<Engine::SkeletonGraphic>();

@@ -27,6 +27,8 @@ namespace {
 
 constexpr Engine::Vector2 kPetPlace{0, -160};
 constexpr float kWalkIn = 80;
+// From the bubble down to the answers.
+constexpr float kContentHeight = 1600;
 
 }  // namespace
 
@@ -159,6 +161,7 @@ Engine::GameObject* PetIntroPanelView::Build(Engine::GameObject* parent) {
     ScreenBuilder screen("PetIntroPanelView", parent);
     auto* view = screen.root()->AddComponent<PetIntroPanelView>();
     Engine::GameObject* content = screen.PanelContent(view, kSortingOrder, true);
+    screen.FitHeight(content, kContentHeight);
     Engine::GameObject* pet = screen.Placed("PetRect", content, kPetPlace);
     Engine::UI::RectTransform::Of(pet)->SetSizeDelta({420, 380});
     pet->AddComponent<Engine::SkeletonGraphic>();

@@ -1,10 +1,17 @@
 #include "kitchen/WorldBuilder.h"
 
+#include <algorithm>
+
 #include "platform/Transform.h"
 #include "platform/resources/SpriteTable.h"
 #include "platform/ui/DrawList.h"
 #include "platform/world/BoxCollider2D.h"
 #include "platform/world/SpriteRenderer.h"
+
+float WorldBuilder::MapCameraSize(int pixelWidth, int pixelHeight) {
+    const float aspect = static_cast<float>(pixelWidth) / static_cast<float>(pixelHeight);
+    return std::max(kMapHeight, kMapWidth / aspect) / 2;
+}
 
 Engine::GameObject* WorldBuilder::Placed(const std::string& name, Engine::GameObject* parent,
                                          Engine::Vector2 position) {

@@ -22,6 +22,13 @@ public:
     // Skeletons are drawn over every sprite, so their taps rank above the sprites' too.
     static constexpr int kSkeletonTapOrder = 10;
 
+    // The map is 10.8 units wide and 19.2 high around the origin.
+    static constexpr float kMapWidth = 10.8f;
+    static constexpr float kMapHeight = 19.2f;
+    // The main camera's orthographic size that shows the whole map on a screen of that shape: the width on a
+    // tall screen, as the canvas matches it, and the height on a shorter one.
+    static float MapCameraSize(int pixelWidth, int pixelHeight);
+
     // An empty object at `position` under `parent`.
     static Engine::GameObject* Placed(const std::string& name, Engine::GameObject* parent, Engine::Vector2 position);
     // A sprite of the sprite table at its own size; a missing sprite leaves it empty.

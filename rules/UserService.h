@@ -33,6 +33,7 @@ namespace ZUV::Services {
 
 class TrackEventService;
 class ServerEventService;
+class SocialService;
 
 // The one owner of the player's state and of every game rule. Operations of a domain live in
 // a file of their own; this header declares them all.
@@ -425,6 +426,24 @@ public:
     void DinerLevelUp();
     void CollectDinerLevelReward();
 
+    // Achievements: the tiers, the player's progress per type, the raises, the counts of the
+    // absolute types, collecting a tier and the report of a reached tier to the game service.
+    std::shared_ptr<Business::Achievement> GetAchievement(const std::string& achievementType, int level);
+    std::shared_ptr<Business::UserAchievement> GetUserAchievement(const std::string& achievementType, int level);
+    void InitUserAchievement();
+    // Cumulative types add `amount` up to the tier's target; absolute types take it as the count.
+    void UpdateAchievementAmount(const std::string& achievementType, std::int32_t amount);
+    std::int32_t GetOwnedPlayerCustomizationCount();
+    std::int32_t GetOwnedDecorationCount(const std::string& theme);
+    std::int32_t GetUnlockedEventDishCount(int eventId);
+    std::int32_t GetUnlockedEventDishShinyCount(int eventId);
+    void CheckReportSocialAchievement(Business::UserAchievement& userAchievement);
+    void UpdateHasAchievementReward();
+    // None until the game service is registered.
+    const std::shared_ptr<ZUV::Services::SocialService>& SocialService();
+    bool CanCollectUserAchievementReward(const Business::UserAchievement& userAchievement);
+    void CollectUserAchievementReward(Business::UserAchievement& userAchievement);
+
     // Developer switches.
     void ToggleCheatSkipVideo() { _CheatSkipVideo = !_CheatSkipVideo; }
     void ToggleCheatForceShiny() { _CheatForceShiny = !_CheatForceShiny; }
@@ -588,6 +607,15 @@ private:
     void EarnRewardCustomization(int customizationId);
     void EarnRewardTool(int toolId);
 
+    // Achievements: a row gets its tier in force; a row whose type has no tier left is dropped.
+    void OnLoaded(ContentList<Business::UserAchievement>& rows);
+    // The times the charity guest's rewarding stories were accepted.
+    std::int32_t GetCharitySum();
+    // The outfit count, or the count of the item's decoration theme.
+    void UpdateCustomizationAchievement(const Business::Customization& customization);
+    // A new or shiny dish of an event sets that event's dish counts.
+    void UpdateEventDishAchievements(const GachaRecipeData& dish);
+
     // Player skills.
     void OnLoaded(ContentList<Business::UserPlayerSkill>& rows);
     bool IsOffered(const Business::UserPlayerSkill& userPlayerSkill);
@@ -727,6 +755,7 @@ private:
     float _currentSessionDuration = 0;
     float _currentGameTime = 0;
 
+    std::shared_ptr<ZUV::Services::SocialService> _SocialService;
     std::shared_ptr<ZUV::Services::TrackEventService> trackEventService_;
     std::shared_ptr<Tavlek::Data::IUnitOfWork> unitOfWork_;
     std::shared_ptr<Tavlek::Data::SQLiteConnection> connection_;

@@ -3,6 +3,7 @@
 #include <mutex>
 
 #include "core/services/SecureRandom.h"
+#include "data/business/AchievementKinds.h"
 #include "data/business/Vocabularies.h"
 #include "data/models/UserCookSpotDao.h"
 #include "data/models/UserRecipeDao.h"
@@ -215,12 +216,14 @@ std::optional<GachaRecipeData> UserService::CollectDish(const Business::UserCook
     EarnDishProgress(dish, ingredient1, ingredient2);
     if (HasEffect(dish, MagicPowderEffectType::RefundIngredient)) RefundDishIngredient(dish, ingredient1, ingredient2);
     CountShinyDish(dish, shinyByEffect);
+    UpdateAchievementAmount(Business::AchievementType::CookDish, 1);
     // A dish fills one slot at most, the chef challenge's first.
     dish.UserChefChallengeRecipe =
         CheckAssignChefChallengeRecipe(*recipe, dish.IsNew, dish.IsShiny, userCookSpot.WithMagicPowder());
     if (!dish.UserChefChallengeRecipe)
         dish.UserEventChallengeRecipe =
             CheckAssignEventChallengeRecipe(*recipe, dish.IsShiny, userCookSpot.WithMagicPowder());
+    if (dish.UserEventChallengeRecipe) UpdateAchievementAmount(Business::AchievementType::CookEventDish, 1);
     dish.ChefChallengeRecipeProgress = static_cast<int>(std::ranges::count_if(
         UserChefChallengeRecipeList(), [](const auto& slot) { return slot->Completed(); }));
     Engine::Log::Info("Collect cook spot " + std::to_string(userCookSpot.Spot()) + ": recipe id " +
@@ -228,6 +231,7 @@ std::optional<GachaRecipeData> UserService::CollectDish(const Business::UserCook
                       std::to_string(dish.ToFV) + ", tool id " + std::to_string(userCookSpot.ToolId()));
     if (recipe->Recipe()->ToolType() != toolType)
         Engine::Log::Warning("Collected recipe wrong tool type comparing with cook spot tool type!!");
+    UpdateEventDishAchievements(dish);
     AddLevelDishCount();
     return dish;
 }
@@ -261,6 +265,8 @@ void UserService::UnlockDishRecipe(GachaRecipeData& dish) {
     recipe.SetRating(1);
     Models::UserRecipeDao::Save(recipe);
     UpdateRecipeRating(recipe);
+    if (const auto firstDish = Business::AchievementKinds::NewDish(recipe.Recipe()->ToolType()))
+        UpdateAchievementAmount(*firstDish, 1);
 }
 
 // Below the top rating the dish earns FV; at the top it counts a gem step.
@@ -342,6 +348,7 @@ void UserService::CountShinyDish(GachaRecipeData& dish, bool shinyByEffect) {
     }
     stats.SetCookCount(SaturatingAdd(stats.CookCount(), 1));
     SaveUserStats();
+    if (dish.IsShiny) UpdateAchievementAmount(Business::AchievementType::ShinyDish, 1);
 }
 
 UserService::RecipePool UserService::NonEventRecipePool(const std::string& toolType, int ingredientGroup) {

@@ -115,6 +115,7 @@ void UserService::SpendEventPoint(std::int32_t amount) {
 
 void UserService::SpendMagicPowder(std::int32_t amount) {
     std::lock_guard lock(_dataLock);
+    if (amount >= 0) UpdateAchievementAmount(Business::AchievementType::SpendMagicPowder, amount);
     if (!Move(&Business::UserData::UserMagicPowder, &Business::UserData::SetUserMagicPowder, amount, -1,
               "spend magic powder negative amount: "))
         return;

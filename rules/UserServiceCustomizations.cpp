@@ -102,6 +102,7 @@ void UserService::UnlockUserCustomization(Business::UserCustomization& userCusto
     userCustomization.SetIsUnlocked(true);
     Models::UserCustomizationDao::Save(userCustomization);
     AssignUserCustomization(userCustomization);
+    UpdateCustomizationAchievement(*customization);
     if (customization->BonusType() == BonusType::PassiveGem) UserData()->SetPassiveGem(GetTotalPassiveGem());
     const bool energyBonus = customization->BonusType() == BonusType::BonusEnergy;
     if (!energyBonus && customization->BonusType() != BonusType::ReduceEnergyRecoverTime) return;

@@ -34,6 +34,8 @@ public:
     void AddStep() { ++_remainSteps; }
 
     virtual std::vector<GachaItemInfo> ResultEntries() const = 0;
+    // The achievement the winnings count for, raised once as the result shows.
+    virtual void CountResultAchievement() const {}
     virtual bool WithBonus(const GachaItemInfo& entry) const = 0;
     int IngredientEntryCount() const;
     // "shopgacha_{0}", "shopgacha_gem_{0}" or "shopgacha_video_{0}".

@@ -37,6 +37,9 @@ using ShopLayout::BoundButton;
 using ShopLayout::NeitherStartedNorFinished;
 using ShopLayout::Sized;
 
+constexpr float kContentHeight = 1720;
+constexpr float kHeaderHeight = 200;
+
 constexpr int kResultRows = 4;
 
 bool CheatsShown() {
@@ -144,7 +147,6 @@ void GachaGamePanelView::RetryGranted() {
     RetryContainer.Hide();
 }
 
-// The "WatchVideo" achievement step joins with the achievements.
 void GachaGamePanelView::HandleAdsWatched() {
     PlayedGame().GrantRetry(true);
     RetryGranted();
@@ -194,12 +196,12 @@ void GachaGamePanelView::ResultStep() {
     service->TrackStats(game.ResultStatistic(), std::to_string(game.IngredientEntryCount()), std::to_string(game.ResultStatisticId()), "");
 }
 
-// The winnings, the machine's energy and whether another game can start. The pattern game's
-// achievement for both ingredients joins with the achievements.
+// The winnings, the machine's energy and whether another game can start.
 void GachaGamePanelView::UpdateResultContainer() {
     const auto& service = UserService();
     const Services::GachaGame& game = PlayedGame();
     const std::vector<Services::GachaItemInfo> entries = game.ResultEntries();
+    game.CountResultAchievement();
     for (std::size_t i = 0; i < _resultList.size(); ++i) {
         if (i < entries.size()) _resultList[i]->Init(entries[i], game.WithBonus(entries[i]));
         else _resultList[i]->Init(std::nullopt, false);
@@ -262,21 +264,28 @@ Engine::GameObject* GachaGamePanelView::BuildFrame(const ScreenBuilder& screen, 
     Engine::GameObject* content = screen.Stretched("Content", screen.root());
     // Taps meant for the shop stop here.
     content->AddComponent<Engine::UI::Image>()->SetColor(colours.background);
-    screen.Cover("Header", content, {0, 860}, {1080, 200}, colours.header, false);
+    // The header, the items and the board, on any screen down to a tablet's.
+    screen.FitHeight(content, kContentHeight);
+    screen.TopBar("Header", content, kHeaderHeight, colours.header);
     Engine::UI::Text* title = Sized(screen, titleName, content, {0, 860}, 56, 640);
     view->UITextList.emplace_back(title);
     Engine::UI::Text* steps = Sized(screen, "ShopGachaStepText", content, {180, 740}, 40, 400);
     view->UITextList.emplace_back(steps);
     view->AttemptCountText = Sized(screen, "AttemptCountText", content, {440, 740}, 52, 120);
-    for (Engine::UI::Text* text : {title, steps, view->AttemptCountText.Get()}) text->SetColor({1, 1, 1, 1});
+    for (Engine::UI::Text* text : {title, steps, view->AttemptCountText.Get()}) {
+        text->SetColor({1, 1, 1, 1});
+        screen.Pin(text, ScreenEdge::Top);
+    }
     return content;
 }
 
 void GachaGamePanelView::BuildCheatButtons(const ScreenBuilder& screen, GachaGamePanelView* view, Engine::GameObject* content) {
-    view->CheatAddStepButton = CheatButton(screen, view, "CheatAddStepButton", content, "+1", {-300, -880},
-                                           &GachaGamePanelView::OnCheatAddStepButtonClick);
-    view->CheatRefreshButton = CheatButton(screen, view, "CheatRefreshButton", content, "New", {300, -880},
-                                           &GachaGamePanelView::OnCheatRefreshButtonClick);
+    view->CheatAddStepButton = screen.Pin(CheatButton(screen, view, "CheatAddStepButton", content, "+1", {-300, -880},
+                                                      &GachaGamePanelView::OnCheatAddStepButtonClick),
+                                          ScreenEdge::Bottom);
+    view->CheatRefreshButton = screen.Pin(CheatButton(screen, view, "CheatRefreshButton", content, "New", {300, -880},
+                                                      &GachaGamePanelView::OnCheatRefreshButtonClick),
+                                          ScreenEdge::Bottom);
 }
 
 void GachaGamePanelView::BuildBoxes(const ScreenBuilder& screen, GachaGamePanelView* view, Engine::GameObject* content) {

@@ -14,6 +14,13 @@
 
 namespace ZUV::Views::OfferPanelLayout {
 
+namespace {
+
+// Kept free above and below the board on a screen too short for it.
+constexpr float kBoardMargin = 40;
+
+}  // namespace
+
 Engine::GameObject* BuildFrame(const ScreenBuilder& screen, BasePanelView* panel, Engine::Vector2 boardSize) {
     screen.DrawAt(kSortingOrder);
     screen.Stretched("Backdrop", screen.root())->AddComponent<Engine::UI::Image>()->SetColor({0, 0, 0, 0.6f});
@@ -21,6 +28,7 @@ Engine::GameObject* BuildFrame(const ScreenBuilder& screen, BasePanelView* panel
     auto* fade = screen.root()->AddComponent<FadeInAnimation>();
     fade->Content = content->AddComponent<Engine::UI::CanvasGroup>();
     panel->TransitionInAnimation = fade;
+    screen.FitHeight(content, boardSize.y + 2 * kBoardMargin);
     Engine::UI::Image* board = screen.Picture("Board", content, "popup_board", {0, 0});
     Engine::UI::RectTransform::Of(board->gameObject())->SetSizeDelta(boardSize);
     Engine::UI::Button* close =

@@ -20,7 +20,7 @@ namespace OfferPanelLayout {
 constexpr int kSortingOrder = 10;
 
 // A dimmed backdrop that takes the taps, a board of `boardSize` that fades in and a close button
-// at its upper right corner. Returns the board's content.
+// at its upper right corner, shrunk on a screen too short for them. Returns the board's content.
 Engine::GameObject* BuildFrame(const ScreenBuilder& screen, BasePanelView* panel, Engine::Vector2 boardSize);
 // A clipped view at `position` that scrolls vertically; returns its list, a vertical layout
 // group anchored at the view's top.

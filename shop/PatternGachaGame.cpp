@@ -295,6 +295,10 @@ std::vector<GachaItemInfo> PatternGachaGame::ResultEntries() const {
     return entries;
 }
 
+void PatternGachaGame::CountResultAchievement() const {
+    if (IngredientEntryCount() == 2) _service->UpdateAchievementAmount(Business::AchievementType::GachaBothIngredient, 1);
+}
+
 bool PatternGachaGame::WithBonus(const GachaItemInfo& entry) const {
     if (entry.Ingredient) return _doubleIngredientBuff;
     return entry.CurrencyType && *entry.CurrencyType != Business::CurrencyType::Coin && _doubleShopGachaBonus;

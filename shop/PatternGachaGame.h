@@ -70,6 +70,8 @@ public:
 
     // The winnings in the order found, with the coins last.
     std::vector<GachaItemInfo> ResultEntries() const override;
+    // Both ingredients of the board found.
+    void CountResultAchievement() const override;
     bool WithBonus(const GachaItemInfo& entry) const override;
     int ResultStatisticId() const override { return _shopGachaConfigId; }
 

@@ -19,6 +19,7 @@
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Text.h"
 #include "menus/EarnPanelView.h"
+#include "menus/IngredientFullPanelView.h"
 #include "rules/UserService.h"
 #include "shop/ShopSlotPanelView.h"
 
@@ -88,11 +89,10 @@ void ShopBuyElementView::UpdatePrice() {
     SetUISprite(ViewManager(), CurrencyIcon.Get(), "icon_" + Converters::LowerText(type));
 }
 
-// Storage full opens the storage-full notice, which comes with the ingredient storage panels.
 void ShopBuyElementView::OnBuyButtonClick() {
     if (auto* sound = SoundManager()) sound->PlayButtonGeneral();
     if (!_userShopSlot || !OnSale(*_userShopSlot)) return;
-    if (!UserService()->CanEarnIngredient()) return;
+    if (IngredientFullPanelView::OpenWhenStorageFull(ViewManager(), *UserService())) return;
     auto* manager = ViewManager();
     if (!manager || !manager->ShopSlotPanelView) return;
     manager->ShopSlotPanelView->Init(_userShopSlot, [this] { Purchase(); });

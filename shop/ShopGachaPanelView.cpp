@@ -330,7 +330,7 @@ ShopGachaPanelView::ItemBox BuildItemBox(const ScreenBuilder& screen, const std:
 }
 
 void BuildItems(const ScreenBuilder& screen, ShopGachaPanelView* view, Engine::GameObject* content) {
-    Engine::GameObject* items = screen.Placed("ItemGrid", content, {0, 520});
+    Engine::GameObject* items = screen.Pin(screen.Placed("ItemGrid", content, {0, 520}), ScreenEdge::Top);
     view->ItemGrid = items->AddComponent<Engine::UI::CanvasGroup>();
     for (int i = 0; i < 2; ++i) {
         const float x = i == 0 ? -260.0f : 260.0f;
@@ -399,7 +399,9 @@ Engine::GameObject* ShopGachaPanelView::Build(Engine::GameObject* parent) {
     auto* view = screen.root()->AddComponent<ShopGachaPanelView>();
     Engine::GameObject* content =
         BuildFrame(screen, view, "ShopGachaPanelTitleText", {{0.36f, 0.22f, 0.14f, 1}, {0.45f, 0.28f, 0.16f, 1}});
-    BoundButton(screen, view, "GachaGuideButton", content, "button_info", {-440, 860}, &ShopGachaPanelView::OnShowGachaGuideButtonClick);
+    screen.Pin(BoundButton(screen, view, "GachaGuideButton", content, "button_info", {-440, 860},
+                           &ShopGachaPanelView::OnShowGachaGuideButtonClick),
+               ScreenEdge::Top);
     BuildItems(screen, view, content);
     BuildBoard(screen, view, content);
     BuildCheatButtons(screen, view, content);

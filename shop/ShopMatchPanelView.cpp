@@ -220,7 +220,7 @@ Engine::UI::CanvasGroup* FlyingIcon(const ScreenBuilder& screen, const std::stri
 }
 
 void BuildBoard(const ScreenBuilder& screen, ShopMatchPanelView* view, Engine::GameObject* content) {
-    Engine::GameObject* frame = screen.Placed("MatchItemFrame", content, {0, 560});
+    Engine::GameObject* frame = screen.Pin(screen.Placed("MatchItemFrame", content, {0, 560}), ScreenEdge::Top);
     view->MatchItemFrame = frame->AddComponent<Engine::UI::CanvasGroup>();
     screen.Picture("MatchItemBackground", frame, "shop_match_item_frame", {0, 0});
     Engine::GameObject* items = screen.Placed("ItemGrid", frame, {0, 0});
@@ -261,8 +261,11 @@ Engine::GameObject* ShopMatchPanelView::Build(Engine::GameObject* parent) {
     auto* view = screen.root()->AddComponent<ShopMatchPanelView>();
     Engine::GameObject* content =
         BuildFrame(screen, view, "ShopMatchPanelTitleText", {{0.2f, 0.24f, 0.4f, 1}, {0.16f, 0.2f, 0.36f, 1}});
-    BoundButton(screen, view, "MatchGuideButton", content, "button_info", {-440, 860}, &ShopMatchPanelView::OnShowMatchGuideButtonClick);
-    view->InfiniteStepIcon = screen.Picture("InfiniteStepIcon", content, "icon_infinite", {440, 740})->gameObject();
+    screen.Pin(BoundButton(screen, view, "MatchGuideButton", content, "button_info", {-440, 860},
+                           &ShopMatchPanelView::OnShowMatchGuideButtonClick),
+               ScreenEdge::Top);
+    view->InfiniteStepIcon =
+        screen.Pin(screen.Picture("InfiniteStepIcon", content, "icon_infinite", {440, 740})->gameObject(), ScreenEdge::Top);
     BuildBoard(screen, view, content);
     BuildCheatButtons(screen, view, content);
     BuildGuideBox(screen, view, content);

@@ -25,6 +25,7 @@
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/ScrollRect.h"
 #include "platform/ui/Text.h"
+#include "menus/IngredientFullPanelView.h"
 #include "rules/UserService.h"
 #include "shop/ShopBuyElementView.h"
 #include "shop/ShopGachaPanelView.h"
@@ -163,11 +164,10 @@ void ShopPanelView::OnNormalGachaRemainTimeChanged() { ShowRemainTime(*_normalSh
 void ShopPanelView::OnEventGachaEnergyChanged() { ShowEnergy(*_eventShopGacha, EventWidgets()); }
 void ShopPanelView::OnEventGachaRemainTimeChanged() { ShowRemainTime(*_eventShopGacha, EventGachaRemainTimeText.Get()); }
 
-// Storage full opens the storage-full notice, which comes with the ingredient storage panels.
 void ShopPanelView::OnNormalGachaButtonClick() {
     if (auto* sound = SoundManager()) sound->PlayButtonGeneral();
     const auto& service = UserService();
-    if (!_normalShopGacha || !service->CanEarnIngredient()) return;
+    if (!_normalShopGacha || IngredientFullPanelView::OpenWhenStorageFull(ViewManager(), *service)) return;
     if (service->IsTutorialStarted(Tutorial::NormalGachaArrow)) service->CheckFinishTutorial(Tutorial::NormalGachaArrow);
     if (service->IsTutorialFinished(Tutorial::FinishDialog)) service->TrackFirstOpenStats("firstopen_shopgacha");
     auto* manager = ViewManager();
@@ -178,7 +178,9 @@ void ShopPanelView::OnNormalGachaButtonClick() {
 
 void ShopPanelView::OnEventGachaButtonClick() {
     if (auto* sound = SoundManager()) sound->PlayButtonGeneral();
-    if (!_eventShopGacha || !_eventShopGacha->ShopGacha() || !UserService()->CanEarnIngredient()) return;
+    if (!_eventShopGacha || !_eventShopGacha->ShopGacha() ||
+        IngredientFullPanelView::OpenWhenStorageFull(ViewManager(), *UserService()))
+        return;
     OpenGame(_eventShopGacha);
 }
 
@@ -259,10 +261,14 @@ namespace {
 using ShopLayout::BoundButton;
 using ShopLayout::Sized;
 
+constexpr float kContentHeight = 1860;
+
 void BuildSlots(const ScreenBuilder& screen, ShopPanelView* view, Engine::GameObject* content) {
-    view->ShopBuyRemainTimeText = Sized(screen, "ShopBuyRemainTimeText", content, {0, 430}, 40, 700);
+    view->ShopBuyRemainTimeText =
+        screen.Pin(Sized(screen, "ShopBuyRemainTimeText", content, {0, 430}, 40, 700), ScreenEdge::Top);
     Engine::GameObject* scroll = screen.Placed("ScrollView", content, {0, 170});
     Engine::UI::RectTransform::Of(scroll)->SetSizeDelta({1020, 360});
+    screen.SpanHeight(scroll);
     scroll->AddComponent<Engine::UI::Image>()->SetColor({0, 0, 0, 0.05f});
     scroll->AddComponent<Engine::UI::Mask>();
     Engine::GameObject* grid = screen.Placed("ElementGrid", scroll, {0, 0});
@@ -310,13 +316,14 @@ MachineBoard BuildMachine(const ScreenBuilder& screen, ShopPanelView* view, cons
 void BuildGachas(const ScreenBuilder& screen, ShopPanelView* view, Engine::GameObject* content) {
     MachineBoard normal = BuildMachine(screen, view, "Normal", content, -250, &ShopPanelView::OnNormalGachaButtonClick,
                                        &ShopPanelView::OnNormalOpenRefillButtonClick);
+    screen.Pin(normal.board, ScreenEdge::Bottom);
     view->UITextList.emplace_back(Sized(screen, "ShopNormalGachaText", normal.board, {0, 70}, 44, 800));
     view->NormalGachaEnergyText = normal.energy;
     view->NormalGachaRemainTimeText = normal.remainTime;
     view->NormalGachaButton = normal.button;
     view->NormalRefillEnergyButton = normal.refill;
 
-    Engine::GameObject* event = screen.Placed("EventGachaContainer", content, {0, -580});
+    Engine::GameObject* event = screen.Pin(screen.Placed("EventGachaContainer", content, {0, -580}), ScreenEdge::Bottom);
     view->EventGachaContainer = event;
     Engine::GameObject* unlocked = screen.Placed("EventGachaUnlockedContainer", event, {0, 0});
     view->EventGachaUnlockedContainer = unlocked;
@@ -360,13 +367,16 @@ Engine::GameObject* ShopPanelView::Build(Engine::GameObject* parent) {
     Engine::GameObject* content = screen.Stretched("Content", screen.root());
     // Taps meant for the kitchen stop here.
     content->AddComponent<Engine::UI::Image>()->SetColor({0.98f, 0.9f, 0.76f, 1});
-    screen.Cover("Header", content, {0, 860}, {1080, 200}, {0.45f, 0.28f, 0.16f, 1}, false);
-    view->UITextList.emplace_back(Sized(screen, "ShopPanelTitleText", content, {0, 860}, 56, 700));
-    BoundButton(screen, view, "CloseButton", content, "button_close", {440, 860}, &ShopPanelView::OnCloseButtonClick);
-    Engine::GameObject* keeper = screen.Placed("NpcAnimator", content, {-330, 620});
+    // Shrunk on short screens only as far as the slot list keeps room for a row.
+    screen.FitHeight(content, kContentHeight);
+    screen.TopBar("Header", content, 200, {0.45f, 0.28f, 0.16f, 1});
+    view->UITextList.emplace_back(screen.Pin(Sized(screen, "ShopPanelTitleText", content, {0, 860}, 56, 700), ScreenEdge::Top));
+    screen.Pin(BoundButton(screen, view, "CloseButton", content, "button_close", {440, 860}, &ShopPanelView::OnCloseButtonClick),
+               ScreenEdge::Top);
+    Engine::GameObject* keeper = screen.Pin(screen.Placed("NpcAnimator", content, {-330, 620}), ScreenEdge::Top);
     keeper->AddComponent<Engine::SkeletonGraphic>();
     view->NpcAnimator = keeper->AddComponent<::NpcAnimator>();
-    view->UITextList.emplace_back(Sized(screen, "ShopKeeperText", content, {160, 620}, 36, 640));
+    view->UITextList.emplace_back(screen.Pin(Sized(screen, "ShopKeeperText", content, {160, 620}, 36, 640), ScreenEdge::Top));
     BuildSlots(screen, view, content);
     BuildGachas(screen, view, content);
     BuildRefill(screen, view, content);

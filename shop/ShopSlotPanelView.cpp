@@ -79,7 +79,6 @@ void ShopSlotPanelView::OnVideoButtonClick() {
     _videoOffer.OnVideoButtonClick(*this, kVideoStatistic, [this] { HandleAdsWatched(); });
 }
 
-// The "WatchVideo" achievement step joins with the achievements.
 void ShopSlotPanelView::HandleAdsWatched() { Purchase(); }
 
 void ShopSlotPanelView::OnCloseButtonClick() {

@@ -8,6 +8,7 @@
 #include "core/services/SceneService.h"
 #include "core/views/BaseView.h"
 #include "core/views/ViewManager.h"
+#include "data/business/Vocabularies.h"
 #include "online/AttributionService.h"
 #include "rules/UserService.h"
 #include "shop/IAdsService.h"
@@ -54,10 +55,11 @@ void VideoOffer::OnVideoButtonClick(BaseView& view, const std::string& statistic
     }
 }
 
-// The "WatchVideo" achievement step joins with the achievements.
 void VideoOffer::Grant(const std::function<void()>& grant) {
     if (const auto& attribution = Tavlek::SC::TryResolveKept(attributionService_))
         attribution->TrackEvent(kVideoWatched, {});
+    if (const auto& service = Tavlek::SC::TryResolveKept(userService_))
+        service->UpdateAchievementAmount(Business::AchievementType::WatchVideo, 1);
     if (grant) grant();
 }
 

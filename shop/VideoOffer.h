@@ -8,6 +8,7 @@ class IAdsService;
 }
 namespace ZUV::Services {
 class AttributionService;
+class UserService;
 }
 
 namespace ZUV::Views {
@@ -32,6 +33,7 @@ private:
 
     bool adsWatched = false;
     std::shared_ptr<Services::AttributionService> attributionService_;
+    std::shared_ptr<Services::UserService> userService_;
     // Lets a video that ends after its screen is gone answer nothing.
     std::shared_ptr<bool> alive_ = std::make_shared<bool>(true);
 };

@@ -29,6 +29,9 @@ Engine::UI::Image* MakeImage(const char* name, Engine::GameObject* parent, const
     return image;
 }
 
+// The bottom icon's centre above the bottom edge.
+constexpr float kBottomIconLift = 140;
+
 void Fill(Engine::UI::RectTransform* rect) {
     rect->SetAnchorMin({0, 0});
     rect->SetAnchorMax({1, 1});
@@ -85,7 +88,11 @@ void BuildSplashScene() {
     MakeImage("Background", splash, "splash_background");
     Engine::UI::Image* gameLogo = MakeImage("GameLogo", splash, "splash_logo_en");
     Engine::UI::Image* bottomIcon = MakeImage("BottomIcon", canvas, "splash_bottom_icon");
-    Engine::UI::RectTransform::Of(bottomIcon->gameObject())->SetAnchoredPosition({0, -820});
+    // Kept at its distance from the bottom edge on every screen shape.
+    Engine::UI::RectTransform* bottomRect = Engine::UI::RectTransform::Of(bottomIcon->gameObject());
+    bottomRect->SetAnchorMin({0.5f, 0});
+    bottomRect->SetAnchorMax({0.5f, 0});
+    bottomRect->SetAnchoredPosition({0, kBottomIconLift});
     Engine::UI::Image* makerLogo = MakeImage("TavlekLogo", canvas, "tavlek_logo");
 
     auto* opening = canvas->AddComponent<Opening>();

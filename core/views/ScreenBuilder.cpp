@@ -2,6 +2,7 @@
 
 #include "core/animation/UIAnimation.h"
 #include "core/views/BasePanelView.h"
+#include "core/views/FitToHeight.h"
 
 #include "platform/GameObject.h"
 #include "platform/resources/SpriteTable.h"
@@ -15,6 +16,12 @@
 namespace {
 
 constexpr float kLabelWidth = 900;
+
+// The anchor line of an edge, and how far it lies from the centre at the reference.
+float EdgeAnchor(ScreenEdge edge) { return edge == ScreenEdge::Top ? 1.0f : 0.0f; }
+float EdgeOffset(ScreenEdge edge) {
+    return edge == ScreenEdge::Top ? ScreenBuilder::kReferenceHeight / 2 : -ScreenBuilder::kReferenceHeight / 2;
+}
 
 }  // namespace
 
@@ -108,4 +115,47 @@ Engine::GameObject* ScreenBuilder::PanelContent(ZUV::Views::BasePanelView* panel
     panel->TransitionInAnimation = fade;
     if (blocksTaps) content->AddComponent<Engine::UI::Image>()->SetColor({0, 0, 0, 0});
     return content;
+}
+
+Engine::GameObject* ScreenBuilder::Pin(Engine::GameObject* part, ScreenEdge edge) const {
+    Engine::UI::RectTransform* rect = Engine::UI::RectTransform::Of(part);
+    const Engine::Vector2 design = rect->anchoredPosition();
+    const float anchor = EdgeAnchor(edge);
+    rect->SetAnchorMin({rect->anchorMin().x, anchor});
+    rect->SetAnchorMax({rect->anchorMax().x, anchor});
+    rect->SetAnchoredPosition({design.x, design.y - EdgeOffset(edge)});
+    return part;
+}
+
+Engine::GameObject* ScreenBuilder::TopBar(const std::string& name, Engine::GameObject* parent, float height,
+                                          Engine::Color color) const {
+    Engine::GameObject* bar = Cover(name, parent, {0, 0}, {0, height}, color, false);
+    Engine::UI::RectTransform* rect = Engine::UI::RectTransform::Of(bar);
+    rect->SetAnchorMin({0, 1});
+    rect->SetAnchorMax({1, 1});
+    rect->SetPivot({0.5f, 1});
+    rect->SetAnchoredPosition({0, 0});
+    return bar;
+}
+
+void ScreenBuilder::PinChildren(Engine::GameObject* group, ScreenEdge edge) const {
+    for (std::size_t i = 0; i < group->childCount(); ++i) Pin(group->GetChild(i), edge);
+}
+
+void ScreenBuilder::SpanHeight(Engine::GameObject* object) const {
+    Engine::UI::RectTransform* rect = Engine::UI::RectTransform::Of(object);
+    const Engine::Vector2 centre = rect->anchoredPosition();
+    const float height = rect->sizeDelta().y;
+    const float bottom = centre.y - height * rect->pivot().y - EdgeOffset(ScreenEdge::Bottom);
+    const float top = centre.y + height * (1 - rect->pivot().y) - EdgeOffset(ScreenEdge::Top);
+    rect->SetAnchorMin({rect->anchorMin().x, 0});
+    rect->SetAnchorMax({rect->anchorMax().x, 1});
+    rect->SetOffsetMin({rect->offsetMin().x, bottom});
+    rect->SetOffsetMax({rect->offsetMax().x, top});
+}
+
+void ScreenBuilder::FitHeight(Engine::GameObject* body, float designHeight) const {
+    auto* fit = body->AddComponent<FitToHeight>();
+    fit->DesignHeight = designHeight;
+    fit->Fit();
 }

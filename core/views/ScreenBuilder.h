@@ -16,10 +16,17 @@ namespace ZUV::Views {
 class BasePanelView;
 }
 
+// The edge of the screen that a bar or a button belongs to.
+enum class ScreenEdge { Top, Bottom };
+
 // Builds a screen's object tree in code: a full-screen root and the widgets under it. A label
 // is named by its key in the screen texts.
 class ScreenBuilder {
 public:
+    // Design positions are measured from the centre of a 1080 x 1920 screen; the canvas always matches the width,
+    // so only the height changes with the screen's shape.
+    static constexpr float kReferenceHeight = 1920;
+
     ScreenBuilder(const std::string& name, Engine::GameObject* parent);
 
     Engine::GameObject* root() const { return root_; }
@@ -53,6 +60,26 @@ public:
     // The full-screen content of a panel drawn above the backdrop, faded in when it is shown; `blocksTaps` keeps
     // the taps meant for the screens beneath from reaching them.
     Engine::GameObject* PanelContent(ZUV::Views::BasePanelView* panel, int sortingOrder, bool blocksTaps) const;
+
+    // Keeps `part` as far from `edge` as its design position puts it at the reference, so it moves with that edge on
+    // a shorter or taller screen. Its parent must cover the screen.
+    Engine::GameObject* Pin(Engine::GameObject* part, ScreenEdge edge) const;
+    template <typename Widget>
+    Widget* Pin(Widget* part, ScreenEdge edge) const {
+        Pin(part->gameObject(), edge);
+        return part;
+    }
+    // A plain bar of `height` across the top of `parent` (an object covering the screen), under a screen's title.
+    Engine::GameObject* TopBar(const std::string& name, Engine::GameObject* parent, float height,
+                               Engine::Color color) const;
+    // Pins every child of `group`, an object covering the screen.
+    void PinChildren(Engine::GameObject* group, ScreenEdge edge) const;
+    // Lets `object` (a list, a scroll view) take the height that is left: its top and bottom keep their design
+    // distances from the top and the bottom of the screen. Its parent must cover the screen.
+    void SpanHeight(Engine::GameObject* object) const;
+    // Shrinks `body` evenly while its parent is shorter than `designHeight` (around the centre); a body covering
+    // its parent keeps covering it. A panel laid out for that height keeps its board and buttons on the screen.
+    void FitHeight(Engine::GameObject* body, float designHeight) const;
 
 private:
     Engine::GameObject* root_;

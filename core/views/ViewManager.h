@@ -25,6 +25,7 @@ class Text;
 }  // namespace Engine::UI
 
 namespace ZUV::Views {
+class AchievementPanelView;
 class AlertPanelView;
 class AnimatedBackgroundView;
 class BasePanelView;
@@ -73,6 +74,12 @@ class RecipeIndexPanelView;
 class RecipePanelView;
 class RecipeDetailPanelView;
 class RecipeProgressPanelView;
+// The upgrade menu and the storage.
+class ToolPanelView;
+class BuyToolPanelView;
+class PlayerSkillPanelView;
+class IngredientPanelView;
+class IngredientFullPanelView;
 }  // namespace ZUV::Views
 
 namespace ZUV::Managers {
@@ -110,6 +117,8 @@ public:
     Engine::Ref<Views::FoodQuizResultPanelView> FoodQuizResultPanelView;
     Engine::Ref<Views::NpcIntroPanelView> NpcIntroPanelView;
     Engine::Ref<Views::PetIntroPanelView> PetIntroPanelView;
+    // The progression menus.
+    Engine::Ref<Views::AchievementPanelView> AchievementPanelView;
     Engine::Ref<Views::ShopPanelView> ShopPanelView;
     Engine::Ref<Views::ShopSlotPanelView> ShopSlotPanelView;
     Engine::Ref<Views::ShopGachaPanelView> ShopGachaPanelView;
@@ -134,6 +143,12 @@ public:
     Engine::Ref<Views::RecipePanelView> RecipePanelView;
     Engine::Ref<Views::RecipeDetailPanelView> RecipeDetailPanelView;
     Engine::Ref<Views::RecipeProgressPanelView> RecipeProgressPanelView;
+    // The upgrade menu and the storage.
+    Engine::Ref<Views::ToolPanelView> ToolPanelView;
+    Engine::Ref<Views::BuyToolPanelView> BuyToolPanelView;
+    Engine::Ref<Views::PlayerSkillPanelView> PlayerSkillPanelView;
+    Engine::Ref<Views::IngredientPanelView> IngredientPanelView;
+    Engine::Ref<Views::IngredientFullPanelView> IngredientFullPanelView;
     Engine::Ref<Views::TutorialListView> TutorialListView;
     Engine::Ref<Views::CreatePlayerPanelView> CreatePlayerPanelView;
     Engine::Ref<Views::EarnPanelView> EarnPanelView;

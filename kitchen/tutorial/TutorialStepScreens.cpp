@@ -69,9 +69,9 @@ constexpr StepScreen kStepScreens[] = {
     {"AddMagicPowderArrow", Layout::Arrow, kCookPanel, "MagicPowderButton"},
     {"ToolIntroDialog", Layout::Dialog, "", "", 1.0f},
     {"ToolUpgradeButtonArrow", Layout::Arrow, kHud, "MainUpgradeButton"},
-    {"ToolTypeButtonArrow", Layout::Arrow, kToolPanel, "ToolTypeButton2"},
-    {"ToolElementArrow", Layout::Arrow, kToolPanel, "ToolElement0"},
-    {"ToolConfirmBuyArrow", Layout::Arrow, kBuyTool, "ConfirmButton"},
+    {"ToolTypeButtonArrow", Layout::Arrow, kToolPanel, "ToolTypeButtonPot"},
+    {"ToolElementArrow", Layout::Arrow, kToolPanel, "ToolElement201"},
+    {"ToolConfirmBuyArrow", Layout::Arrow, kBuyTool, "BuyButton"},
     {"ToolFinishDialog", Layout::Dialog, "", "", 0.8f},
     {"GachaRecipeInfoDialog", Layout::Dialog, "", "", 0.5f},
     {"GachaRecipeInfoButtonArrow", Layout::Arrow, kCookPanel, "DishInfoButton"},
@@ -135,12 +135,17 @@ Engine::GameObject* BuildStepScreen(const StepScreen& step, Engine::GameObject* 
             Engine::UI::Button* next = Catcher(screen, "ContinueButton")->AddComponent<Engine::UI::Button>();
             next->onClick.Subscribe([view] { view->OnContinueButtonClick(); });
             AddNpcBubble(screen, view, screen.root(), {-330, -640}, {420, 560}, {150, -200}, {760, 330}, 44);
+            // The guide stands at the bottom of the screen, whatever its height.
+            screen.Pin(view->NpcAnimator->gameObject(), ScreenEdge::Bottom);
+            screen.Pin(view->NpcBubble->gameObject(), ScreenEdge::Bottom);
             break;
         }
         case Layout::PopoverBubble: {
             Engine::GameObject* row = screen.Placed("PanelRect", screen.root(), {0, 0});
             Engine::UI::RectTransform::Of(row)->SetSizeDelta({1000, 170});
             Engine::UI::RectTransform::Of(row)->SetPivot({0.5f, 0});
+            // At the map's scale, as the popover row it stands over.
+            screen.FitHeight(row, ScreenBuilder::kReferenceHeight);
             view->PanelRect = Engine::UI::RectTransform::Of(row);
             AddNpcBubble(screen, view, row, {-360, 440}, {240, 320}, {110, 440}, {640, 250}, 40);
             AddHand(screen, view, step);

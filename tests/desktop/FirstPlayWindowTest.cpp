@@ -9,12 +9,15 @@
 #include "kitchen/CreatePlayerPanelView.h"
 #include "kitchen/HUDView.h"
 #include "kitchen/tutorial/TutorialListView.h"
+#include "menus/BuyToolPanelView.h"
+#include "menus/ToolPanelView.h"
 #include "platform/GameObject.h"
 #include "platform/ScriptDriver.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Text.h"
 #include "tests/desktop/WindowGameFixture.h"
 #include "tests/support/FirstPlayScript.h"
+#include "tests/support/ToolSteps.h"
 
 namespace {
 
@@ -71,6 +74,20 @@ TEST_P(FirstPlayWindowTest, TheFirstPlayFitsTheWindow) {
     ASSERT_EQ(Play(ZuvTest::FirstPlayScript::Parts("cook", "challenge")), "");
     ExpectLabelsFit(views->HUDView->gameObject());
     ShootAs("kitchen-after-first-play");
+
+    // Later in the play, at diner level 4, the tutorial leads to the pot.
+    ZuvTest::MeetTheToolSteps(*service);
+    const auto tools = [](const char* first, const char* last) {
+        return ZuvTest::FirstPlayScript::Parts(first, last, ZuvTest::FirstPlayScript::kToolSteps);
+    };
+    ASSERT_EQ(Play(tools("toolintro", "tooltype") + "wait 0.5\n"), "");
+    ExpectLabelsFit(views->ToolPanelView->gameObject());
+    ShootAs("tutorial-tool-tab");
+    ASSERT_EQ(Play(tools("toolelement", "toolelement") + "wait 0.5\n"), "");
+    ExpectLabelsFit(views->BuyToolPanelView->gameObject());
+    ShootAs("tutorial-buy-tool");
+    ASSERT_EQ(Play(tools("toolbuy", "toolfinish")), "");
+    ShootAs("kitchen-after-tool-steps");
 }
 
 INSTANTIATE_TEST_SUITE_P(Languages, FirstPlayWindowTest, ::testing::Values("EN", "KR"),

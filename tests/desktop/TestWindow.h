@@ -10,7 +10,7 @@
 
 namespace ZuvTest {
 
-// A 540×960 window of the desktop backend under a real X server (Xvfb in CI), made the
+// A window of the desktop backend (540×960 unless told) under a real X server (Xvfb in CI), made the
 // engine's backend.
 class TestWindow {
 public:
@@ -25,13 +25,13 @@ public:
 #endif
     }
 
-    bool Open(std::string& error) {
+    bool Open(std::string& error, int width = 540, int height = 960) {
 #if defined(__SANITIZE_ADDRESS__)
         // The X and GL libraries keep allocations to the end of the process.
         __lsan_disable();
         lsanDisabled_ = true;
 #endif
-        if (!backend.Open(error, 540, 960)) return false;
+        if (!backend.Open(error, width, height)) return false;
         backend.Attach();
         return true;
     }

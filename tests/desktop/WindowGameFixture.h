@@ -20,7 +20,7 @@ protected:
     void SetUp() override {
         if (!TestWindow::HasDisplay()) GTEST_SKIP() << "no display";
         std::string error;
-        ASSERT_TRUE(window.Open(error)) << error;
+        ASSERT_TRUE(window.Open(error, windowWidth, windowHeight)) << error;
         UserServiceFixture::SetUp();
         WaitForServerTime();
         if (!newPlayer) NamePlayer();
@@ -49,6 +49,9 @@ protected:
     TestWindow window;
     // A test of the first play sets it in its constructor, to meet the player creation.
     bool newPlayer = false;
+    // The window's size; a test of another screen shape sets them in its constructor.
+    int windowWidth = 540;
+    int windowHeight = 960;
 };
 
 }  // namespace ZuvTest

@@ -2,6 +2,7 @@
 
 #include <csignal>
 #include <filesystem>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -92,6 +93,46 @@ TEST_F(WindowTest, SceneIsDrawnInEveryLanguageAndAClickArrives) {
     ZUV::Testing::TempDir dir;
     EXPECT_TRUE(window.backend.Screenshot(dir.Path() / "window.png"));
     EXPECT_GT(std::filesystem::file_size(dir.Path() / "window.png"), 1000u);
+}
+
+std::vector<std::uint8_t> Shown(ZuvTest::TestWindow& window) {
+    std::vector<std::uint8_t> pixels;
+    int width = 0, height = 0;
+    EXPECT_TRUE(window.backend.ReadPixels(pixels, width, height));
+    return pixels;
+}
+
+// A frame that shows nothing new draws nothing; one whose label changed draws it at once.
+TEST_F(WindowTest, ALabelThatChangesIsRedrawnInThatFrame) {
+    Text* text = MakeBox("Label", canvas, 0, 0, 900, 200, false)->AddComponent<Text>();
+    text->SetFontSize(60);
+    text->SetColor({1, 1, 1, 1});
+    text->SetText("Pancakes");
+    Frames(2);
+    const std::vector<std::uint8_t> before = Shown(window);
+    const long drawn = window.backend.FramesDrawn();
+    Frames(3);
+    EXPECT_EQ(window.backend.FramesDrawn(), drawn) << "an unchanged frame was drawn";
+    EXPECT_EQ(Shown(window), before);
+
+    const struct {
+        const char* what;
+        std::function<void()> change;
+    } kChanges[] = {
+        {"text", [&] { text->SetText("Waffles"); }},
+        {"colour", [&] { text->SetColor({1, 0.5f, 0, 1}); }},
+        {"size", [&] { text->SetFontSize(72); }},
+    };
+    for (const auto& change : kChanges) {
+        const std::vector<std::uint8_t> last = Shown(window);
+        const long drawnBefore = window.backend.FramesDrawn();
+        change.change();
+        Frames(1);
+        // The frame drew it: reading the window afterwards has nothing left to draw.
+        EXPECT_EQ(window.backend.FramesDrawn(), drawnBefore + 1) << change.what;
+        EXPECT_NE(Shown(window), last) << change.what << " changed, the window did not";
+        EXPECT_EQ(window.backend.FramesDrawn(), drawnBefore + 1) << change.what;
+    }
 }
 
 TEST_F(WindowTest, HangUpAndTerminateRunTheQuitSequence) {

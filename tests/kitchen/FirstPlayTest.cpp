@@ -8,14 +8,22 @@
 
 #include "core/views/LoadingScreenView.h"
 #include "kitchen/CreatePlayerPanelView.h"
+#include "kitchen/HUDView.h"
+#include "menus/ToolPanelView.h"
+#include "platform/ui/ScrollRect.h"
 #include "platform/GameObject.h"
 #include "data/business/UserData.h"
 #include "data/business/UserIngredient.h"
 #include "platform/Random.h"
+#include "platform/Screen.h"
 #include "platform/ScriptDriver.h"
 #include "tests/rules/UserServiceFixture.h"
 #include "tests/support/FirstPlayScript.h"
 #include "tests/support/NamedCase.h"
+#include "tests/support/ToolSteps.h"
+#include "rules/TrackEventService.h"
+#include "core/services/SC.h"
+#include "tests/support/ScreenShapes.h"
 
 namespace {
 
@@ -82,7 +90,31 @@ protected:
         EXPECT_EQ(Stored("SELECT COUNT(*) FROM user_recipe WHERE is_unlocked = 1 AND fv > 0"), "1");
     }
 
+    // Plays the first play, then puts the game where a first play meets the tool steps.
+    void PlayToTheToolSteps() {
+        ASSERT_EQ(Play("create", "challenge"), "");
+        ZuvTest::MeetTheToolSteps(*service);
+        coinsAtToolSteps = service->UserData()->UserCoin();
+    }
+    std::string PlayTools(const std::string& first, const std::string& last) {
+        return Run(ZuvTest::FirstPlayScript::Parts(first, last, ZuvTest::FirstPlayScript::kToolSteps));
+    }
+    // What a second connection reads once the tool steps are done: the pot bought once and put on its empty spot.
+    void ExpectTheToolStepsKept() {
+        Engine::Application::Quit();
+        EXPECT_EQ(Stored("SELECT is_unlocked || ':' || is_new FROM user_tool WHERE tool_id = 201"), "1:0");
+        EXPECT_EQ(Stored("SELECT tool_id FROM user_tool_spot WHERE tool_type = 'Pot'"), "201");
+        EXPECT_EQ(Stored("SELECT user_coin FROM user_data"), std::to_string(coinsAtToolSteps - 200));
+        EXPECT_EQ(Stored("SELECT group_concat(tutorial_name || '=' || action_type) FROM user_tutorial WHERE tutorial_name IN "
+                         "('ToolIntroDialog', 'ToolUpgradeButtonArrow', 'ToolTypeButtonArrow', 'ToolElementArrow', "
+                         "'ToolConfirmBuyArrow', 'ToolFinishDialog')"),
+                  "ToolIntroDialog=Finished,ToolUpgradeButtonArrow=Finished,ToolTypeButtonArrow=Finished,"
+                  "ToolElementArrow=Finished,ToolConfirmBuyArrow=Finished,ToolFinishDialog=Finished");
+        EXPECT_EQ(Stored("SELECT COUNT(*) FROM user_tutorial WHERE action_type = 'Started'"), "0");
+    }
+
     int startCoin = 0, startGem = 0, startBeef = 0, startStock = 0;
+    int coinsAtToolSteps = 0;
 };
 
 TEST_F(FirstPlayTest, ANewPlayerCreatesTheChefAndIsLedFromTheFirstCookToTheChefChallenge) {
@@ -90,6 +122,71 @@ TEST_F(FirstPlayTest, ANewPlayerCreatesTheChefAndIsLedFromTheFirstCookToTheChefC
     EXPECT_FALSE(log.Has(Engine::LogType::Warning, "tutorial screen not found"));
     ExpectThePlayKept();
 }
+
+// Later in the same play, at diner level 4: the tutorial leads the player to the pot and buys it.
+TEST_F(FirstPlayTest, AtDinerLevelFourTheTutorialLeadsThePlayerToBuyThePot) {
+    PlayToTheToolSteps();
+    // The purchase's event goes out while the coins are still there: it precedes the spend.
+    std::vector<std::string> buys;
+    Tavlek::SC::Resolve<ZUV::Services::TrackEventService>()->SetSink([&](const std::string& name, const std::string* value) {
+        if (name.rfind("buy_tool_", 0) == 0)
+            buys.push_back(name + "=" + (value ? *value : "") + " with " + std::to_string(service->UserData()->UserCoin()));
+    });
+    ASSERT_EQ(PlayTools("toolintro", "tooltype"), "");
+    // While the arrow points at the pot, the list holds still under it.
+    EXPECT_FALSE(Root()->ViewManager->ToolPanelView->ToolScrollRect->enabled());
+    ASSERT_EQ(PlayTools("toolelement", "toolfinish"), "");
+    EXPECT_EQ(buys, std::vector<std::string>{"buy_tool_201=4 with " + std::to_string(coinsAtToolSteps)});
+    EXPECT_FALSE(Root()->ViewManager->HUDView->UpgradeMenuContainer->activeSelf());
+    ExpectTheToolStepsKept();
+}
+
+struct ToolResumeCase {
+    const char* name;
+    const char* quitAfter;   // the last part of the tool steps played before the quit
+    const char* shownAgain;  // the step screen the new start shows
+    const char* resumeFrom;  // the first part played after it
+};
+
+class FirstPlayToolResumeTest : public FirstPlayTest, public ::testing::WithParamInterface<ToolResumeCase> {};
+
+// The tool chain starts again from its dialogue until the pot is bought; after that only its last dialogue is left.
+TEST_P(FirstPlayToolResumeTest, AQuitInsideTheToolStepsResumesAtTheRightStep) {
+    const ToolResumeCase& resume = GetParam();
+    PlayToTheToolSteps();
+    ASSERT_EQ(PlayTools("toolintro", resume.quitAfter), "");
+    QuitAndStartAgain();
+    const Engine::GameObject* step =
+        Engine::ScriptDriver::Resolve(std::string("Canvas/TutorialListView/") + resume.shownAgain);
+    EXPECT_TRUE(step && step->activeInHierarchy()) << resume.shownAgain;
+    ASSERT_EQ(PlayTools(resume.resumeFrom, "toolfinish"), "");
+    ExpectTheToolStepsKept();
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, FirstPlayToolResumeTest,
+                         ::testing::Values(ToolResumeCase{"OnTheToolTab", "tooltype", "ToolIntroDialog", "toolintro"},
+                                           ToolResumeCase{"AtTheConfirmation", "toolelement", "ToolIntroDialog", "toolintro"},
+                                           ToolResumeCase{"AfterThePurchase", "toolbuy", "ToolFinishDialog", "toolfinish"}),
+                         ::testing::PrintToStringParamName());
+
+// The same play on a tablet, a short phone, the reference and a tall phone: the driver's taps fail on any button
+// whose centre is off the screen or covered.
+class FirstPlayShapeTest : public FirstPlayTest, public ::testing::WithParamInterface<ZuvTest::ScreenShape> {
+protected:
+    FirstPlayShapeTest() { Engine::Screen::SetSize(GetParam().width, GetParam().height); }
+    void TearDown() override {
+        FirstPlayTest::TearDown();
+        Engine::Screen::SetSize(1080, 1920);
+    }
+};
+
+TEST_P(FirstPlayShapeTest, EveryTappedObjectIsOnTheScreen) {
+    ASSERT_EQ(Play("create", "challenge"), "");
+    ExpectThePlayKept();
+}
+
+INSTANTIATE_TEST_SUITE_P(Shapes, FirstPlayShapeTest,
+                         ::testing::ValuesIn(ZuvTest::kPortraitShapes), ::testing::PrintToStringParamName());
 
 struct ResumeCase {
     const char* name;

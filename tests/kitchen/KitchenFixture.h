@@ -78,6 +78,18 @@ protected:
         return object && object->activeInHierarchy();
     }
 
+    // The taps that make spot 1 cook beef and a vegetable with the first tool.
+    static std::string CookTaps() {
+        const std::string cook = "Canvas/GachaRecipePanelView/Content/";
+        const std::string rows = cook + "IngredientContainer/IngredientScrollRect/IngredientRowGrid/";
+        return "tap " + SpotPath(1) + "\nwait 1.5\n"
+               "tap " + rows + "MeatRow/ElementGrid/Ingredient101/IngredientButton\n"
+               "tap " + rows + "VegeRow/ElementGrid/Ingredient301/IngredientButton\nframes 15\n"
+               "tap " + cook + "IngredientContainer/OpenToolContainerButton\n"
+               "tap " + cook + "ToolContainer/ToolArea/ToolElementGrid/ToolElement0/SelectButton\n"
+               "tap " + cook + "ToolContainer/CookButton\nwait 1\n";
+    }
+
     // Spot `spot` cooks beef and a vegetable on the pan for 30 s.
     ZUV::Business::UserCookSpot& Cook(int spot) {
         auto& cookSpot = *service->GetUserCookSpot(spot);

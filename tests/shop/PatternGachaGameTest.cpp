@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "data/business/UserAchievement.h"
 #include "data/business/UserBuff.h"
 #include "data/business/UserData.h"
 #include "shop/PatternGachaGame.h"
@@ -204,6 +205,23 @@ TEST_F(PatternGachaGameTest, ResultsListWhatWasPaidWithCoinsLastAndTheDoublingMa
     EXPECT_EQ(Stored("SELECT quantity FROM user_ingredient WHERE ingredient_id = 301"), "6");
     EXPECT_EQ(Stored("SELECT pattern_discovered FROM user_ingredient WHERE ingredient_id = 301"), "1");
     EXPECT_EQ(Stored("SELECT user_gem FROM user_data"), std::to_string(gems + 1));
+}
+
+TEST_F(PatternGachaGameTest, OnlyAResultOfBothIngredientsCountsForItsAchievement) {
+    const auto counted = [this] {
+        for (const auto& row : service->UserAchievementList())
+            if (row->AchievementType() == "GachaBothIngredient") return row->Amount();
+        return -1;
+    };
+    Start(false);
+    for (int i = 0; i < 4; ++i) game.AddStep();
+    Turn({kSquare[0], kSquare[1], kSquare[2], kSquare[3]});
+    game.CountResultAchievement();
+    EXPECT_EQ(counted(), 0) << "one ingredient";
+    Turn({kColumn[0], kColumn[1], kColumn[2]});
+    ASSERT_EQ(game.IngredientEntryCount(), 2);
+    game.CountResultAchievement();
+    EXPECT_EQ(counted(), 1);
 }
 
 TEST_F(PatternGachaGameTest, AnEmptyMachineGivesNoGame) {

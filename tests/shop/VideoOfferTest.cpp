@@ -9,6 +9,7 @@
 #include "core/services/SceneService.h"
 #include "core/views/BaseUIView.h"
 #include "core/views/ViewManager.h"
+#include "data/business/UserAchievement.h"
 #include "platform/GameObject.h"
 #include "platform/services/LocalRewardedAds.h"
 #include "platform/ui/Button.h"
@@ -53,6 +54,11 @@ protected:
     bool NoAdsShown() { return Tavlek::SceneService<ZUV::Managers::ViewManager>()->NoAdsPanelView->IsShowing(); }
     float SoundVolume() { return Tavlek::SceneService<ZUV::Managers::SoundManager>()->SoundVolume(); }
     int Watched() { return log.Count(Engine::LogType::Log, "attribution event: video_watched"); }
+    std::int32_t WatchVideoAchievement() {
+        for (const auto& row : service->UserAchievementList())
+            if (row->AchievementType() == "WatchVideo") return row->Amount();
+        return -1;
+    }
 
     ZUV::Views::BaseUIView* screen = nullptr;
     std::shared_ptr<Engine::LocalRewardedAds> library;
@@ -92,6 +98,7 @@ TEST_F(VideoOfferTest, AWatchedVideoPausesTheSoundAndGrantsOnce) {
     EXPECT_EQ(library->Overlay(), nullptr);
     EXPECT_EQ(grants, 1);
     EXPECT_EQ(Watched(), 1);
+    EXPECT_EQ(WatchVideoAchievement(), 1);
     EXPECT_EQ(SoundVolume(), volume);
     Engine::Application::RunFor(1);
     Tap();
@@ -105,6 +112,7 @@ TEST_F(VideoOfferTest, AVideoClosedEarlyGrantsNothingAndCanBeTriedAgain) {
     CloseVideo();
     EXPECT_EQ(grants, 0);
     EXPECT_EQ(Watched(), 0);
+    EXPECT_EQ(WatchVideoAchievement(), 0);
     EXPECT_EQ(SoundVolume(), volume);
     EXPECT_FALSE(offer.AdsWatched());
     Tap();

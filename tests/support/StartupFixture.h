@@ -3,16 +3,14 @@
 
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <nlohmann/json.hpp>
 #include <optional>
 #include <string>
 
 #include "app/ProjectRoot.h"
 #include "app/Scenes.h"
-#include "core/services/SC.h"
 #include "core/views/ViewManager.h"
-#include "kitchen/CreatePlayerPanelView.h"
-#include "rules/UserService.h"
 #include "platform/Application.h"
 #include "platform/DataPaths.h"
 #include "platform/GameObject.h"
@@ -21,6 +19,7 @@
 #include "platform/resources/Resources.h"
 #include "tests/data/DataTestSupport.h"
 #include "tests/support/LogCapture.h"
+#include "tests/support/NamedPlayer.h"
 #include "tests/support/TempDir.h"
 
 namespace ZuvTest {
@@ -56,23 +55,9 @@ protected:
         Relaunch();
         StartGame();
     }
-    static ZUV::ProjectRoot* Root() {
-        Engine::GameObject* object = Engine::GameObject::Find(ZUV::ProjectRoot::kObjectName);
-        return object ? object->GetComponent<ZUV::ProjectRoot>() : nullptr;
-    }
+    static ZUV::ProjectRoot* Root() { return RunningRoot(); }
     // A player who has created the chef before: the creation panel is out of the way.
-    static void NamePlayer() {
-        ZUV::Managers::ViewManager* views = Root()->ViewManager.Get();
-        ZUV::Views::CreatePlayerPanelView* creation = views->CreatePlayerPanelView.Get();
-        if (!creation || !creation->IsShowing()) return;
-        const auto service = Tavlek::SC::Resolve<ZUV::Services::UserService>();
-        service->UpdatePlayer("Tester", "Female");
-        // Kept for the starts that follow.
-        service->CommitUnitOfWork();
-        service->CommitDatabase();
-        creation->Close();
-        views->HideAnimatedBackground();
-    }
+    static void NamePlayer() { ZuvTest::NamePlayer(); }
     void Frame() { Engine::Application::Step(0.02); }
     void Frames(int n) {
         for (int i = 0; i < n; ++i) Frame();
@@ -80,6 +65,10 @@ protected:
     // From the next start on, the game's installed settings name `baseUrl` as the backend: the
     // built assets, seen through a folder of the test's own whose "settings.json" differs.
     void UseBackend(const std::string& baseUrl) {
+        UseSettings([&](nlohmann::json& settings) { settings["backend"]["baseUrl"] = baseUrl; });
+    }
+    // From the next start on, the installed settings as `change` leaves them.
+    void UseSettings(const std::function<void(nlohmann::json&)>& change) {
         if (!assets) {
             assets.emplace();
             for (const auto& entry : std::filesystem::directory_iterator(ZUV_ASSETS_DIR))
@@ -90,7 +79,7 @@ protected:
         }
         std::ifstream in(std::filesystem::path(ZUV_ASSETS_DIR) / "settings.json");
         nlohmann::json settings = nlohmann::json::parse(in);
-        settings["backend"]["baseUrl"] = baseUrl;
+        change(settings);
         std::ofstream(assets->Path() / "settings.json") << settings.dump(2);
     }
     std::filesystem::path UserFile() const { return data.Path() / "user.gamedata"; }

@@ -4,6 +4,7 @@
 
 #include <csignal>
 #include <optional>
+#include <string_view>
 #include <vector>
 
 #include "platform/Application.h"
@@ -13,6 +14,7 @@
 #include "platform/Time.h"
 #include "platform/backends/desktop/FontSet.h"
 #include "platform/backends/desktop/PngWriter.h"
+#include "platform/backends/desktop/RendererChoice.h"
 #include "platform/backends/desktop/SdlFontMetrics.h"
 #include "platform/backends/desktop/SdlRenderer.h"
 #include "platform/input/InputQueue.h"
@@ -93,14 +95,15 @@ bool DesktopBackend::Open(std::string& error, int windowWidth, int windowHeight)
         error = std::string("the window cannot be created (") + SDL_GetError() + ")";
         return false;
     }
-    // Flat placeholder shapes and text draw fastest in SDL's own rasteriser, also where GL
-    // itself is software (Xvfb); SDL_RENDER_DRIVER still picks another.
-    if (!set("SDL_RENDER_DRIVER")) SDL_SetHint(SDL_HINT_RENDER_DRIVER, "software");
-    renderer_ = SDL_CreateRenderer(window_, -1, 0);
+    renderer_ = CreateRenderer(window_);
     if (!renderer_) {
         error = std::string("no renderer (") + SDL_GetError() + ")";
         return false;
     }
+    SDL_RendererInfo info{};
+    SDL_GetRendererInfo(renderer_, &info);
+    // SDL's own rasteriser draws into the window's memory, which outlasts a present.
+    keepsFrame_ = std::string_view(info.name) == "software";
     // Letterboxed, scaled to fit; mouse positions arrive in screen pixels.
     SDL_RenderSetLogicalSize(renderer_, Screen::width, Screen::height);
     fonts_ = std::make_shared<FontSet>();
@@ -133,6 +136,10 @@ void DesktopBackend::PumpEvents() {
             case SDL_WINDOWEVENT:
                 if (event.window.event == SDL_WINDOWEVENT_MINIMIZED) Application::SetPaused(true);
                 else if (event.window.event == SDL_WINDOWEVENT_RESTORED) Application::SetPaused(false);
+                // What was on screen may be gone: the next frame draws in full.
+                if (event.window.event == SDL_WINDOWEVENT_EXPOSED || event.window.event == SDL_WINDOWEVENT_RESTORED ||
+                    event.window.event == SDL_WINDOWEVENT_SIZE_CHANGED)
+                    InvalidateFrame();
                 break;
             case SDL_MOUSEBUTTONDOWN:
                 if (event.button.button == SDL_BUTTON_LEFT)
@@ -157,15 +164,16 @@ void DesktopBackend::PumpEvents() {
     }
 }
 
-void DesktopBackend::Render() {
-    std::vector<DrawItem> items;
-    CollectDrawList(items);
-    drawer_->Draw(items);
+bool DesktopBackend::Render() {
+    items_.clear();
+    CollectDrawList(items_);
+    if (!drawer_->Draw(items_)) return false;
+    ++framesDrawn_;
+    return true;
 }
 
 void DesktopBackend::Present() {
-    Render();
-    SDL_RenderPresent(renderer_);
+    if (Render()) SDL_RenderPresent(renderer_);
 }
 
 void DesktopBackend::RunUntilQuit() {
@@ -189,17 +197,22 @@ void DesktopBackend::RunUntilQuit() {
 }
 
 bool DesktopBackend::ReadPixels(std::vector<std::uint8_t>& rgba, int& width, int& height) {
-    // The back buffer is undefined after a present: draw the frame again and read it first.
-    Render();
+    // Draws what has changed since the last frame (a test may change the scene without one, or
+    // run frames without the drawing hook); where the back buffer is undefined after a present,
+    // the whole frame.
+    if (!keepsFrame_) InvalidateFrame();
+    const bool drawn = Render();
     SDL_GetRendererOutputSize(renderer_, &width, &height);
     rgba.assign(static_cast<std::size_t>(width) * static_cast<std::size_t>(height) * 4, 0);
     SDL_RenderSetLogicalSize(renderer_, 0, 0);  // read the whole window, bars included
     const bool ok = SDL_RenderReadPixels(renderer_, nullptr, SDL_PIXELFORMAT_ABGR8888, rgba.data(), width * 4) == 0;
     SDL_RenderSetLogicalSize(renderer_, Screen::width, Screen::height);
-    SDL_RenderPresent(renderer_);
+    if (drawn) SDL_RenderPresent(renderer_);
     if (!ok) Log::Error(std::string("reading the window failed: ") + SDL_GetError());
     return ok;
 }
+
+void DesktopBackend::InvalidateFrame() { drawer_->Invalidate(); }
 
 bool DesktopBackend::Screenshot(const std::filesystem::path& file) {
     std::vector<std::uint8_t> pixels;

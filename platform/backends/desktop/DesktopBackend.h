@@ -5,6 +5,8 @@
 #include <cstdint>
 #include <vector>
 
+#include "platform/ui/DrawList.h"
+
 struct SDL_Window;
 struct SDL_Renderer;
 
@@ -29,6 +31,10 @@ public:
     // Interactive play on the real clock until the application quits.
     void RunUntilQuit();
     bool Screenshot(const std::filesystem::path& file);
+    // The next frame draws in full even where it equals the one on screen.
+    void InvalidateFrame();
+    // How many times the window was drawn; a frame that would show nothing new is not.
+    long FramesDrawn() const { return framesDrawn_; }
     // The current frame as 8-bit RGBA rows of the whole window.
     bool ReadPixels(std::vector<std::uint8_t>& rgba, int& width, int& height);
     // Window tests: a left click at a window point, through SDL's event queue like a real one.
@@ -38,13 +44,17 @@ public:
 
 private:
     void PumpEvents();
-    void Render();
+    // False when the frame equals the one on screen.
+    bool Render();
     void Present();
 
     SDL_Window* window_ = nullptr;
     SDL_Renderer* renderer_ = nullptr;
     std::shared_ptr<FontSet> fonts_;
     std::unique_ptr<SdlRenderer> drawer_;
+    std::vector<DrawItem> items_;
+    bool keepsFrame_ = false;
+    long framesDrawn_ = 0;
     bool videoStarted_ = false;
     void (*previousHangUp_)(int) = nullptr;
 };

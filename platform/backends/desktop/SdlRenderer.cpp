@@ -46,9 +46,7 @@ void ApplyFill(const UI::Image& image, Vector2 (&c)[4]) {
 }  // namespace
 
 SdlRenderer::SdlRenderer(SDL_Renderer* renderer, std::shared_ptr<FontSet> fonts)
-    : renderer_(renderer), fonts_(std::move(fonts)) {
-    SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
-}
+    : renderer_(renderer), fonts_(std::move(fonts)) {}
 
 SdlRenderer::~SdlRenderer() {
     for (auto& [key, text] : texts_) SDL_DestroyTexture(text.texture);
@@ -56,13 +54,13 @@ SdlRenderer::~SdlRenderer() {
 
 Vector2 SdlRenderer::ToTarget(Vector2 p) const { return {p.x, static_cast<float>(Screen::height) - p.y}; }
 
-void SdlRenderer::Draw(const std::vector<DrawItem>& items) {
-    SDL_SetRenderDrawColor(renderer_, 24, 24, 28, 255);
-    SDL_RenderSetClipRect(renderer_, nullptr);
-    SDL_RenderClear(renderer_);
+bool SdlRenderer::Draw(const std::vector<DrawItem>& items) {
+    SDL_FPoint scale{1, 1};
+    SDL_RenderGetScale(renderer_, &scale.x, &scale.y);
+    next_.Clear(scale);
+    clip_.reset();
     for (const DrawItem& item : items) {
-        if (item.clip != clip_ || item.kind == DrawItem::Kind::Text) Flush();
-        if (item.clip != clip_) SetClip(item);
+        if (item.clip != clip_) SetClip(item.clip);
         switch (item.kind) {
             case DrawItem::Kind::Sprite:
             case DrawItem::Kind::Image:
@@ -77,44 +75,53 @@ void SdlRenderer::Draw(const std::vector<DrawItem>& items) {
             case DrawItem::Kind::Skeleton: DrawSkeleton(item); break;
         }
     }
-    Flush();
-    clip_.reset();
-    SDL_RenderSetClipRect(renderer_, nullptr);
-    EvictUnused();
-}
-
-void SdlRenderer::Flush() {
-    if (vertices_.empty()) return;
-    SDL_RenderGeometry(renderer_, nullptr, vertices_.data(), static_cast<int>(vertices_.size()), indices_.data(),
-                       static_cast<int>(indices_.size()));
-    vertices_.clear();
-    indices_.clear();
-}
-
-void SdlRenderer::SetClip(const DrawItem& item) {
-    clip_ = item.clip;
-    if (!item.clip) {
+    const bool changed = !onScreen_ || !(next_ == last_);
+    if (changed) {
         SDL_RenderSetClipRect(renderer_, nullptr);
+        SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
+        SDL_SetRenderDrawColor(renderer_, 24, 24, 28, 255);
+        SDL_RenderClear(renderer_);
+        next_.Replay(renderer_);
+        SDL_RenderSetClipRect(renderer_, nullptr);
+        std::swap(next_, last_);
+        onScreen_ = true;
+    }
+    // Only now: the last frame's commands name textures this frame may no longer use.
+    EvictUnused();
+    return changed;
+}
+
+void SdlRenderer::SetClip(const std::optional<Rect>& clip) {
+    clip_ = clip;
+    if (!clip) {
+        next_.Clip(std::nullopt);
         return;
     }
-    const Rect& r = *item.clip;
-    const SDL_Rect clip{static_cast<int>(std::floor(r.x)), static_cast<int>(std::floor(Screen::height - r.y - r.height)),
-                        static_cast<int>(std::ceil(r.width)), static_cast<int>(std::ceil(r.height))};
-    SDL_RenderSetClipRect(renderer_, &clip);
+    const Rect& r = *clip;
+    next_.Clip(SDL_Rect{static_cast<int>(std::floor(r.x)), static_cast<int>(std::floor(Screen::height - r.y - r.height)),
+                        static_cast<int>(std::ceil(r.width)), static_cast<int>(std::ceil(r.height))});
 }
 
 void SdlRenderer::DrawQuad(const DrawItem& item, Color color) {
     if (color.a <= 0) return;
     Vector2 corners[4] = {item.corners[0], item.corners[1], item.corners[2], item.corners[3]};
     if (item.image) ApplyFill(*item.image, corners);
-    // Untextured quads go out together, in one call per run of items under one clip.
-    const SDL_Color c = ToSdl(color);
-    const int first = static_cast<int>(vertices_.size());
-    for (const Vector2& corner : corners) {
-        const Vector2 p = ToTarget(corner);
-        vertices_.push_back(SDL_Vertex{SDL_FPoint{p.x, p.y}, c, SDL_FPoint{0, 0}});
+    SDL_FPoint points[4];
+    for (int i = 0; i < 4; ++i) {
+        const Vector2 p = ToTarget(corners[i]);
+        points[i] = SDL_FPoint{p.x, p.y};
     }
-    for (int i : {0, 1, 2, 0, 2, 3}) indices_.push_back(first + i);
+    // Most placeholders are upright rectangles, which SDL fills far faster than triangles.
+    const auto near = [](float a, float b) { return std::abs(a - b) < 0.01f; };
+    if (near(points[0].x, points[1].x) && near(points[2].x, points[3].x) && near(points[1].y, points[2].y) &&
+        near(points[0].y, points[3].y)) {
+        const float left = std::min(points[0].x, points[2].x), top = std::min(points[0].y, points[1].y);
+        next_.Fill(SDL_FRect{left, top, std::max(points[0].x, points[2].x) - left,
+                             std::max(points[0].y, points[1].y) - top},
+                   ToSdl(color));
+    } else {
+        next_.Quad(points, ToSdl(color));
+    }
 }
 
 void SdlRenderer::DrawSpriteLabel(const DrawItem& item) {
@@ -168,21 +175,17 @@ void SdlRenderer::DrawText(const DrawItem& item) {
 
 void SdlRenderer::DrawString(const std::string& utf8, int pixelSize, bool bold, Color color, Vector2 topLeft) {
     if (utf8.empty() || color.a <= 0) return;
-    Flush();
-    const std::size_t face = fonts_->Choose(DecodeUtf8(utf8));
-    CachedText& cached = Rendered(utf8, face, pixelSize, bold, color);
+    const CachedText& cached = Rendered(utf8, pixelSize, bold, color);
     if (!cached.texture) return;
-    const SDL_FRect target{topLeft.x, topLeft.y, static_cast<float>(cached.width), static_cast<float>(cached.height)};
-    SDL_RenderCopyF(renderer_, cached.texture, nullptr, &target);
+    next_.Copy(cached.texture,
+               SDL_FRect{topLeft.x, topLeft.y, static_cast<float>(cached.width), static_cast<float>(cached.height)});
 }
 
-SdlRenderer::CachedText& SdlRenderer::Rendered(const std::string& utf8, std::size_t face, int pixelSize, bool bold,
-                                               Color color) {
-    const TextKey key{utf8, face, pixelSize, bold, Packed(color)};
-    CachedText& cached = texts_[key];
+SdlRenderer::CachedText& SdlRenderer::Rendered(const std::string& utf8, int pixelSize, bool bold, Color color) {
+    CachedText& cached = texts_[TextKey{utf8, pixelSize, bold, Packed(color)}];
     cached.used = true;
     if (cached.texture || cached.width < 0) return cached;
-    TTF_Font* font = fonts_->Get(face, pixelSize, bold);
+    TTF_Font* font = fonts_->Get(fonts_->Choose(DecodeUtf8(utf8)), pixelSize, bold);
     SDL_Surface* surface = font ? TTF_RenderUTF8_Blended(font, utf8.c_str(), ToSdl(color)) : nullptr;
     if (!surface) {
         cached.width = -1;  // do not try again every frame

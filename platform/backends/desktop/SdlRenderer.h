@@ -7,17 +7,17 @@
 #include <vector>
 
 #include "platform/Math.h"
+#include "platform/backends/desktop/DrawCommands.h"
 #include "platform/backends/desktop/FontSet.h"
 #include "platform/ui/DrawList.h"
-
-#include <SDL_render.h>
 
 struct SDL_Renderer;
 struct SDL_Texture;
 
 namespace Engine::Desktop {
 
-// Draws the engine's draw list: placeholders for sprites, texts with SDL_ttf.
+// Draws the engine's draw list: placeholders for sprites, texts with SDL_ttf, each text kept as a
+// texture for as long as it is drawn. A frame that would draw what is already there draws nothing.
 class SdlRenderer {
 public:
     SdlRenderer(SDL_Renderer* renderer, std::shared_ptr<FontSet> fonts);
@@ -25,7 +25,10 @@ public:
     SdlRenderer(const SdlRenderer&) = delete;
     SdlRenderer& operator=(const SdlRenderer&) = delete;
 
-    void Draw(const std::vector<DrawItem>& items);
+    // False when the frame equals the last one drawn, which is still on screen: nothing to present.
+    bool Draw(const std::vector<DrawItem>& items);
+    // The next Draw draws in full (the window was uncovered or resized, or is read back).
+    void Invalidate() { onScreen_ = false; }
 
 private:
     struct CachedText {
@@ -33,26 +36,26 @@ private:
         int width = 0, height = 0;
         bool used = false;
     };
-    using TextKey = std::tuple<std::string, std::size_t, int, bool, std::uint32_t>;
+    // What a text texture shows: string, pixel size, bold, colour (the face follows from the string).
+    using TextKey = std::tuple<std::string, int, bool, std::uint32_t>;
 
     void DrawQuad(const DrawItem& item, Color color);
     void DrawSpriteLabel(const DrawItem& item);
     void DrawText(const DrawItem& item);
     void DrawSkeleton(const DrawItem& item);
     void DrawString(const std::string& utf8, int pixelSize, bool bold, Color color, Vector2 topLeft);
-    CachedText& Rendered(const std::string& utf8, std::size_t face, int pixelSize, bool bold, Color color);
-    void SetClip(const DrawItem& item);
+    CachedText& Rendered(const std::string& utf8, int pixelSize, bool bold, Color color);
+    void SetClip(const std::optional<Rect>& clip);
     // Screen space (origin lower left) to the renderer's logical pixels (origin upper left).
     Vector2 ToTarget(Vector2 p) const;
     void EvictUnused();
-    void Flush();
 
     SDL_Renderer* renderer_;
     std::shared_ptr<FontSet> fonts_;
     std::map<TextKey, CachedText> texts_;
     std::optional<Rect> clip_;
-    std::vector<SDL_Vertex> vertices_;
-    std::vector<int> indices_;
+    DrawCommands next_, last_;
+    bool onScreen_ = false;  // last_ is what the window shows
 };
 
 }  // namespace Engine::Desktop

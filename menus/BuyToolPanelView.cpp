@@ -1,0 +1,106 @@
+#include "menus/BuyToolPanelView.h"
+
+#include "core/SoundManager.h"
+#include "core/dialogs/PopupLayout.h"
+#include "core/views/ScreenBuilder.h"
+#include "core/views/UISprite.h"
+#include "core/views/ViewManager.h"
+#include "data/business/Tool.h"
+#include "data/business/UserData.h"
+#include "data/business/UserTool.h"
+#include "data/business/Vocabularies.h"
+#include "kitchen/HUDView.h"
+#include "menus/UpgradeMenuLayout.h"
+#include "platform/Format.h"
+#include "platform/GameObject.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/Image.h"
+#include "platform/ui/RectTransform.h"
+#include "platform/ui/Text.h"
+#include "rules/StatsType.h"
+#include "rules/UserService.h"
+
+namespace ZUV::Views {
+
+namespace {
+
+using Step = Business::Tutorial;
+
+}  // namespace
+
+void BuyToolPanelView::Init(std::shared_ptr<Business::UserTool> userTool) {
+    _userTool = std::move(userTool);
+    const auto& service = UserService();
+    auto* manager = ViewManager();
+    const auto& tool = *_userTool->Tool();
+    SetUISprite(manager, ToolIcon.Get(), tool.Icon());
+    ToolNameText->SetText(service->GetOtherText("ToolName", _userTool->ToolId()));
+    ToolDescriptionText->SetText(service->GetOtherText("ToolDescription", _userTool->ToolId()));
+    const std::string& type = tool.UnlockType();
+    if (UpgradeMenuLayout::IsCurrencyPrice(type)) {
+        const bool below = service->UserData()->DinerLevel() < tool.UnlockDinerLevel();
+        BuyButton->gameObject()->SetActive(!below);
+        LockedContainer->SetActive(below);
+        if (below) LockedText->SetText(Engine::Format(service->GetUIText("ReachLevelText"), tool.UnlockDinerLevel()));
+        else
+            UpgradeMenuLayout::ShowPrice(manager, BuyCurrencyIcon.Get(), BuyCurrencyAmountText.Get(), type,
+                                         tool.UnlockRequireAmount(), true);
+        UpgradeMenuLayout::ShowBuyButton(manager, *service, BuyButton.Get(), BuyButtonBackground.Get(), type,
+                                         tool.UnlockRequireAmount());
+    }
+    if (manager) manager->UpdateBuyCurrencyText(BuyCurrencyAmountText.Get(), type);
+    if (!service->IsTutorialStarted(Step::ToolConfirmBuyArrow) && !service->IsTutorialFinished(Step::ToolConfirmBuyArrow))
+        service->CheckStartTutorial(Step::ToolConfirmBuyArrow);
+    RefreshLanguage();
+}
+
+void BuyToolPanelView::OnBuyButtonClick() {
+    if (auto* sound = SoundManager()) sound->PlayButtonGeneral();
+    auto* manager = ViewManager();
+    if (!_userTool || !manager) return;
+    const auto& tool = *_userTool->Tool();
+    manager->CheckCanSpendCurrency(tool.UnlockType(), tool.UnlockRequireAmount(), [this] { Purchase(); });
+}
+
+void BuyToolPanelView::Purchase() {
+    // A second tap that arrives before the panel has gone buys nothing more.
+    if (_userTool->IsUnlocked()) return;
+    const auto& service = UserService();
+    service->TrackStats(Services::StatsType::BuyTool, std::to_string(service->UserData()->DinerLevel()),
+                        std::to_string(_userTool->ToolId()), "");
+    service->UnlockUserTool(*_userTool, false);
+    Close();
+    if (!service->IsTutorialStarted(Step::ToolConfirmBuyArrow)) return;
+    service->CheckFinishTutorial(Step::ToolConfirmBuyArrow);
+    if (auto* manager = ViewManager(); manager && manager->HUDView) manager->HUDView->OnCloseUpgradeMenuButtonClick();
+    service->CheckStartTutorial(Step::ToolFinishDialog);
+}
+
+Engine::GameObject* BuyToolPanelView::Build(Engine::GameObject* parent) {
+    ScreenBuilder screen("BuyToolPanelView", parent);
+    auto* view = screen.root()->AddComponent<BuyToolPanelView>();
+    screen.DrawAt(UpgradeMenuLayout::kPopupSortingOrder);
+    Engine::GameObject* content = BuildPopup(screen, view);
+    const auto label = [&](const char* name, Engine::Vector2 position, int size, float width, int lines) {
+        return UpgradeMenuLayout::TextBlock(screen, name, content, position, size, width, lines);
+    };
+    view->ToolIcon = screen.Picture("ToolIcon", content, "tool_pan_1", {-270, 90});
+    view->ToolNameText = label("ToolNameText", {90, 170}, 44, 500, 1);
+    view->ToolDescriptionText = label("ToolDescriptionText", {90, 50}, 30, 500, 3);
+
+    Engine::UI::Button* buy = screen.Button("BuyButton", content, "button_blue_2", {0, -190});
+    buy->onClick.Subscribe([view] { view->OnBuyButtonClick(); });
+    view->BuyButton = buy;
+    view->BuyButtonBackground = buy->gameObject()->GetComponent<Engine::UI::Image>();
+    view->BuyCurrencyIcon = screen.Picture("BuyCurrencyIcon", buy->gameObject(), "icon_coin", {-90, 0});
+    view->BuyCurrencyIcon->SetRaycastTarget(false);
+    view->BuyCurrencyAmountText = screen.SizedLabel("BuyCurrencyAmountText", buy->gameObject(), {40, 0}, 44, 200);
+
+    Engine::GameObject* locked = screen.Placed("LockedContainer", content, {0, -190});
+    view->LockedContainer = locked;
+    view->LockedText = screen.SizedLabel("LockedText", locked, {0, 0}, 38, 720);
+    view->LockedText->SetColor({0.7f, 0.25f, 0.2f, 1});
+    return screen.root();
+}
+
+}  // namespace ZUV::Views

@@ -1,0 +1,161 @@
+#include "menus/UpgradeMenuLayout.h"
+
+#include "core/views/BasePanelView.h"
+#include "core/views/Converters.h"
+#include "core/views/RectLayoutExtensions.h"
+#include "core/views/ScreenBuilder.h"
+#include "core/views/UISprite.h"
+#include "data/business/Vocabularies.h"
+#include "platform/GameObject.h"
+#include "platform/anim/TargetTweens.h"
+#include "platform/Transform.h"
+#include "platform/resources/SpriteTable.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/Image.h"
+#include "platform/ui/GridLayoutGroup.h"
+#include "platform/ui/LayoutGroup.h"
+#include "platform/ui/Mask.h"
+#include "platform/ui/RectTransform.h"
+#include "platform/ui/ScrollRect.h"
+#include "platform/ui/Text.h"
+#include "rules/UserService.h"
+
+namespace ZUV::Views::UpgradeMenuLayout {
+
+namespace {
+
+// Below the main screen's currency bar and close button, above its tab row.
+constexpr float kBoardTop = 250;
+constexpr float kBoardBottom = 240;
+constexpr float kBoardSide = 30;
+constexpr float kBoardWidth = 1080;
+constexpr float kListSpacing = 16;
+
+}  // namespace
+
+void Span(Engine::GameObject* object, float top, float bottom, float side) {
+    auto* rect = Engine::UI::RectTransform::Of(object);
+    rect->SetAnchorMin({0, 0});
+    rect->SetAnchorMax({1, 1});
+    rect->SetOffsetMin({side, bottom});
+    rect->SetOffsetMax({-side, -top});
+}
+
+void PinTop(Engine::GameObject* object, float distance) {
+    auto* rect = Engine::UI::RectTransform::Of(object);
+    rect->SetAnchorMin({0.5f, 1});
+    rect->SetAnchorMax({0.5f, 1});
+    rect->SetPivot({0.5f, 1});
+    rect->SetAnchoredPosition({rect->anchoredPosition().x, -distance});
+}
+
+void SetSprite(Engine::UI::Image* image, const std::string& sprite) {
+    if (auto found = Engine::SpriteTable::Find(sprite)) image->SetSprite(*found);
+}
+
+Engine::UI::Text* TextBlock(const ScreenBuilder& screen, const std::string& name, Engine::GameObject* parent,
+                            Engine::Vector2 position, int fontSize, float width, int lines,
+                            Engine::UI::TextAnchor alignment) {
+    Engine::UI::Text* text = screen.SizedLabel(name, parent, position, fontSize, width);
+    RectLayoutExtensions::SetHeight(Engine::UI::RectTransform::Of(text->gameObject()),
+                                    static_cast<float>(fontSize) * 1.5f * static_cast<float>(lines));
+    text->SetAlignment(alignment);
+    text->SetColor({0.25f, 0.18f, 0.12f, 1});
+    return text;
+}
+
+Engine::UI::Text* RarityLabel(const ScreenBuilder& screen, const std::string& name, Engine::GameObject* parent,
+                              Engine::Vector2 position, float width) {
+    Engine::GameObject* strip =
+        screen.Cover(name + "Strip", parent, position, {width, 48}, {0.3f, 0.22f, 0.16f, 0.9f}, false);
+    return screen.SizedLabel(name, strip, {0, 0}, 30, width - 20);
+}
+
+Engine::GameObject* BuildTabBoard(const ScreenBuilder& screen, BasePanelView* panel) {
+    Engine::GameObject* content = screen.PanelContent(panel, kSortingOrder, false);
+    Engine::UI::Image* board = screen.Picture("Board", content, "upgrade_menu_board", {0, 0});
+    board->SetType(Engine::UI::Image::Type::Sliced);
+    Span(board->gameObject(), kBoardTop, kBoardBottom, kBoardSide);
+    return board->gameObject();
+}
+
+Engine::GameObject* BuildScrollList(const ScreenBuilder& screen, Engine::GameObject* parent, float top, float bottom,
+                                    int columns, Engine::Vector2 cellSize) {
+    Engine::GameObject* scroll = screen.Placed("ScrollView", parent, {0, 0});
+    Span(scroll, top, bottom, 20);
+    scroll->AddComponent<Engine::UI::Image>()->SetColor({0, 0, 0, 0.05f});
+    scroll->AddComponent<Engine::UI::Mask>();
+    Engine::GameObject* grid = screen.Placed("ElementGrid", scroll, {0, 0});
+    auto* gridRect = Engine::UI::RectTransform::Of(grid);
+    gridRect->SetAnchorMin({0, 1});
+    gridRect->SetAnchorMax({1, 1});
+    gridRect->SetPivot({0.5f, 1});
+    gridRect->SetSizeDelta({0, 0});
+    if (columns == 1) {
+        auto* layout = grid->AddComponent<Engine::UI::VerticalLayoutGroup>();
+        layout->SetSpacing(kListSpacing);
+        layout->SetPadding({0, 0, kListSpacing, kListSpacing});
+        layout->SetChildAlignment(Engine::UI::TextAnchor::UpperCenter);
+    } else {
+        auto* layout = grid->AddComponent<Engine::UI::GridLayoutGroup>();
+        layout->SetCellSize(cellSize);
+        layout->SetSpacing({kListSpacing, kListSpacing});
+        layout->SetConstraintCount(columns);
+        const float width = static_cast<float>(columns) * (cellSize.x + kListSpacing) - kListSpacing;
+        layout->SetPadding({(kBoardWidth - 2 * kBoardSide - 40 - width) / 2, 0, kListSpacing, kListSpacing});
+    }
+    auto* scrollRect = scroll->AddComponent<Engine::UI::ScrollRect>();
+    scrollRect->SetContent(gridRect);
+    scrollRect->SetHorizontal(false);
+    return grid;
+}
+
+void FitList(Engine::GameObject* grid, float cellHeight, int columns) {
+    int count = 0;
+    for (std::size_t i = 0; i < grid->childCount(); ++i)
+        if (grid->GetChild(i)->activeSelf()) ++count;
+    const auto rows = static_cast<float>((count + columns - 1) / columns);
+    auto* rect = Engine::UI::RectTransform::Of(grid);
+    rect->SetSizeDelta({rect->sizeDelta().x, rows * (cellHeight + kListSpacing) + kListSpacing});
+}
+
+void ScrollToTop(Engine::GameObject* grid) {
+    auto* rect = Engine::UI::RectTransform::Of(grid);
+    rect->SetAnchoredPosition({rect->anchoredPosition().x, 0});
+}
+
+bool IsCurrencyPrice(const std::string& unlockType) {
+    using Business::UnlockType;
+    return unlockType == UnlockType::Coin || unlockType == UnlockType::Gem || unlockType == UnlockType::Cash;
+}
+
+void ShowPrice(Managers::ViewManager* viewManager, Engine::UI::Image* icon, Engine::UI::Text* amountText,
+               const std::string& currencyType, std::int32_t amount, bool shorten) {
+    SetUISprite(viewManager, icon, "icon_" + Converters::LowerText(currencyType));
+    amountText->SetText(shorten ? Converters::ShortenNumberText(amount) : std::to_string(amount));
+}
+
+void ShowBuyButton(Managers::ViewManager* viewManager, Services::UserService& service, Engine::UI::Button* button,
+                   Engine::UI::Image* background, const std::string& currencyType, std::int32_t amount) {
+    if (currencyType == "Gem") {
+        button->SetInteractable(true);
+        SetUISprite(viewManager, background, "button_purple_2");
+        return;
+    }
+    const bool payable = service.CanSpendCurrency(currencyType, amount);
+    button->SetInteractable(payable);
+    SetUISprite(viewManager, background, payable ? "button_blue_2" : "button_grey_2");
+}
+
+void StartPopIn(Engine::GameObject* container, Engine::GameObject* content) {
+    container->SetActive(true);
+    Engine::Transform* box = content->transform();
+    box->SetLocalScale({0.95f, 0.95f, 0.95f});
+    Engine::TweenScale(box, 0.98f, 0.2f).SetEase(Engine::Ease::OutBack, 5).SetUnscaled();
+}
+
+void SettlePopIn(Engine::GameObject* content) {
+    Engine::TweenScale(content->transform(), 1, 0.1f).SetEase(Engine::Ease::OutQuad).SetUnscaled();
+}
+
+}  // namespace ZUV::Views::UpgradeMenuLayout

@@ -1,0 +1,99 @@
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "core/views/ViewManager.h"
+#include "data/business/UserIngredient.h"
+#include "kitchen/GachaRecipePanelView.h"
+#include "kitchen/HUDView.h"
+#include "platform/GameObject.h"
+#include "platform/Screen.h"
+#include "platform/ui/Mask.h"
+#include "platform/ui/RectTransform.h"
+#include "platform/ui/Selectable.h"
+#include "shop/ShopPanelView.h"
+#include "tests/desktop/WindowGameFixture.h"
+#include "tests/support/NamedCase.h"
+
+namespace {
+
+using ZuvTest::PrintTo;
+
+struct WindowShape {
+    const char* name;
+    int width;
+    int height;
+    // A window of the same shape that the virtual screen holds.
+    int windowWidth;
+    int windowHeight;
+};
+
+// The kitchen, the cook panel and the shop at both ends of the portrait range, after the tutorial.
+class ScreenShapeWindowTest : public ZuvTest::WindowGameFixture, public ::testing::WithParamInterface<WindowShape> {
+protected:
+    ScreenShapeWindowTest() {
+        Engine::Screen::SetSize(GetParam().width, GetParam().height);
+        windowWidth = GetParam().windowWidth;
+        windowHeight = GetParam().windowHeight;
+    }
+    void TearDown() override {
+        WindowGameFixture::TearDown();
+        Engine::Screen::SetSize(1080, 1920);
+    }
+
+    static bool InList(const Engine::GameObject* object) {
+        for (const Engine::GameObject* o = object->parent(); o; o = o->parent())
+            if (const auto* mask = o->GetComponent<Engine::UI::Mask>(); mask && mask->clips()) return true;
+        return false;
+    }
+    // Every shown button of `screen` lies inside the screen; a list's cells may scroll out of it.
+    void ExpectButtonsInside(const Engine::GameObject* screen) {
+        const float width = static_cast<float>(Engine::Screen::width), height = static_cast<float>(Engine::Screen::height);
+        for (const Engine::UI::Selectable* button : screen->GetComponentsInChildren<Engine::UI::Selectable>()) {
+            const Engine::GameObject* object = button->gameObject();
+            if (InList(object)) continue;
+            const Engine::Rect rect = Engine::UI::RectTransform::Of(object)->ScreenRect();
+            EXPECT_TRUE(rect.x >= -1 && rect.y >= -1 && rect.x + rect.width <= width + 1 && rect.y + rect.height <= height + 1)
+                << GetParam().name << " " << object->Path() << " at " << rect.x << "," << rect.y << " " << rect.width << "x"
+                << rect.height;
+        }
+    }
+    void ShootAs(const std::string& what) { Shoot("shape-" + std::string(GetParam().name) + "-" + what + ".png"); }
+};
+
+TEST_P(ScreenShapeWindowTest, TheKitchenTheCookPanelAndTheShopKeepEveryButtonInside) {
+    RestartWith("UPDATE user_tutorial SET action_type = 'Finished'; UPDATE user_data SET diner_level = 5;");
+    WaitForServerTime();
+    ZUV::Managers::ViewManager& views = *Root()->ViewManager;
+    for (int i = 0; i < 200 && views.LoadingScreenView; ++i) Frame();
+    Frames(30);
+    ExpectButtonsInside(views.HUDView->gameObject());
+    ShootAs("kitchen");
+
+    for (int id : {101, 301}) service->GetUserIngredient(id)->SetQuantity(3);
+    auto* cook = views.GachaRecipePanelView.Get();
+    cook->Show(true);
+    cook->Init(service->GetUserCookSpot(1));
+    Frames(2);
+    // Two ingredients bring up the cook button and slide in the magic powder box.
+    for (int id : {101, 301}) cook->SelectIngredient(service->GetUserIngredient(id));
+    Frames(25);
+    ExpectButtonsInside(cook->gameObject());
+    ShootAs("cook");
+    cook->Close();
+    Frames(25);
+
+    auto* shop = views.ShopPanelView.Get();
+    shop->Show(true);
+    shop->Init();
+    Frames(50);
+    ExpectButtonsInside(shop->gameObject());
+    ShootAs("shop");
+}
+
+INSTANTIATE_TEST_SUITE_P(Shapes, ScreenShapeWindowTest,
+                         ::testing::Values(WindowShape{"Tablet3x4", 1536, 2048, 600, 800},
+                                           WindowShape{"Tall9x21", 1080, 2520, 432, 1008}),
+                         ::testing::PrintToStringParamName());
+
+}  // namespace
