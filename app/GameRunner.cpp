@@ -20,6 +20,7 @@
 #include "platform/ScriptDriver.h"
 #include "platform/WallClock.h"
 #include "platform/backends/desktop/DesktopBackend.h"
+#include "platform/services/FolderCloudStore.h"
 #include "platform/resources/Resources.h"
 
 namespace ZuvApp {
@@ -38,6 +39,9 @@ bool Prepare(const CommandLine& line, std::ostream& errors) {
     Engine::Resources::SetAssetsDirectory(Engine::DataPaths::AssetsFolder());
     Engine::Preferences::ResetShared();
     Engine::Screen::SetSize(line.screenWidth, line.screenHeight);
+    // Without `--cloud-dir` the platform has no cloud store.
+    Engine::ICloudStore::Use(line.cloudDir.empty() ? nullptr
+                                                   : std::make_shared<Engine::FolderCloudStore>(line.cloudDir));
     if (line.seed) Engine::Random::SetSource(std::make_shared<Engine::SeededRandomSource>(*line.seed));
     else Engine::Random::ResetSource();
     RegisterScenes();

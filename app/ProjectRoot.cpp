@@ -1,6 +1,7 @@
 #include "app/ProjectRoot.h"
 
 #include "core/DatabaseFailureAlert.h"
+#include "core/services/CommonString.h"
 #include "core/services/SC.h"
 #include "core/services/SceneService.h"
 #include "core/SoundManager.h"
@@ -25,6 +26,9 @@
 #include "rules/TrackEventService.h"
 #include "menus/SocialService.h"
 #include "online/AttributionService.h"
+#include "online/CloudActionPanelView.h"
+#include "online/CloudService.h"
+#include "online/iCloudStoreData.h"
 #include "rules/UserService.h"
 #include "shop/MediationAdsService.h"
 
@@ -33,15 +37,14 @@ namespace ZUV {
 namespace {
 
 using Extensions = Tavlek::Data::IDataAccessObjectExtensionMethods;
-constexpr const char* kVersionKey = "zuv_app_version";
 
 // The version that last ran here, defaulting to `current`; a text that is no version (a hand-edited
 // or foreign file) reads as absent rather than stopping every start.
 std::string StoredVersion(const std::string& current) {
-    const std::string stored = Engine::Preferences::Shared().GetString(kVersionKey, current);
+    const std::string stored = Engine::Preferences::Shared().GetString(CommonString::AppVersion, current);
     if (Tavlek::ApplicationDetails::TryGetApplicationVersion(stored)) return stored;
-    Engine::Log::Warning(std::string("preference ") + kVersionKey + " is no version, read as absent: \"" + stored +
-                         "\"");
+    Engine::Log::Warning(std::string("preference ") + CommonString::AppVersion + " is no version, read as absent: \"" +
+                         stored + "\"");
     return current;
 }
 
@@ -79,12 +82,49 @@ void ProjectRoot::StepA() {
 
 void ProjectRoot::StepB() {
     Engine::Log::Info("start-up: tracking consent skipped, no tracking-consent service in this build yet");
-    StepC();
+    RegisterCloudService();
 }
 
-void ProjectRoot::StepC() {
-    Engine::Log::Info("start-up: cloud backup skipped, no cloud service in this build yet");
+void ProjectRoot::RegisterCloudService() {
+    _CloudService = std::make_shared<Services::CloudService>();
+    Tavlek::SC::RegisterSingleton<Services::CloudService>(_CloudService);
+    const Engine::Preferences& preferences = Engine::Preferences::Shared();
+    if (!preferences.HasKey(CommonString::AppVersion)) {
+        OfferCloudRestore();
+        return;
+    }
+    if (preferences.HasKey(CommonString::LastCloudSaveDate)) {
+        _CloudService->Init([service = _CloudService](bool available) {
+            if (available) service->UploadDatabaseToCloud({});
+        });
+    }
     StepD();
+}
+
+// A fresh install: a save found in the cloud is offered before the database opens; restoring
+// it starts the scene again on the restored save.
+void ProjectRoot::OfferCloudRestore() {
+    _CloudService->Init([this](bool available) {
+        if (!available) return StepD();
+        _CloudService->GetDatabaseFromCloud(
+            [self = Engine::Ref<ProjectRoot>(this)](Services::CloudService::Container data) {
+                if (self) self->AskCloudRestore(std::move(data));
+            });
+    });
+}
+
+void ProjectRoot::AskCloudRestore(Services::CloudService::Container data) {
+    Views::CloudActionPanelView* panel = ViewManager ? ViewManager->CloudActionPanelView.Get() : nullptr;
+    if (!data || !data->HasFileKey(CommonString::CloudDB) || !panel) return StepD();
+    panel->Show(true);
+    panel->Init(true, [this, panel, data](bool restore) {
+        panel->Close();
+        if (restore && _CloudService->RestoreDatabaseFromCloud(*data, "user.gamedata")) {
+            Engine::SceneManager::LoadScene("MainScene");
+            return;
+        }
+        StepD();
+    });
 }
 
 void ProjectRoot::StepD() {

@@ -17,7 +17,12 @@ class ProjectSQLiteDatabaseService;
 class UnitOfWork;
 }  // namespace Tavlek::Data
 
+namespace Tavlek::iCloudService {
+class iCloudStoreData;
+}
+
 namespace ZUV::Services {
+class CloudService;
 class ServerEventService;
 class AttributionService;
 class SocialService;
@@ -73,7 +78,9 @@ public:
 private:
     void StepA();
     void StepB();
-    void StepC();
+    void RegisterCloudService();
+    void OfferCloudRestore();
+    void AskCloudRestore(std::shared_ptr<Tavlek::iCloudService::iCloudStoreData> data);
     void StepD();
     void StepE();
     void OnConnected();
@@ -94,6 +101,7 @@ private:
     std::shared_ptr<Services::UserService> userService_;
     std::shared_ptr<Services::TrackEventService> _TrackEventService;
     std::shared_ptr<Services::ServerEventService> _ServerEventService;
+    std::shared_ptr<Services::CloudService> _CloudService;
     std::shared_ptr<Services::AttributionService> _AttributionService;
     std::shared_ptr<Services::SocialService> _SocialService;
     std::string _previousVersionString;

@@ -46,6 +46,7 @@
 #include "events/ChefChallengeTransitionOverlayView.h"
 #include "events/EventService.h"
 #include "kitchen/CreatePlayerPanelView.h"
+#include "online/CloudActionPanelView.h"
 #include "kitchen/HUDView.h"
 #include "kitchen/tutorial/TutorialListView.h"
 #include "kitchen/MapView.h"
@@ -178,6 +179,8 @@ Managers::ViewManager* BuildViewManager(Engine::GameObject* canvas) {
     viewManager->GameOverlayView = PlaceScreen<Views::GameOverlayView>(canvas);
     // Last, so that it covers every other screen.
     viewManager->LoadingScreenView = PlaceScreen<Views::LoadingScreenView>(canvas);
+    // The start-up's restore prompt stands over the loading screen.
+    viewManager->CloudActionPanelView = PlaceScreen<Views::CloudActionPanelView>(canvas);
     return viewManager;
 }
 

@@ -26,6 +26,7 @@
 #include "menus/RecipeIndexPanelView.h"
 #include "menus/RecipePanelView.h"
 #include "menus/ToolPanelView.h"
+#include "online/CloudActionPanelView.h"
 #include "platform/GameObject.h"
 #include "platform/Log.h"
 #include "platform/Preferences.h"
@@ -97,6 +98,9 @@ void ViewManager::RefreshLanguage() {
 }
 
 void ViewManager::OnBackButtonClick() {
+    // The cloud restore prompt waits for the player's answer.
+    if (CloudActionPanelView && CloudActionPanelView->IsShowing() && !CloudActionPanelView->CloseButton->activeSelf())
+        return;
     if (LoadingScreenView && LoadingScreenView->IsShowing()) return;
     if (QuitGamePanelView && QuitGamePanelView->IsShowing()) {
         QuitGamePanelView->Close();

@@ -88,6 +88,7 @@
 #include "events/EventSeatElementView.h"
 #include "events/RecipeIndexEventElementView.h"
 #include "kitchen/CreatePlayerPanelView.h"
+#include "online/CloudActionPanelView.h"
 #include "kitchen/tutorial/TutorialListView.h"
 #include "kitchen/tutorial/TutorialStepScreens.h"
 #include "platform/resources/Resources.h"
@@ -215,6 +216,7 @@ void RegisterViewPrefabs() {
     Resources::RegisterPrefab(Views::RewardDetailPanelView::kResourcePath, Views::RewardDetailPanelView::Build);
     RegisterRecipeBookPrefabs();
     Resources::RegisterPrefab(Views::CreatePlayerPanelView::kResourcePath, Views::CreatePlayerPanelView::Build);
+    Resources::RegisterPrefab(Views::CloudActionPanelView::kResourcePath, Views::CloudActionPanelView::Build);
     Resources::RegisterPrefab(Views::TutorialListView::kResourcePath, Views::TutorialListView::Build);
     Views::RegisterTutorialStepScreens();
 }

@@ -36,8 +36,25 @@ namespace Tavlek::Data {
 namespace {
 
 template <class... Records>
-void CreateTables(SQLiteConnection& connection) {
+struct RecordList {};
+
+using namespace ZUV::Models;
+using UserRecords =
+    RecordList<DB::UserAchievement, DB::UserBuff, DB::UserChefChallengeRecipe, DB::UserCookSpot, DB::UserCustomization,
+               DB::UserCustomizationSpot, DB::UserData, DB::UserEventChallengeRecipe, DB::UserEventRecord,
+               DB::UserEventSeat, DB::UserFBInviteReward, DB::UserFirstOpen, DB::UserIngredient, DB::UserPlayerSkill,
+               DB::UserRecipe, DB::UserRefund, DB::UserShopGacha, DB::UserShopSlot, DB::UserStats, DB::UserStarterPack,
+               DB::UserStoreProduct, DB::UserTool, DB::UserToolSpot, DB::UserTag, DB::UserTriggerEvent,
+               DB::UserTutorial>;
+
+template <class... Records>
+void CreateTables(SQLiteConnection& connection, RecordList<Records...>) {
     (connection.CreateTable<Records>(), ...);
+}
+
+template <class... Records>
+std::vector<std::string> TableNames(RecordList<Records...>) {
+    return {Records::Descriptor().Name()...};
 }
 
 }  // namespace
@@ -49,19 +66,18 @@ bool ProjectSQLiteDatabaseService::Upgrade(const std::vector<int>&) {
         // A read-only file would pass when every table exists already, and fail at the first save.
         if (connection->IsReadOnly()) throw SQLiteException(SQLITE_READONLY, "attempt to write a readonly database");
         TransactionGuard transaction(*connection);
-        using namespace ZUV::Models;
-        CreateTables<DB::UserAchievement, DB::UserBuff, DB::UserChefChallengeRecipe, DB::UserCookSpot,
-                     DB::UserCustomization, DB::UserCustomizationSpot, DB::UserData, DB::UserEventChallengeRecipe,
-                     DB::UserEventRecord, DB::UserEventSeat, DB::UserFBInviteReward, DB::UserFirstOpen,
-                     DB::UserIngredient, DB::UserPlayerSkill, DB::UserRecipe, DB::UserRefund, DB::UserShopGacha,
-                     DB::UserShopSlot, DB::UserStats, DB::UserStarterPack, DB::UserStoreProduct, DB::UserTool,
-                     DB::UserToolSpot, DB::UserTag, DB::UserTriggerEvent, DB::UserTutorial>(*connection);
+        CreateTables(*connection, UserRecords{});
         transaction.Commit();
         return true;
     } catch (const std::exception& error) {
         LogUpgradeError(error, connection ? connection->Path() : std::filesystem::path(UserFileName()));
         return false;
     }
+}
+
+const std::vector<std::string>& ProjectSQLiteDatabaseService::UserTableNames() {
+    static const std::vector<std::string> names = TableNames(UserRecords{});
+    return names;
 }
 
 }  // namespace Tavlek::Data

@@ -1,4 +1,5 @@
 #pragma once
+#include <string>
 #include <vector>
 
 #include "data/SQLiteDatabaseService.h"
@@ -14,6 +15,9 @@ public:
     // transaction. A failure is logged as "Database Upgrade error: ", rolled back, and
     // reported as false; the user file is left as it was.
     bool Upgrade(const std::vector<int>& previousVersion) override;
+
+    // The tables the upgrade creates in the user database.
+    static const std::vector<std::string>& UserTableNames();
 
 protected:
     const char* ClassName() const override { return "ProjectSQLiteDatabaseService"; }

@@ -14,6 +14,8 @@
 #include "data/ProjectSQLiteDatabaseService.h"
 #include "data/SQLiteConnection.h"
 #include "data/UnitOfWork.h"
+#include "data/sqlite/Database.h"
+#include "data/sqlite/Statement.h"
 #include "platform/Log.h"
 #include "rules/UserService.h"
 
@@ -28,29 +30,20 @@ constexpr const char* kContentTables[] = {"recipe", "tool", "reward", "ui_text",
 std::string Unreadable(const std::filesystem::path& content) {
     std::error_code error;
     if (!std::filesystem::is_regular_file(content, error)) return "no such file";
-    sqlite3* raw = nullptr;
-    const int opened = sqlite3_open_v2(content.c_str(), &raw, SQLITE_OPEN_READONLY, nullptr);
-    const std::unique_ptr<sqlite3, decltype(&sqlite3_close)> database(raw, sqlite3_close);
-    if (opened != SQLITE_OK) return sqlite3_errstr(opened);
-    std::string answer;
-    const auto firstColumn = [](void* text, int, char** values, char**) {
-        *static_cast<std::string*>(text) = values[0] ? values[0] : "";
-        return 0;
-    };
-    char* message = nullptr;
-    if (sqlite3_exec(raw, "PRAGMA quick_check", firstColumn, &answer, &message) != SQLITE_OK || answer != "ok") {
-        const std::string why = message ? message : answer;
-        sqlite3_free(message);
-        return "damaged (" + why + ")";
-    }
-    for (const char* table : kContentTables) {
-        sqlite3_stmt* statement = nullptr;
-        sqlite3_prepare_v2(raw, "SELECT 1 FROM sqlite_master WHERE type = 'table' AND name = ?", -1, &statement,
-                           nullptr);
-        sqlite3_bind_text(statement, 1, table, -1, SQLITE_STATIC);
-        const bool found = sqlite3_step(statement) == SQLITE_ROW;
-        sqlite3_finalize(statement);
-        if (!found) return std::string("no table ") + table;
+    try {
+        Tavlek::Data::Sqlite::Database database(content, SQLITE_OPEN_READONLY);
+        Tavlek::Data::Sqlite::Statement check = database.Prepare("PRAGMA quick_check");
+        const std::string answer = check.Step() ? check.Text(0) : std::string();
+        if (answer != "ok") return "damaged (" + answer.substr(0, answer.find('\n')) + ")";
+        Tavlek::Data::Sqlite::Statement table =
+            database.Prepare("SELECT 1 FROM sqlite_master WHERE type = 'table' AND name = ?");
+        for (const char* name : kContentTables) {
+            table.Reset();
+            table.Bind(1, std::string_view(name));
+            if (!table.Step()) return std::string("no table ") + name;
+        }
+    } catch (const std::exception& failure) {
+        return failure.what();
     }
     return {};
 }

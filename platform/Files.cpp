@@ -76,7 +76,9 @@ constexpr std::size_t kTemporarySuffix = 6;
 
 std::string TemporaryPrefix(const fs::path& target) { return "." + target.filename().string() + "."; }
 
-bool WriteAtomically(const fs::path& target, const char* data, std::size_t size) {
+using Acceptance = std::function<bool(const fs::path&)>;
+
+bool WriteAtomically(const fs::path& target, const char* data, std::size_t size, const Acceptance& accept = {}) {
     std::string temporary =
         (target.parent_path() / (TemporaryPrefix(target) + std::string(kTemporarySuffix, 'X'))).string();
     FileDescriptor file(::mkostemp(temporary.data(), O_CLOEXEC));
@@ -88,6 +90,10 @@ bool WriteAtomically(const fs::path& target, const char* data, std::size_t size)
     int error = 0;
     if (!WriteFully(file.Get(), data, size) || ::fsync(file.Get()) != 0) error = errno;
     if (!file.Close() && error == 0) error = errno;
+    if (error == 0 && accept && !accept(temporary)) {
+        ::unlink(temporary.c_str());
+        return false;
+    }
     if (error == 0 && ::rename(temporary.c_str(), target.c_str()) != 0) error = errno;
     if (error == 0) return true;
     ::unlink(temporary.c_str());
@@ -124,6 +130,11 @@ bool Files::WriteAllText(const fs::path& path, std::string_view text) {
 
 bool Files::WriteAllBytes(const fs::path& path, std::span<const std::uint8_t> bytes) {
     return WriteAtomically(Resolve(path), reinterpret_cast<const char*>(bytes.data()), bytes.size());
+}
+
+bool Files::WriteAllBytesChecked(const fs::path& path, std::span<const std::uint8_t> bytes,
+                                 const Acceptance& accept) {
+    return WriteAtomically(Resolve(path), reinterpret_cast<const char*>(bytes.data()), bytes.size(), accept);
 }
 
 void Files::RemoveLeftovers(const fs::path& path) {

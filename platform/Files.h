@@ -1,6 +1,7 @@
 #pragma once
 #include <cstdint>
 #include <filesystem>
+#include <functional>
 #include <optional>
 #include <span>
 #include <string>
@@ -23,6 +24,10 @@ public:
 
     static bool WriteAllText(const std::filesystem::path& path, std::string_view text);
     static bool WriteAllBytes(const std::filesystem::path& path, std::span<const std::uint8_t> bytes);
+    // The same, but the written and synced temporary file replaces `path` only when `accept` holds
+    // for it; otherwise it is removed and `path` stays untouched.
+    static bool WriteAllBytesChecked(const std::filesystem::path& path, std::span<const std::uint8_t> bytes,
+                                     const std::function<bool(const std::filesystem::path& temporary)>& accept);
 
     // Removes the temporary files of writes to `path` that a killed process left behind.
     static void RemoveLeftovers(const std::filesystem::path& path);

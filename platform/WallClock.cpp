@@ -4,6 +4,10 @@
 #include <chrono>
 #include <cstdio>
 #include <ctime>
+#include <iomanip>
+#include <locale>
+#include <sstream>
+#include <stdexcept>
 
 #include "platform/Clock.h"
 
@@ -136,5 +140,17 @@ void WallClock::Follow(const IClock* clock, std::int64_t unixStart) {
 }
 
 void WallClock::UseSystemTime() { clock_ = nullptr; }
+
+std::string WallClock::DeviceText(const DateTime& local) {
+    const std::tm parts = ToTm(local);
+    std::ostringstream text;
+    try {
+        text.imbue(std::locale(""));
+    } catch (const std::runtime_error&) {
+        // The environment names a locale this system lacks: the plain one.
+    }
+    text << std::put_time(&parts, "%x %X");
+    return text.str();
+}
 
 }  // namespace Engine

@@ -38,6 +38,8 @@ public:
     // 0 = Sunday .. 6 = Saturday.
     static int Weekday(const DateTime& date);
     static DateTime LocalMidnight(const DateTime& local);
+    // The date and time as the device shows them: its locale's short date and long time.
+    static std::string DeviceText(const DateTime& local);
 
     // The calendar's range: the UTC years 1 to 9999.
     static constexpr std::int64_t kFirstUnix = -62135596800;  // 0001-01-01 00:00:00

@@ -7,17 +7,19 @@
 #include "platform/ui/Button.h"
 #include "platform/ui/CanvasGroup.h"
 #include "platform/ui/Image.h"
+#include "platform/ui/RectTransform.h"
 
 namespace ZUV::Views {
 
-Engine::GameObject* BuildPopup(const ScreenBuilder& screen, BasePanelView* panel) {
+Engine::GameObject* BuildPopup(const ScreenBuilder& screen, BasePanelView* panel, const std::string& boardSprite) {
     screen.Stretched("Backdrop", screen.root())->AddComponent<Engine::UI::Image>()->SetColor({0, 0, 0, 0.6f});
     Engine::GameObject* content = screen.Stretched("Content", screen.root());
     auto* fade = screen.root()->AddComponent<FadeInAnimation>();
     fade->Content = content->AddComponent<Engine::UI::CanvasGroup>();
     panel->TransitionInAnimation = fade;
-    screen.Picture("Board", content, "popup_board", {0, 0});
-    Engine::UI::Button* close = screen.Button("CloseButton", content, "button_close", {400, 280});
+    Engine::UI::Image* board = screen.Picture("Board", content, boardSprite, {0, 0});
+    const Engine::Vector2 corner = Engine::UI::RectTransform::Of(board->gameObject())->sizeDelta() * 0.5f;
+    Engine::UI::Button* close = screen.Button("CloseButton", content, "button_close", corner - Engine::Vector2{40, 40});
     close->onClick.Subscribe([panel] { panel->OnCloseButtonClick(); });
     return content;
 }

@@ -20,8 +20,10 @@ class BasePanelView;
 constexpr int kNoticeSortingOrder = 20;
 
 // The frame every dialog shares: a dimmed backdrop that takes the taps, a board that fades in
-// and a close button. Returns the board's content, where the dialog adds its own widgets.
-Engine::GameObject* BuildPopup(const ScreenBuilder& screen, BasePanelView* panel);
+// and a close button in the board's top right corner. Returns the board's content, where the
+// dialog adds its own widgets.
+Engine::GameObject* BuildPopup(const ScreenBuilder& screen, BasePanelView* panel,
+                               const std::string& boardSprite = "popup_board");
 
 // The yes and no buttons of a question, each with its label named `yesLabel` and `noLabel`.
 // Returns the two labels.

@@ -29,6 +29,7 @@ class AchievementPanelView;
 class AlertPanelView;
 class AnimatedBackgroundView;
 class BasePanelView;
+class CloudActionPanelView;
 class CreatePlayerPanelView;
 class EarnPanelView;
 class RewardDetailPanelView;
@@ -153,6 +154,8 @@ public:
     Engine::Ref<Views::CreatePlayerPanelView> CreatePlayerPanelView;
     Engine::Ref<Views::EarnPanelView> EarnPanelView;
     Engine::Ref<Views::RewardDetailPanelView> RewardDetailPanelView;
+    // The cloud backup.
+    Engine::Ref<Views::CloudActionPanelView> CloudActionPanelView;
 
     void OnDestroy() override;
 

@@ -32,6 +32,12 @@ protected:
     void SetUp() override {
         ClockFixture::SetUp();
         StartWith("UPDATE user_data SET diner_level = 5; UPDATE user_tool SET is_unlocked = 1 WHERE tool_id = 301");
+        // The seats' scripted draws keep the dairy tag closed until level 7 and the region rows without a tool,
+        // so that the random tool of such a row is drawn too.
+        for (const auto& pool : service->EventTagPoolList())
+            if (pool->TagId() == 205) pool->SetUnlockDinerLevel(7);
+        for (const auto& row : service->EventChallengeRecipeList())
+            if (row->ChefChallengeType() == "EventRegionDish") row->SetToolType("");
         Announce(kServerTime + 100000);
     }
     void TearDown() override {
@@ -233,6 +239,8 @@ TEST_F(EventSeatTest, CollectingAnEventDishFillsItsSlotAndMarksTheQuestComplete)
     Give(1, 2, {0, 9});
     service->SkipEventQuest(Seat(2));
     RestartWithCookSpots("(1, 301, 901, 902, 'Complete', 0, 0), (2, 301, 901, 902, 'Complete', 0, 0)");
+    // The oven's everyday dish of the same pair would share the draw.
+    service->GetRecipe(70)->SetUnlockDinerLevel(99);
     StopTheTick();
     Announce(kServerTime + 100000);
     ASSERT_EQ(Slot(1, 1).RecipeId(), 41);

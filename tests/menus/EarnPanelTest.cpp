@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include <functional>
 #include <memory>
 #include <string>
@@ -56,7 +58,8 @@ protected:
     static constexpr int kToolGroup = 9046;
     // The pot of group 46 in a group of its own.
     std::shared_ptr<ZUV::Business::Reward> LoneTool() {
-        const auto pot = service->GetRewardList(46).back();
+        const auto rewards = service->GetRewardList(46);
+        const auto pot = *std::ranges::find_if(rewards, [](const auto& reward) { return reward->RewardType() == "Tool"; });
         pot->SetRewardGroup(kToolGroup);
         return pot;
     }
