@@ -115,7 +115,6 @@ void ViewManager::OnBackButtonClick() {
     }
     const bool inTransition = GameOverlayView && GameOverlayView->TransitionOverlay &&
                               GameOverlayView->TransitionOverlay->activeInHierarchy();
-    // The main screen's edit menu takes its turn here once that screen exists.
     const bool dailyBonus = DailyBonusPanelView && DailyBonusPanelView->gameObject()->activeSelf();
     if (inTransition || dailyBonus || (CreatePlayerPanelView && CreatePlayerPanelView->IsShowing())) {
         OpenQuitGamePanel();
@@ -128,7 +127,9 @@ void ViewManager::OnBackButtonClick() {
         return;
     }
     if (!HasDisplayPanel()) {
-        OpenQuitGamePanel();
+        if (HUDView && HUDView->EditMenuContainer && HUDView->EditMenuContainer->activeSelf())
+            HUDView->OnCloseEditMenuButtonClick();
+        else OpenQuitGamePanel();
         return;
     }
     if (Views::BasePanelView* topmost = _DisplayPanelList.back().Get()) topmost->OnBackButtonClick();
