@@ -26,6 +26,8 @@
 #include "menus/IngredientPanelView.h"
 #include "menus/PlayerSkillPanelView.h"
 #include "menus/ProfilePanelView.h"
+#include "menus/RecipeIndexPanelView.h"
+#include "menus/RecipePanelView.h"
 #include "menus/ToolPanelView.h"
 #include "online/CloudActionPanelView.h"
 #include "platform/GameObject.h"
@@ -132,7 +134,14 @@ void ViewManager::OnBackButtonClick() {
         else OpenQuitGamePanel();
         return;
     }
-    if (Views::BasePanelView* topmost = _DisplayPanelList.back().Get()) topmost->OnBackButtonClick();
+    Views::BasePanelView* topmost = _DisplayPanelList.back().Get();
+    if (!topmost) return;
+    // The index's own back button leaves its event view; from its tool view the back key closes the book.
+    if (RecipeIndexPanelView && topmost == RecipeIndexPanelView.Get() && !RecipeIndexPanelView->IsEventView()) {
+        topmost->OnCloseButtonClick();
+        return;
+    }
+    topmost->OnBackButtonClick();
 }
 
 void ViewManager::ShowEarnPanel(const Business::StoreProduct& storeProduct) {
@@ -147,10 +156,14 @@ void ViewManager::OnStoreProductPanelShown() {
     if (HUDView && HUDView->CurrentMenuType != Views::HUDMenuType::Edit &&
         HUDView->CurrentMenuType != Views::HUDMenuType::Upgrade)
         HUDView->ToggleMenu(Views::HUDMenuType::Kitchen, false);
-    if (AchievementPanelView && AchievementPanelView->IsShowing()) AchievementPanelView->Close();
-    if (ProfilePanelView && ProfilePanelView->IsShowing()) ProfilePanelView->Close();
-    // The recipe panels close here once those screens exist.
-    if (IngredientPanelView && IngredientPanelView->IsShowing()) IngredientPanelView->Close();
+    const auto closeShown = [](Views::BasePanelView* panel) {
+        if (panel && panel->IsShowing()) panel->Close();
+    };
+    closeShown(AchievementPanelView.Get());
+    closeShown(ProfilePanelView.Get());
+    closeShown(RecipeIndexPanelView.Get());
+    closeShown(RecipePanelView.Get());
+    closeShown(IngredientPanelView.Get());
     // The option and setting panels close here once those screens exist.
     ShowAnimatedBackground(Views::ColorCode::Blue, kStoreBackdropDepth);
 }
