@@ -22,8 +22,11 @@
 #include "menus/AchievementPanelView.h"
 #include "menus/EarnPanelView.h"
 #include "menus/IngredientPanelView.h"
+#include "menus/OptionPanelView.h"
 #include "menus/PlayerSkillPanelView.h"
+#include "menus/SettingPanelView.h"
 #include "menus/ToolPanelView.h"
+#include "menus/WhatsNewPanelView.h"
 #include "online/CloudActionPanelView.h"
 #include "platform/GameObject.h"
 #include "platform/Log.h"
@@ -82,16 +85,22 @@ void ViewManager::ShowStartUpPanel() {
     // A due level-up board comes first once the progression menus exist; the chef challenge
     // board waits behind it.
     if (service->UserData()->ShowDinerLevelUp()) return;
-    if (service->CanCompleteChefChallenge() && ChefChallengePanelView) {
+    if (service->CanCompleteChefChallenge()) {
+        if (!ChefChallengePanelView) return;
         ChefChallengePanelView->Show(true);
         ChefChallengePanelView->Init({});
+        return;
     }
-    // The other panels of the start-up join here with their screens.
+    if (service->HasTutorialActivated() || !WhatsNewPanelView) return;
+    WhatsNewPanelView->Show(false);
+    WhatsNewPanelView->Init();
+    // The daily bonus opens here over the news with its screen.
 }
 
 void ViewManager::RefreshLanguage() {
     if (HUDView) HUDView->RefreshLanguage();
-    // The option panel and the setting panel refresh here once those screens exist.
+    if (OptionPanelView) OptionPanelView->RefreshLanguage();
+    if (SettingPanelView) SettingPanelView->RefreshLanguage();
     if (GameOverlayView) GameOverlayView->RefreshLanguage();
 }
 
@@ -138,8 +147,10 @@ void ViewManager::OnStoreProductPanelShown() {
         HUDView->CurrentMenuType != Views::HUDMenuType::Upgrade)
         HUDView->ToggleMenu(Views::HUDMenuType::Kitchen, false);
     if (AchievementPanelView && AchievementPanelView->IsShowing()) AchievementPanelView->Close();
+    // The profile and the recipe panels close here, before the storage, once those screens exist.
     if (IngredientPanelView && IngredientPanelView->IsShowing()) IngredientPanelView->Close();
-    // The profile, recipe, option and setting panels close here once those screens exist.
+    if (OptionPanelView && OptionPanelView->IsShowing()) OptionPanelView->Close();
+    if (SettingPanelView && SettingPanelView->IsShowing()) SettingPanelView->Close();
     ShowAnimatedBackground(Views::ColorCode::Blue, kStoreBackdropDepth);
 }
 

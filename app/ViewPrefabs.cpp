@@ -59,6 +59,9 @@
 #include "events/ChefChallengeTransitionOverlayView.h"
 #include "menus/AchievementElementView.h"
 #include "menus/AchievementPanelView.h"
+#include "menus/OptionPanelView.h"
+#include "menus/SettingPanelView.h"
+#include "menus/WhatsNewPanelView.h"
 #include "menus/BuyToolPanelView.h"
 #include "menus/EarnPanelView.h"
 #include "menus/IngredientElementView.h"
@@ -193,6 +196,10 @@ void RegisterViewPrefabs() {
     Resources::RegisterPrefab(Views::AchievementPanelView::kResourcePath, Views::AchievementPanelView::Build);
     Resources::RegisterPrefab(Views::AchievementElementView::kResourcePath, Views::AchievementElementView::Build);
     Resources::RegisterPrefab(Views::EarnPanelView::kResourcePath, Views::EarnPanelView::Build);
+    // The options hub and the panels it opens over itself.
+    Resources::RegisterPrefab(Views::OptionPanelView::kResourcePath, Views::OptionPanelView::Build);
+    Resources::RegisterPrefab(Views::SettingPanelView::kResourcePath, Views::SettingPanelView::Build);
+    Resources::RegisterPrefab(Views::WhatsNewPanelView::kResourcePath, Views::WhatsNewPanelView::Build);
     Resources::RegisterPrefab(Views::RewardDetailPanelView::kResourcePath, Views::RewardDetailPanelView::Build);
     Resources::RegisterPrefab(Views::CreatePlayerPanelView::kResourcePath, Views::CreatePlayerPanelView::Build);
     Resources::RegisterPrefab(Views::CloudActionPanelView::kResourcePath, Views::CloudActionPanelView::Build);

@@ -26,7 +26,11 @@ LinkSettings LinkSettings::Load(const std::filesystem::path& file) {
     }
     const json linkTable = settings.value("links", json::object());
     const json promotion = linkTable.is_object() ? linkTable.value("crossPromotion", json::object()) : json::object();
-    if (linkTable.is_object()) links.StorePage = Text(linkTable, "storePage");
+    if (linkTable.is_object()) {
+        links.StorePage = Text(linkTable, "storePage");
+        links.InstagramPage = Text(linkTable, "instagramPage");
+        links.MakerSite = Text(linkTable, "makerSite");
+    }
     if (promotion.is_object()) {
         links.CrossPromotionHost = Text(promotion, "host");
         links.OrlunLinkId = Text(promotion, "orlun");

@@ -31,6 +31,7 @@
 #include "kitchen/MapView.h"
 #include "menus/AchievementPanelView.h"
 #include "menus/IngredientPanelView.h"
+#include "menus/OptionPanelView.h"
 #include "menus/PlayerSkillPanelView.h"
 #include "menus/ToolPanelView.h"
 #include "platform/Format.h"
@@ -335,8 +336,11 @@ void HUDView::OnCloseAchievementMenuButtonClick() {
 void HUDView::OnOptionButtonClick() {
     PlayButtonSound();
     UserService()->TrackFirstOpenStats(std::string(Stats::FirstOpenOption));
-    BlackOut([] {
-        // The options panel opens here with its screen.
+    BlackOut([this] {
+        auto* manager = ViewManager();
+        if (!manager || !manager->OptionPanelView) return;
+        manager->OptionPanelView->Show(true);
+        manager->OptionPanelView->Init();
     });
 }
 

@@ -76,6 +76,10 @@ class BuyToolPanelView;
 class PlayerSkillPanelView;
 class IngredientPanelView;
 class IngredientFullPanelView;
+// The options hub.
+class OptionPanelView;
+class SettingPanelView;
+class WhatsNewPanelView;
 }  // namespace ZUV::Views
 
 namespace ZUV::Managers {
@@ -146,6 +150,10 @@ public:
     Engine::Ref<Views::RewardDetailPanelView> RewardDetailPanelView;
     // The cloud backup.
     Engine::Ref<Views::CloudActionPanelView> CloudActionPanelView;
+    // The options hub.
+    Engine::Ref<Views::OptionPanelView> OptionPanelView;
+    Engine::Ref<Views::SettingPanelView> SettingPanelView;
+    Engine::Ref<Views::WhatsNewPanelView> WhatsNewPanelView;
 
     void OnDestroy() override;
 
@@ -224,7 +232,8 @@ public:
     static std::string EscapeURL(const std::string& url);
 
 private:
-    // The chef challenge board when its challenge can be completed.
+    // The first that applies: the chef challenge board when its challenge can be completed, else the
+    // news while no tutorial runs.
     void ShowStartUpPanel();
     void OpenQuitGamePanel();
     void OpenCrossPromotionLink(const std::string& linkId, const std::string& campaign) const;

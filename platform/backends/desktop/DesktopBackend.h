@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <vector>
 
+#include "platform/backends/desktop/SdlAudioOutput.h"
 #include "platform/ui/DrawList.h"
 
 struct SDL_Window;
@@ -40,6 +41,8 @@ public:
     // Window tests: a left click at a window point, through SDL's event queue like a real one.
     void PushMouseClick(int windowX, int windowY);
     const std::shared_ptr<FontSet>& Fonts() const { return fonts_; }
+    // The sound; it plays nothing when no audio device opened.
+    const SdlAudioOutput& Sound() const { return sound_; }
     SDL_Window* Window() const { return window_; }
 
 private:
@@ -52,6 +55,7 @@ private:
     SDL_Renderer* renderer_ = nullptr;
     std::shared_ptr<FontSet> fonts_;
     std::unique_ptr<SdlRenderer> drawer_;
+    SdlAudioOutput sound_;
     std::vector<DrawItem> items_;
     bool keepsFrame_ = false;
     long framesDrawn_ = 0;
