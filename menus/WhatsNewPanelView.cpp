@@ -285,8 +285,10 @@ void WhatsNewPanelView::BuildEventBlock(const ScreenBuilder& screen, WhatsNewPan
         icon->SetRaycastTarget(false);
         view->EventRecipeIconList[i] = icon;
     }
-    view->EventPeriodText = screen.SizedLabel("EventPeriodText", row, {200, 45}, 40, 560);
-    view->EventWhatsNewText = screen.SizedLabel("EventWhatsNewText", row, {200, -45}, 34, 560);
+    view->EventPeriodText = screen.SizedLabel("EventPeriodText", row, {200, 55}, 40, 560);
+    view->EventWhatsNewText = screen.SizedLabel("EventWhatsNewText", row, {200, -35}, 32, 560);
+    // Two lines for the longer translations.
+    Engine::UI::RectTransform::Of(view->EventWhatsNewText->gameObject())->SetSizeDelta({560, 100});
     view->EventPeriodText->SetColor(kDarkText);
     view->EventWhatsNewText->SetColor(kDarkText);
 }

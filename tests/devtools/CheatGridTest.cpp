@@ -32,6 +32,10 @@ protected:
         ASSERT_NE(object, nullptr) << button;
         object->GetComponent<Engine::UI::Button>()->onClick.Invoke();
     }
+
+public:
+    // What the cases read.
+    std::string Read(const std::string& sql) { return Stored(sql); }
     // The content's ids that `sql` selects, as a list for IN (...).
     std::string ContentIds(const std::string& sql) {
         std::string ids;
@@ -89,7 +93,7 @@ INSTANTIATE_TEST_SUITE_P(
                       return t.Committed("SELECT group_concat(DISTINCT quantity) FROM user_ingredient WHERE ingredient_id IN (" +
                                          open + ")") +
                              "|" +
-                             t.Stored("SELECT group_concat(DISTINCT quantity) FROM user_ingredient WHERE ingredient_id NOT IN (" +
+                             t.Read("SELECT group_concat(DISTINCT quantity) FROM user_ingredient WHERE ingredient_id NOT IN (" +
                                       open + ")");
                   },
                   "4|3", "1"},
@@ -101,10 +105,10 @@ INSTANTIATE_TEST_SUITE_P(
                       const std::string normal =
                           t.ContentIds("SELECT recipe_id FROM recipe WHERE unlock_diner_level <= 5 AND event_id = 0");
                       return t.Committed("SELECT diner_level || ',' || show_diner_level_up FROM user_data") + "|" +
-                             t.Stored("SELECT is_unlocked FROM user_customization WHERE customization_id = 1701") + "|" +
-                             t.Stored("SELECT count(*) FROM user_recipe WHERE recipe_id IN (" + normal +
+                             t.Read("SELECT is_unlocked FROM user_customization WHERE customization_id = 1701") + "|" +
+                             t.Read("SELECT count(*) FROM user_recipe WHERE recipe_id IN (" + normal +
                                       ") AND (is_unlocked = 0 OR rating <> 1)") +
-                             "|" + t.Stored("SELECT count(*) FROM user_recipe WHERE recipe_id NOT IN (" + normal +
+                             "|" + t.Read("SELECT count(*) FROM user_recipe WHERE recipe_id NOT IN (" + normal +
                                             ") AND is_unlocked = 1");
                   },
                   "5,0|1|0|0", "1"},

@@ -46,7 +46,8 @@ class OptionPanelTest : public ZuvTest::KitchenFixture {
 protected:
     void SetUp() override {
         KitchenFixture::SetUp();
-        ReopenWith("UPDATE user_tutorial SET action_type = 'Finished';");
+        // The starter pack has had its automatic showing: closing the news offers nothing.
+        ReopenWith("UPDATE user_tutorial SET action_type = 'Finished'; UPDATE user_starter_pack SET auto_popup_shown = 1;");
     }
     OptionPanelView* Menu() { return Views()->OptionPanelView.Get(); }
     SettingPanelView* Settings() { return Views()->SettingPanelView.Get(); }
