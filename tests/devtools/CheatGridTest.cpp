@@ -5,6 +5,7 @@
 
 #include "core/services/ApplicationDetails.h"
 #include "core/views/ViewManager.h"
+#include "kitchen/CreatePlayerPanelView.h"
 #include "menus/OptionPanelView.h"
 #include "platform/GameObject.h"
 #include "platform/ScriptDriver.h"
@@ -70,19 +71,20 @@ TEST_P(CheatGridTest, TheButtonChangesTheSaveAndMarksTheCheat) {
     ASSERT_TRUE(Menu()->CheatGrid->activeSelf()) << "a debug build with EnableCheat";
     for (int i = 0; i < c.presses; ++i) Press(c.button);
     Frames(5);
+    Commit();
     EXPECT_EQ(c.read(*this), c.expected);
-    EXPECT_EQ(Committed("SELECT used_cheat FROM user_stats"), c.usedCheat);
+    EXPECT_EQ(Read("SELECT used_cheat FROM user_stats"), c.usedCheat);
 }
 
 const auto kCurrencies = [](CheatGridFixture& t) {
-    return t.Committed("SELECT user_coin || ',' || user_gem || ',' || user_cash || ',' || user_magic_powder FROM user_data");
+    return t.Read("SELECT user_coin || ',' || user_gem || ',' || user_cash || ',' || user_magic_powder FROM user_data");
 };
 
 INSTANTIATE_TEST_SUITE_P(
     Handlers, CheatGridTest,
     ::testing::Values(
         CheatCase{"EarnCoin", "EarnCoinButton", 1, "UPDATE user_data SET user_coin = 100;",
-                  [](CheatGridFixture& t) { return t.Committed("SELECT user_coin FROM user_data"); }, "50100", "1"},
+                  [](CheatGridFixture& t) { return t.Read("SELECT user_coin FROM user_data"); }, "50100", "1"},
         CheatCase{"ResetCurrency", "ResetCurrencyButton", 1,
                   "UPDATE user_data SET user_coin = 100, user_gem = 5, user_cash = 3, user_magic_powder = 2;", kCurrencies,
                   "0,0,0,0", "1"},
@@ -90,7 +92,7 @@ INSTANTIATE_TEST_SUITE_P(
                   "UPDATE user_data SET diner_level = 2; UPDATE user_ingredient SET quantity = 3;",
                   [](CheatGridFixture& t) {
                       const std::string open = t.ContentIds("SELECT ingredient_id FROM ingredient WHERE unlock_diner_level <= 2");
-                      return t.Committed("SELECT group_concat(DISTINCT quantity) FROM user_ingredient WHERE ingredient_id IN (" +
+                      return t.Read("SELECT group_concat(DISTINCT quantity) FROM user_ingredient WHERE ingredient_id IN (" +
                                          open + ")") +
                              "|" +
                              t.Read("SELECT group_concat(DISTINCT quantity) FROM user_ingredient WHERE ingredient_id NOT IN (" +
@@ -104,7 +106,7 @@ INSTANTIATE_TEST_SUITE_P(
                   [](CheatGridFixture& t) {
                       const std::string normal =
                           t.ContentIds("SELECT recipe_id FROM recipe WHERE unlock_diner_level <= 5 AND event_id = 0");
-                      return t.Committed("SELECT diner_level || ',' || show_diner_level_up FROM user_data") + "|" +
+                      return t.Read("SELECT diner_level || ',' || show_diner_level_up FROM user_data") + "|" +
                              t.Read("SELECT is_unlocked FROM user_customization WHERE customization_id = 1701") + "|" +
                              t.Read("SELECT count(*) FROM user_recipe WHERE recipe_id IN (" + normal +
                                       ") AND (is_unlocked = 0 OR rating <> 1)") +
@@ -116,12 +118,12 @@ INSTANTIATE_TEST_SUITE_P(
                   "UPDATE user_data SET diner_level = 1; UPDATE user_recipe SET rating = 0, is_unlocked = 0 WHERE recipe_id = 1; "
                   "UPDATE user_recipe SET rating = 5, is_unlocked = 1 WHERE recipe_id = 2;",
                   [](CheatGridFixture& t) {
-                      return t.Committed("SELECT group_concat(state) FROM (SELECT rating || ':' || is_unlocked AS state "
+                      return t.Read("SELECT group_concat(state) FROM (SELECT rating || ':' || is_unlocked AS state "
                                          "FROM user_recipe WHERE recipe_id IN (1, 2) ORDER BY recipe_id)");
                   },
                   "2:1,5:1", "1"},
         CheatCase{"EventPackTimeWithoutAnEventPack", "EventPackTimeButton", 1, "UPDATE user_data SET event_pack_remain_time = 0;",
-                  [](CheatGridFixture& t) { return t.Committed("SELECT event_pack_remain_time FROM user_data"); }, "0", "0"}),
+                  [](CheatGridFixture& t) { return t.Read("SELECT event_pack_remain_time FROM user_data"); }, "0", "0"}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(CheatGridFixture, TheSwitchLabelsShowTheirStateOnlyOnceUsed) {
@@ -149,8 +151,10 @@ TEST_F(CheatGridFixture, TheResetNeedsTwoTapsInOneOpening) {
     Frames(5);
     EXPECT_EQ(Committed("SELECT user_coin FROM user_data"), "12345") << "one tap of this opening resets nothing";
     Press("ResetButton");
-    Frames(20);
-    EXPECT_EQ(Stored("SELECT name FROM user_data"), "") << "the shipped save replaces the player's";
+    // The main scene starts again on the shipped save: a player still to be created.
+    for (int i = 0; i < 600 && !(ZuvTest::KitchenShown() && Views()->CreatePlayerPanelView->IsShowing()); ++i) Frame();
+    ASSERT_TRUE(Views()->CreatePlayerPanelView->IsShowing());
+    EXPECT_EQ(Stored("SELECT count(*) FROM user_data WHERE name <> '' OR user_coin = 12345"), "0");
 }
 
 TEST_F(CheatGridFixture, WithoutTheCheatFlagTheGridIsHidden) {

@@ -52,7 +52,10 @@ protected:
     OptionPanelView* Menu() { return Views()->OptionPanelView.Get(); }
     SettingPanelView* Settings() { return Views()->SettingPanelView.Get(); }
     std::string OpenMenu() { return Run("tap " + kOptionButton + "\nwait 1\n"); }
-    std::string OpenSettings() { return OpenMenu() + Run("tap " + kMenuButtons + "SettingButton\nwait 0.5\n"); }
+    std::string OpenSettings() {
+        const std::string menu = OpenMenu();
+        return menu + Run("tap " + kMenuButtons + "SettingButton\nwait 0.5\n");
+    }
     // The label of `view` named by its text key.
     static std::string Label(ZUV::Views::BaseUIView* view, const std::string& key) {
         for (const auto& text : view->UITextList)
