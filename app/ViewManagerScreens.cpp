@@ -24,6 +24,8 @@
 #include "menus/IngredientPanelView.h"
 #include "menus/OptionPanelView.h"
 #include "menus/PlayerSkillPanelView.h"
+#include "menus/RecipeIndexPanelView.h"
+#include "menus/RecipePanelView.h"
 #include "menus/SettingPanelView.h"
 #include "menus/ToolPanelView.h"
 #include "menus/WhatsNewPanelView.h"
@@ -132,7 +134,14 @@ void ViewManager::OnBackButtonClick() {
         else OpenQuitGamePanel();
         return;
     }
-    if (Views::BasePanelView* topmost = _DisplayPanelList.back().Get()) topmost->OnBackButtonClick();
+    Views::BasePanelView* topmost = _DisplayPanelList.back().Get();
+    if (!topmost) return;
+    // The index's own back button leaves its event view; from its tool view the back key closes the book.
+    if (RecipeIndexPanelView && topmost == RecipeIndexPanelView.Get() && !RecipeIndexPanelView->IsEventView()) {
+        topmost->OnCloseButtonClick();
+        return;
+    }
+    topmost->OnBackButtonClick();
 }
 
 void ViewManager::ShowEarnPanel(const Business::StoreProduct& storeProduct) {
@@ -147,11 +156,15 @@ void ViewManager::OnStoreProductPanelShown() {
     if (HUDView && HUDView->CurrentMenuType != Views::HUDMenuType::Edit &&
         HUDView->CurrentMenuType != Views::HUDMenuType::Upgrade)
         HUDView->ToggleMenu(Views::HUDMenuType::Kitchen, false);
-    if (AchievementPanelView && AchievementPanelView->IsShowing()) AchievementPanelView->Close();
-    // The profile and the recipe panels close here, before the storage, once those screens exist.
-    if (IngredientPanelView && IngredientPanelView->IsShowing()) IngredientPanelView->Close();
-    if (OptionPanelView && OptionPanelView->IsShowing()) OptionPanelView->Close();
-    if (SettingPanelView && SettingPanelView->IsShowing()) SettingPanelView->Close();
+    // The profile panel closes here, after the achievements, once that screen exists.
+    for (Views::BasePanelView* panel :
+         {static_cast<Views::BasePanelView*>(AchievementPanelView.Get()),
+          static_cast<Views::BasePanelView*>(RecipeIndexPanelView.Get()),
+          static_cast<Views::BasePanelView*>(RecipePanelView.Get()),
+          static_cast<Views::BasePanelView*>(IngredientPanelView.Get()),
+          static_cast<Views::BasePanelView*>(OptionPanelView.Get()),
+          static_cast<Views::BasePanelView*>(SettingPanelView.Get())})
+        if (panel && panel->IsShowing()) panel->Close();
     ShowAnimatedBackground(Views::ColorCode::Blue, kStoreBackdropDepth);
 }
 

@@ -12,6 +12,7 @@
 #include "kitchen/HUDView.h"
 #include "menus/IngredientPanelView.h"
 #include "menus/MenuPanelLayout.h"
+#include "menus/RecipeIndexPanelView.h"
 #include "menus/SettingPanelView.h"
 #include "menus/SocialService.h"
 #include "menus/WhatsNewPanelView.h"
@@ -145,7 +146,14 @@ void OptionPanelView::OnStoreProductButtonClick() {
 void OptionPanelView::OnCookbookButtonClick() {
     PlayButtonSound();
     TrackFirstOpen(Stats::FirstOpenOptionRecipe);
-    // The recipe book opens here behind the black-out with its screen.
+    auto* manager = ViewManager();
+    ReplaceWith([manager] {
+        if (manager->RecipeIndexPanelView) {
+            manager->RecipeIndexPanelView->Show(true);
+            manager->RecipeIndexPanelView->Init();
+        }
+        if (manager->HUDView) manager->HUDView->ToggleMenu(HUDMenuType::Cook, true);
+    });
 }
 
 void OptionPanelView::OnProfileButtonClick() {

@@ -15,6 +15,7 @@
 #include "kitchen/HUDView.h"
 #include "menus/IngredientPanelView.h"
 #include "menus/OptionPanelView.h"
+#include "menus/RecipeIndexPanelView.h"
 #include "menus/SettingPanelView.h"
 #include "menus/SocialService.h"
 #include "menus/ToolPanelView.h"
@@ -86,6 +87,7 @@ TEST_F(OptionPanelTest, TheMenuOpensEachMenuAndEachReturns) {
         std::string close;
     };
     const std::vector<Replacing> replacing{
+        {"CookbookButton", [this] { return Views()->RecipeIndexPanelView->IsShowing(); }, "back"},
         {"IngredientButton", [this] { return Views()->IngredientPanelView->IsShowing(); }, "back"},
         {"ToolButton", [this] { return Views()->ToolPanelView->IsShowing(); }, "back"},
         {"StoreProductButton", [this] { return Views()->StoreProductPanelView->IsShowing(); }, "back"},
