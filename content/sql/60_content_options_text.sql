@@ -1,5 +1,5 @@
 -- Texts of the options menu, the settings and the news board, in seven languages: EN, zhTW, zhCN, JP, KR, FR,
--- TH. The picker's language names read the same in every language.
+-- TH.
 
 INSERT INTO "ui_text" ("ui_text_id", "ui_text_name", "text_en", "text_zhtw", "text_zhcn", "text_jp", "text_kr",
     "text_fr", "text_th") VALUES
@@ -21,15 +21,15 @@ INSERT INTO "ui_text" ("ui_text_id", "ui_text_name", "text_en", "text_zhtw", "te
     (4720, 'SettingTitleText', 'Settings', '設定', '设置', '設定', '설정', 'Réglages', 'การตั้งค่า'),
     (4721, 'SettingLanguageButtonText', 'Language', '語言', '语言', '言語', '언어', 'Langue', 'ภาษา'),
     (4722, 'SettingFollowUsButtonText', 'Follow Us', '追蹤我們', '关注我们', 'フォローする', '팔로우하기', 'Suivez-nous', 'ติดตามเรา'),
-    (4723, 'SettingTavlekButtonText', 'Tavlek Games', 'Tavlek Games', 'Tavlek Games', 'Tavlek Games', 'Tavlek Games', 'Tavlek Games', 'Tavlek Games'),
+    (4723, 'SettingTavlekButtonText', 'Tavlek Games', 'Tavlek 遊戲', 'Tavlek 游戏', 'Tavlek ゲームズ', 'Tavlek 게임즈', 'Jeux Tavlek', 'Tavlek เกมส์'),
     (4724, 'SettingCreditsButtonText', 'Credits', '製作團隊', '制作团队', 'クレジット', '만든 사람들', 'Crédits', 'ผู้จัดทำ'),
     (4725, 'SettingMailButtonText', 'Contact Us', '聯絡我們', '联系我们', 'お問い合わせ', '문의하기', 'Nous contacter', 'ติดต่อเรา'),
     (4726, 'SettingCloudSaveButtonText', 'Cloud Backup', '雲端備份', '云端备份', 'クラウドバックアップ', '클라우드 백업', 'Sauvegarde en ligne', 'สำรองข้อมูลบนคลาวด์'),
     (4727, 'SettingLanguageTitleText', 'Language', '語言', '语言', '言語', '언어', 'Langue', 'ภาษา'),
-    (4728, 'ENText', 'English', 'English', 'English', 'English', 'English', 'English', 'English'),
+    (4728, 'ENText', 'English', '英文', '英文', '英語', '영어', 'Anglais', 'อังกฤษ'),
     (4729, 'ZHTWText', '繁體中文', '繁體中文', '繁體中文', '繁體中文', '繁體中文', '繁體中文', '繁體中文'),
     (4730, 'ZHCNText', '简体中文', '简体中文', '简体中文', '简体中文', '简体中文', '简体中文', '简体中文'),
-    (4731, 'FRText', 'Français', 'Français', 'Français', 'Français', 'Français', 'Français', 'Français'),
+    (4731, 'FRText', 'French', '法文', '法文', 'フランス語', '프랑스어', 'Français', 'ฝรั่งเศส'),
     (4732, 'JPText', '日本語', '日本語', '日本語', '日本語', '日本語', '日本語', '日本語'),
     (4733, 'KRText', '한국어', '한국어', '한국어', '한국어', '한국어', '한국어', '한국어'),
     (4734, 'THText', 'ไทย', 'ไทย', 'ไทย', 'ไทย', 'ไทย', 'ไทย', 'ไทย'),

@@ -5,6 +5,7 @@
 
 #include "core/services/ApplicationDetails.h"
 #include "core/views/ViewManager.h"
+#include "data/business/UserEventSeat.h"
 #include "kitchen/CreatePlayerPanelView.h"
 #include "menus/OptionPanelView.h"
 #include "platform/GameObject.h"
@@ -166,6 +167,31 @@ TEST_F(CheatGridFixture, WithoutTheCheatFlagTheGridIsHidden) {
     EXPECT_EQ(Menu()->ResetText->text(), "Reset Game!");
     EXPECT_FALSE(service->CheatSkipVideo());
     Tavlek::ApplicationDetails::ClearPresets();
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(CheatGridFixture, TheFastSeatCooldownCutsOnlyLongerRests) {
+    OpenMenu("");
+    const auto& seats = service->UserEventSeatList();
+    ASSERT_GE(seats.size(), 2u);
+    const auto rest = [&](std::int32_t first, std::int32_t second) {
+        seats[0]->SetActionType("Cooldown");
+        seats[0]->SetRemainTime(first);
+        seats[1]->SetActionType("Cooldown");
+        seats[1]->SetRemainTime(second);
+    };
+    rest(10, 2);
+    Press("CheatEventSeatCooldownButton");
+    EXPECT_EQ(Menu()->CheatEventSeatCooldownText->text(), "Event Seat Fast Cooldown: on");
+    EXPECT_EQ(seats[0]->RemainTime(), 3);
+    EXPECT_EQ(seats[1]->RemainTime(), 2);
+    rest(10, 2);
+    Press("CheatEventSeatCooldownButton");
+    EXPECT_EQ(Menu()->CheatEventSeatCooldownText->text(), "Event Seat Fast Cooldown: off");
+    EXPECT_EQ(seats[0]->RemainTime(), 10) << "switching off changes no seat";
 }
 
 }  // namespace
