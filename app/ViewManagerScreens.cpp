@@ -20,10 +20,13 @@
 #include "kitchen/tutorial/TutorialListView.h"
 #include "kitchen/tutorial/TutorialView.h"
 #include "menus/AchievementPanelView.h"
+#include "menus/BoosterPanelView.h"
+#include "menus/DailyBonusPanelView.h"
 #include "menus/EarnPanelView.h"
 #include "menus/IngredientPanelView.h"
 #include "menus/OptionPanelView.h"
 #include "menus/PlayerSkillPanelView.h"
+#include "menus/ProfilePanelView.h"
 #include "menus/RecipeIndexPanelView.h"
 #include "menus/RecipePanelView.h"
 #include "menus/SettingPanelView.h"
@@ -93,10 +96,15 @@ void ViewManager::ShowStartUpPanel() {
         ChefChallengePanelView->Init({});
         return;
     }
-    if (service->HasTutorialActivated() || !WhatsNewPanelView) return;
-    WhatsNewPanelView->Show(false);
-    WhatsNewPanelView->Init();
-    // The daily bonus opens here over the news with its screen.
+    if (service->HasTutorialActivated()) return;
+    if (WhatsNewPanelView) {
+        WhatsNewPanelView->Show(false);
+        WhatsNewPanelView->Init();
+    }
+    if (service->UserData()->HasDailyBonus() && DailyBonusPanelView) {
+        DailyBonusPanelView->Show(true);
+        DailyBonusPanelView->Init();
+    }
 }
 
 void ViewManager::RefreshLanguage() {
@@ -117,8 +125,8 @@ void ViewManager::OnBackButtonClick() {
     }
     const bool inTransition = GameOverlayView && GameOverlayView->TransitionOverlay &&
                               GameOverlayView->TransitionOverlay->activeInHierarchy();
-    // The daily-bonus panel takes its turn here once that screen exists.
-    if (inTransition || (CreatePlayerPanelView && CreatePlayerPanelView->IsShowing())) {
+    const bool dailyBonus = DailyBonusPanelView && DailyBonusPanelView->gameObject()->activeSelf();
+    if (inTransition || dailyBonus || (CreatePlayerPanelView && CreatePlayerPanelView->IsShowing())) {
         OpenQuitGamePanel();
         return;
     }
@@ -156,23 +164,25 @@ void ViewManager::OnStoreProductPanelShown() {
     if (HUDView && HUDView->CurrentMenuType != Views::HUDMenuType::Edit &&
         HUDView->CurrentMenuType != Views::HUDMenuType::Upgrade)
         HUDView->ToggleMenu(Views::HUDMenuType::Kitchen, false);
-    // The profile panel closes here, after the achievements, once that screen exists.
-    for (Views::BasePanelView* panel :
-         {static_cast<Views::BasePanelView*>(AchievementPanelView.Get()),
-          static_cast<Views::BasePanelView*>(RecipeIndexPanelView.Get()),
-          static_cast<Views::BasePanelView*>(RecipePanelView.Get()),
-          static_cast<Views::BasePanelView*>(IngredientPanelView.Get()),
-          static_cast<Views::BasePanelView*>(OptionPanelView.Get()),
-          static_cast<Views::BasePanelView*>(SettingPanelView.Get())})
+    const auto closeShown = [](Views::BasePanelView* panel) {
         if (panel && panel->IsShowing()) panel->Close();
+    };
+    closeShown(AchievementPanelView.Get());
+    closeShown(ProfilePanelView.Get());
+    closeShown(RecipeIndexPanelView.Get());
+    closeShown(RecipePanelView.Get());
+    closeShown(IngredientPanelView.Get());
+    closeShown(OptionPanelView.Get());
+    closeShown(SettingPanelView.Get());
     ShowAnimatedBackground(Views::ColorCode::Blue, kStoreBackdropDepth);
 }
 
 void ViewManager::OnStoreProductPanelClosed() {
     const auto showing = [](const auto& panel) { return panel && panel->IsShowing(); };
-    // The upgrade tabs stay open under the store, on their own backdrop; the booster tab and the decoration
-    // panel join them once they exist.
-    if (showing(ToolPanelView) || showing(PlayerSkillPanelView)) ShowAnimatedBackground(Views::ColorCode::Purple, 0);
+    // The upgrade tabs stay open under the store, on their own backdrop; the decoration panel joins them once
+    // it exists.
+    if (showing(ToolPanelView) || showing(PlayerSkillPanelView) || showing(BoosterPanelView))
+        ShowAnimatedBackground(Views::ColorCode::Purple, 0);
     else HideAnimatedBackground();
     const bool keepsItsMusic = (HUDView && HUDView->CurrentMenuType == Views::HUDMenuType::Edit) ||
                                showing(ShopPanelView) || showing(ShopGachaPanelView) || showing(ShopMatchPanelView);

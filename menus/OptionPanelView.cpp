@@ -10,8 +10,10 @@
 #include "core/views/ViewManager.h"
 #include "data/business/UserData.h"
 #include "kitchen/HUDView.h"
+#include "menus/DailyBonusPanelView.h"
 #include "menus/IngredientPanelView.h"
 #include "menus/MenuPanelLayout.h"
+#include "menus/ProfilePanelView.h"
 #include "menus/RecipeIndexPanelView.h"
 #include "menus/SettingPanelView.h"
 #include "menus/SocialService.h"
@@ -159,7 +161,10 @@ void OptionPanelView::OnCookbookButtonClick() {
 void OptionPanelView::OnProfileButtonClick() {
     PlayButtonSound();
     TrackFirstOpen(Stats::FirstOpenOptionProfile);
-    // The profile opens here over the menu with its screen.
+    auto* manager = ViewManager();
+    if (!manager || !manager->ProfilePanelView) return;
+    manager->ProfilePanelView->Show(true);
+    manager->ProfilePanelView->Init();
 }
 
 void OptionPanelView::OnIngredientButtonClick() {
@@ -219,7 +224,10 @@ void OptionPanelView::OnInstagramButtonClick() {
 
 void OptionPanelView::OnDailyBonusButtonClick() {
     PlayButtonSound();
-    // The daily bonus opens here over the menu with its screen.
+    auto* manager = ViewManager();
+    if (!manager || !manager->DailyBonusPanelView) return;
+    manager->DailyBonusPanelView->Show(true);
+    manager->DailyBonusPanelView->Init();
 }
 
 void OptionPanelView::OnMoreGameButtonClick() {
