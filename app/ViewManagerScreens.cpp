@@ -20,6 +20,7 @@
 #include "kitchen/tutorial/TutorialListView.h"
 #include "kitchen/tutorial/TutorialView.h"
 #include "menus/AchievementPanelView.h"
+#include "menus/DecorationPanelView.h"
 #include "menus/EarnPanelView.h"
 #include "menus/IngredientPanelView.h"
 #include "menus/PlayerSkillPanelView.h"
@@ -106,8 +107,7 @@ void ViewManager::OnBackButtonClick() {
     }
     const bool inTransition = GameOverlayView && GameOverlayView->TransitionOverlay &&
                               GameOverlayView->TransitionOverlay->activeInHierarchy();
-    // The daily-bonus panel and the main screen's edit menu take their turns here once those
-    // screens exist.
+    // The daily-bonus panel takes its turn here once it exists.
     if (inTransition || (CreatePlayerPanelView && CreatePlayerPanelView->IsShowing())) {
         OpenQuitGamePanel();
         return;
@@ -119,7 +119,8 @@ void ViewManager::OnBackButtonClick() {
         return;
     }
     if (!HasDisplayPanel()) {
-        OpenQuitGamePanel();
+        if (HUDView && HUDView->EditMenuContainer->activeSelf()) HUDView->OnCloseEditMenuButtonClick();
+        else OpenQuitGamePanel();
         return;
     }
     if (Views::BasePanelView* topmost = _DisplayPanelList.back().Get()) topmost->OnBackButtonClick();
@@ -145,9 +146,11 @@ void ViewManager::OnStoreProductPanelShown() {
 
 void ViewManager::OnStoreProductPanelClosed() {
     const auto showing = [](const auto& panel) { return panel && panel->IsShowing(); };
-    // The upgrade tabs stay open under the store, on their own backdrop; the booster tab and the decoration
-    // panel join them once they exist.
+    // The upgrade tabs and the decoration panel stay open under the store, on their own backdrops; the booster tab
+    // joins them once it exists.
     if (showing(ToolPanelView) || showing(PlayerSkillPanelView)) ShowAnimatedBackground(Views::ColorCode::Purple, 0);
+    else if (showing(DecorationPanelView))
+        ShowAnimatedBackground(Views::ColorCode::Blue, Views::DecorationPanelView::kBackdropDepth);
     else HideAnimatedBackground();
     const bool keepsItsMusic = (HUDView && HUDView->CurrentMenuType == Views::HUDMenuType::Edit) ||
                                showing(ShopPanelView) || showing(ShopGachaPanelView) || showing(ShopMatchPanelView);

@@ -9,6 +9,8 @@
 #include "data/business/UserTutorial.h"
 #include "kitchen/GachaRecipePanelView.h"
 #include "kitchen/PlayerView.h"
+#include "menus/DecorationPanelView.h"
+#include "menus/PlayerCustomizationPanelView.h"
 #include "platform/Application.h"
 #include "platform/audio/Audio.h"
 #include "platform/ui/CanvasGroup.h"
@@ -182,7 +184,7 @@ TEST_F(CookSpotTest, ThePopoverCountsDownAndRingsOnceWhenTheSpotCompletesOnTheTi
     EXPECT_EQ(Tutorial("BubbleCollectArrow"), "Started");
 }
 
-TEST_F(CookSpotTest, EditModeHidesTheSpotsAndATapOnADecorationAsksForItsPanel) {
+TEST_F(CookSpotTest, EditModeHidesTheSpotsAndATapOnADecorationOrTheChefOpensItsPanel) {
     Map()->OnEditModeUpdated(true);
     Views()->HUDView->CurrentMenuType = "Edit";
     EXPECT_FALSE(Active("MapView/KitchenContainer/CookSpotContainer"));
@@ -192,8 +194,13 @@ TEST_F(CookSpotTest, EditModeHidesTheSpotsAndATapOnADecorationAsksForItsPanel) {
 
     ASSERT_EQ(Run("tap MapView/KitchenContainer/KitchenDecoration1\nwait 0.5"), "");
     EXPECT_TRUE(service->GetUserFirstOpen("firstopen_edit_kitchendecoration1")->Opened());
+    EXPECT_TRUE(Views()->DecorationPanelView->IsShowing());
+    EXPECT_EQ(Views()->DecorationPanelView->UserCustomizationSpot()->CustomizationType(), "KitchenDecoration1");
+    Views()->DecorationPanelView->OnBackButtonClick();
     ASSERT_EQ(Run("wait 1\ntap MapView/KitchenContainer/EditPlayer\nwait 0.5"), "");
     EXPECT_TRUE(service->GetUserFirstOpen("firstopen_edit_player")->Opened());
+    EXPECT_TRUE(Views()->PlayerCustomizationPanelView->IsShowing());
+    Views()->PlayerCustomizationPanelView->OnCloseButtonClick();
 
     Map()->OnEditModeUpdated(false);
     Views()->HUDView->CurrentMenuType = "Kitchen";
