@@ -315,8 +315,8 @@ TEST_F(CookSpotTest, TheBackKeyReachesTheBackAction) {
 }
 
 TEST_F(CookSpotTest, ContentTheFilesLackShowsPlaceholdersWithOneWarningEach) {
-    // The garland is drawn in the interface atlas, not the decorations'; skeleton 1001 does not exist;
-    // tool 999 is gone from the content.
+    // The garland's picture is missing; skeleton 1001 does not exist; tool 999 is gone from the content.
+    ChangeContent("UPDATE customization SET icon = 'decoration3_garland_gone' WHERE customization_id = 802;");
     log.Clear();
     ReopenWith("UPDATE user_customization_spot SET customization_id = 802 WHERE customization_type = "
                "'KitchenDecoration3'; UPDATE user_customization_spot SET customization_id = 1001 WHERE "
@@ -324,8 +324,8 @@ TEST_F(CookSpotTest, ContentTheFilesLackShowsPlaceholdersWithOneWarningEach) {
                "user_cook_spot (spot, tool_id, ingredient_1_id, ingredient_2_id, action_type, remain_time, "
                "with_magic_powder) VALUES (1, 999, 101, 301, 'Cook', 20, 0); UPDATE user_tutorial SET "
                "action_type = 'Finished' WHERE tutorial_name = 'StartCookArrow';");
-    EXPECT_EQ(log.Count(Engine::LogType::Warning, "decoration3_garland"), 1u);
-    EXPECT_EQ(Map()->KitchenDecoration3->sprite().name, "decoration3_garland");
+    EXPECT_EQ(log.Count(Engine::LogType::Warning, "decoration3_garland_gone"), 1u);
+    EXPECT_EQ(Map()->KitchenDecoration3->sprite().name, "decoration3_garland_gone");
     EXPECT_GT(Map()->KitchenDecoration3->sprite().size.x, 0);
     EXPECT_EQ(log.Count(Engine::LogType::Warning, "customization_1001_SkeletonData"), 1u);
     EXPECT_EQ(log.Count(Engine::LogType::Error), 0u);

@@ -1,6 +1,5 @@
 #include <gtest/gtest.h>
 
-#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -20,7 +19,6 @@
 #include "platform/ui/Image.h"
 #include "platform/ui/Text.h"
 #include "platform/world/SpriteRenderer.h"
-#include "tests/data/DataTestSupport.h"
 #include "tests/menus/UpgradeMenuFixture.h"
 #include "tests/support/NamedCase.h"
 
@@ -65,14 +63,6 @@ protected:
     std::string PreviewHead() { return Outfits().PlayerAnimator->UISkeleton->skin().Attachment("head"); }
     std::string WornHead() {
         return "head_" + std::to_string(service->GetUserCustomizationSpot("PlayerHead")->CustomizationId());
-    }
-    // The next starts read the built content changed by `sql`.
-    void AddContent(const std::string& sql) {
-        UseSettings([](nlohmann::json&) {});
-        const auto file = assets->Path() / "app.gamedata";
-        std::filesystem::remove(file);
-        std::filesystem::copy_file(std::filesystem::path(ZUV_ASSETS_DIR) / "app.gamedata", file);
-        ZUV::Testing::WriteDatabase(file, sql);
     }
 };
 
@@ -334,7 +324,7 @@ TEST_F(CustomizationPanelTest, ASwitchToAShorterTabHidesTheCellsLeftOverAndALong
     for (int id = 110; id < 118; ++id)
         rows += "(" + std::to_string(id) + ", " + std::to_string(id) + ", 'PlayerHead', 'Coin', 100),";
     rows += "(304, 304, 'PlayerHat', 'Gem', 10), (305, 305, 'PlayerHat', 'Gem', 10)";
-    AddContent("INSERT INTO customization (customization_id, \"order\", customization_type, unlock_type, "
+    ChangeContent("INSERT INTO customization (customization_id, \"order\", customization_type, unlock_type, "
                "unlock_currency_amount) VALUES " + rows + ";");
     Open("diner_level = 1");
     Outfits().Init("PlayerHead");

@@ -82,6 +82,14 @@ protected:
         change(settings);
         std::ofstream(assets->Path() / "settings.json") << settings.dump(2);
     }
+    // From the next start on, the built content as `sql` leaves it.
+    void ChangeContent(const std::string& sql) {
+        UseSettings([](nlohmann::json&) {});
+        const auto file = assets->Path() / "app.gamedata";
+        std::filesystem::remove(file);
+        std::filesystem::copy_file(std::filesystem::path(ZUV_ASSETS_DIR) / "app.gamedata", file);
+        ZUV::Testing::WriteDatabase(file, sql);
+    }
     std::filesystem::path UserFile() const { return data.Path() / "user.gamedata"; }
     // The first value that `sql` reads from the user database, and from the content database.
     std::string Stored(const std::string& sql) { return ZUV::Testing::ReadBack(UserFile(), sql).at(0).at(0); }
