@@ -107,7 +107,7 @@ void ViewManager::OnBackButtonClick() {
     }
     const bool inTransition = GameOverlayView && GameOverlayView->TransitionOverlay &&
                               GameOverlayView->TransitionOverlay->activeInHierarchy();
-    // The daily-bonus panel takes its turn here once it exists.
+    // The daily-bonus panel takes its turn here once that screen exists.
     if (inTransition || (CreatePlayerPanelView && CreatePlayerPanelView->IsShowing())) {
         OpenQuitGamePanel();
         return;
@@ -119,7 +119,8 @@ void ViewManager::OnBackButtonClick() {
         return;
     }
     if (!HasDisplayPanel()) {
-        if (HUDView && HUDView->EditMenuContainer->activeSelf()) HUDView->OnCloseEditMenuButtonClick();
+        if (HUDView && HUDView->EditMenuContainer && HUDView->EditMenuContainer->activeSelf())
+            HUDView->OnCloseEditMenuButtonClick();
         else OpenQuitGamePanel();
         return;
     }
