@@ -3,10 +3,12 @@
 
 #include <cstdlib>
 #include <filesystem>
+#include <sstream>
 #include <string>
 
 #include "platform/GameObject.h"
 #include "platform/Screen.h"
+#include "platform/ScriptDriver.h"
 #include "platform/ui/Mask.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Selectable.h"
@@ -59,6 +61,13 @@ protected:
                 << what << " " << object->Path() << " at " << rect.x << "," << rect.y << " " << rect.width << "x"
                 << rect.height;
         }
+    }
+    // Runs script lines as a session would; what failed, empty when all held.
+    static std::string PlayScript(const std::string& script) {
+        Engine::ScriptDriver driver;
+        std::ostringstream errors;
+        driver.RunText(script, "window", errors);
+        return errors.str();
     }
     void Shoot(const std::string& name) {
         const std::filesystem::path shot = ScreenshotFolder() / name;
