@@ -55,6 +55,9 @@ public:
     void DoPauseApplication();
     void DoResumeApplication(bool fromPause, Tavlek::Data::DateTime serverDateTime);
     void QuitGame();
+    // Raised at the start of the commit of a pause or a quit: a screen holding something half done
+    // that the player paid for settles it here, so that the commit keeps both halves.
+    Engine::Event<> Saving;
 
     // The services above this floor hang their pause steps on `Paused`, raised at every pause
     // once the state is committed, in the order they subscribed; and their resume steps on
