@@ -164,6 +164,23 @@ TEST_P(ReminderTest, APauseSchedulesTheRemindersOfItsMoment) {
 
 INSTANTIATE_TEST_SUITE_P(Cases, ReminderTest, ::testing::ValuesIn(kReminderCases), ::testing::PrintToStringParamName());
 
+TEST_F(NotificationServiceTest, TheEventsLastDayIsNamedOnceThePlayerTakesPartInIt) {
+    FinishTutorial();
+    const auto lastDay = [this] {
+        std::vector<Reminder> found;
+        for (const Reminder& reminder : Schedule())
+            if (Contains(reminder.second, "ends tomorrow")) found.push_back(reminder);
+        return found;
+    };
+    EXPECT_TRUE(lastDay().empty()) << "below the event's diner level";
+    service->UserData()->SetDinerLevel(5);
+    ASSERT_TRUE(service->HasServerEvent());
+    const auto found = lastDay();
+    ASSERT_EQ(found.size(), 1u);
+    EXPECT_EQ(found[0].first, service->ServerEventService()->GetEventRemainTime() - 86400);
+    EXPECT_EQ(found[0].second, "Pastry Festival ends tomorrow. Grab your prizes! \U0001F389");
+}
+
 TEST_F(NotificationServiceTest, EveryEmojiTagIsReplacedEvenSideBySide) {
     notifications->CancelAllScheduledNotifications();
     notifications->SendNotification(60, "[EMOJI6][EMOJI10] and [EMOJI1], [EMOJI21]!");
