@@ -119,17 +119,19 @@ Window WindowOf(Display* display, pid_t pid) {
 }
 
 // One text value that the committed database holds: what the next start would find, a journal
-// left behind rolled back.
+// left behind rolled back. A failure reads as its message.
 std::string Committed(const fs::path& file, const std::string& query) {
     sqlite3* db = nullptr;
     std::string value;
-    if (sqlite3_open_v2(file.c_str(), &db, SQLITE_OPEN_READWRITE, nullptr) == SQLITE_OK) {
-        sqlite3_stmt* statement = nullptr;
-        if (sqlite3_prepare_v2(db, query.c_str(), -1, &statement, nullptr) == SQLITE_OK &&
-            sqlite3_step(statement) == SQLITE_ROW && sqlite3_column_text(statement, 0))
-            value = reinterpret_cast<const char*>(sqlite3_column_text(statement, 0));
-        sqlite3_finalize(statement);
-    }
+    sqlite3_stmt* statement = nullptr;
+    if (sqlite3_open_v2(file.c_str(), &db, SQLITE_OPEN_READWRITE, nullptr) != SQLITE_OK ||
+        sqlite3_prepare_v2(db, query.c_str(), -1, &statement, nullptr) != SQLITE_OK)
+        value = std::string("error: ") + sqlite3_errmsg(db);
+    else if (const int step = sqlite3_step(statement); step != SQLITE_ROW)
+        value = "error: " + std::to_string(step) + " " + sqlite3_errmsg(db);
+    else if (sqlite3_column_text(statement, 0))
+        value = reinterpret_cast<const char*>(sqlite3_column_text(statement, 0));
+    sqlite3_finalize(statement);
     sqlite3_close(db);
     return value;
 }
@@ -148,10 +150,11 @@ TEST(PauseWindowTest, AMinimisedGameHasCommittedEverythingWhenItIsKilled) {
     GameProcess game(data);
     ASSERT_GT(game.Pid(), 0);
     // The new player named; the dump marks that the game has played that far.
-    ASSERT_TRUE(game.Send(ZuvTest::FirstPlayScript::Parts("create", "create") + "wait 2\ndump UpdateManager\n"));
+    ASSERT_TRUE(game.Send(ZuvTest::FirstPlayScript::Parts("create", "enter") + "wait 2\ndump UpdateManager\n"));
     ASSERT_TRUE(game.ReadUntil("UpdateManager")) << ReadText(dir / "stderr.txt");
     const fs::path database = data / "user.gamedata";
     const std::string signOutBefore = Committed(database, "SELECT sign_out_time FROM user_data");
+    ASSERT_EQ(signOutBefore.rfind("error", 0), std::string::npos) << signOutBefore;
 
     // Minimised as a window manager does it: the window is unmapped.
     Display* display = XOpenDisplay(nullptr);
@@ -166,7 +169,7 @@ TEST(PauseWindowTest, AMinimisedGameHasCommittedEverythingWhenItIsKilled) {
     XCloseDisplay(display);
 
     EXPECT_NE(ReadText(data / "zuv.log").find("pause game"), std::string::npos);
-    EXPECT_EQ(Committed(database, "SELECT name FROM user_data"), "Ana");
+    EXPECT_EQ(Committed(database, "SELECT name FROM user_data"), "Ana") << ReadText(dir / "stderr.txt");
     // The pause's own commit: the sign-out time of the moment it went away.
     EXPECT_NE(Committed(database, "SELECT sign_out_time FROM user_data"), signOutBefore);
 }

@@ -41,8 +41,15 @@ class NotificationServiceTest : public ZuvTest::UserServiceFixture {
 public:
     using UserServiceFixture::service;
 
-    NotificationServiceTest() { UseBackend(backend.BaseUrl()); }
-    ~NotificationServiceTest() override { Engine::HttpClient::SetBaseUrl(""); }
+    // The calendar follows the virtual clock, so that no second passes between a pause and its reading.
+    NotificationServiceTest() {
+        Engine::WallClock::Follow(&Engine::Application::Clock(), Engine::WallClock::NowUnix());
+        UseBackend(backend.BaseUrl());
+    }
+    ~NotificationServiceTest() override {
+        Engine::HttpClient::SetBaseUrl("");
+        Engine::WallClock::UseSystemTime();
+    }
 
     void SetUp() override {
         UserServiceFixture::SetUp();
