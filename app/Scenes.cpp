@@ -45,6 +45,8 @@
 #include "events/ChefChallengeTransitionOverlayView.h"
 #include "events/EventService.h"
 #include "kitchen/CreatePlayerPanelView.h"
+#include "online/AppTrackingPanelView.h"
+#include "online/AppTrackingService.h"
 #include "online/CloudActionPanelView.h"
 #include "kitchen/HUDView.h"
 #include "kitchen/tutorial/TutorialListView.h"
@@ -191,8 +193,9 @@ Managers::ViewManager* BuildViewManager(Engine::GameObject* canvas) {
     viewManager->GameOverlayView = PlaceScreen<Views::GameOverlayView>(canvas);
     // Last, so that it covers every other screen.
     viewManager->LoadingScreenView = PlaceScreen<Views::LoadingScreenView>(canvas);
-    // The start-up's restore prompt stands over the loading screen.
+    // The start-up's prompts stand over the loading screen.
     viewManager->CloudActionPanelView = PlaceScreen<Views::CloudActionPanelView>(canvas);
+    viewManager->AppTrackingPanelView = PlaceScreen<Views::AppTrackingPanelView>(canvas);
     return viewManager;
 }
 
@@ -215,6 +218,8 @@ void BuildMainScene() {
     auto* adsService = Engine::GameObject::Create("AdsService")->AddComponent<Tavlek::AdsService::MediationAdsService>();
     adsService->SetLibrary(
         std::make_shared<Engine::LocalRewardedAds>(LocalAdsSettings(Engine::DataPaths::AssetsFolder() / "settings.json")));
+    Engine::GameObject::Create(Tavlek::AppTrackingService::AppTrackingService::kObjectName)
+        ->AddComponent<Tavlek::AppTrackingService::AppTrackingService>();
     auto* updateManager =
         Engine::GameObject::Create(Managers::UpdateManager::kObjectName)->AddComponent<Managers::UpdateManager>();
 

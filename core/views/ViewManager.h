@@ -29,6 +29,7 @@ class AchievementPanelView;
 class AlertPanelView;
 class AnimatedBackgroundView;
 class BasePanelView;
+class AppTrackingPanelView;
 class CloudActionPanelView;
 class CreatePlayerPanelView;
 class EarnPanelView;
@@ -172,6 +173,7 @@ public:
     Engine::Ref<Views::ProfilePanelView> ProfilePanelView;
     // The cloud backup.
     Engine::Ref<Views::CloudActionPanelView> CloudActionPanelView;
+    Engine::Ref<Views::AppTrackingPanelView> AppTrackingPanelView;
 
     void OnDestroy() override;
 
