@@ -62,9 +62,12 @@
 #include "menus/BoosterElementView.h"
 #include "menus/BoosterPanelView.h"
 #include "menus/BuyBoosterPanelView.h"
+#include "menus/BuyCustomizationPanelView.h"
 #include "menus/BuyToolPanelView.h"
 #include "menus/DailyBonusElementView.h"
 #include "menus/DailyBonusPanelView.h"
+#include "menus/DecorationElementView.h"
+#include "menus/DecorationPanelView.h"
 #include "menus/EarnPanelView.h"
 #include "menus/IngredientElementView.h"
 #include "menus/OptionPanelView.h"
@@ -72,6 +75,8 @@
 #include "menus/WhatsNewPanelView.h"
 #include "menus/IngredientFullPanelView.h"
 #include "menus/IngredientPanelView.h"
+#include "menus/PlayerCustomizationElementView.h"
+#include "menus/PlayerCustomizationPanelView.h"
 #include "menus/PlayerSkillElementView.h"
 #include "menus/PlayerSkillPanelView.h"
 #include "menus/ProfilePanelView.h"
@@ -97,6 +102,7 @@
 #include "events/EventSeatElementView.h"
 #include "events/RecipeIndexEventElementView.h"
 #include "kitchen/CreatePlayerPanelView.h"
+#include "online/AppTrackingPanelView.h"
 #include "online/CloudActionPanelView.h"
 #include "kitchen/tutorial/TutorialListView.h"
 #include "kitchen/tutorial/TutorialStepScreens.h"
@@ -121,6 +127,17 @@ void RegisterUpgradeMenuPrefabs() {
     Resources::RegisterPrefab(Views::IngredientPanelView::kResourcePath, Views::IngredientPanelView::Build);
     Resources::RegisterPrefab(Views::IngredientElementView::kResourcePath, Views::IngredientElementView::Build);
     Resources::RegisterPrefab(Views::IngredientFullPanelView::kResourcePath, Views::IngredientFullPanelView::Build);
+}
+
+// The outfits and the kitchen's decoration.
+void RegisterCustomizationPrefabs() {
+    using Engine::Resources;
+    using namespace Views;
+    Resources::RegisterPrefab(PlayerCustomizationPanelView::kResourcePath, PlayerCustomizationPanelView::Build);
+    Resources::RegisterPrefab(PlayerCustomizationElementView::kResourcePath, PlayerCustomizationElementView::Build);
+    Resources::RegisterPrefab(DecorationPanelView::kResourcePath, DecorationPanelView::Build);
+    Resources::RegisterPrefab(DecorationElementView::kResourcePath, DecorationElementView::Build);
+    Resources::RegisterPrefab(BuyCustomizationPanelView::kResourcePath, BuyCustomizationPanelView::Build);
 }
 
 void RegisterShopPrefabs() {
@@ -200,6 +217,7 @@ void RegisterViewPrefabs() {
                                   Views::TriggerEventPanelView::BuildTelevision);
     RegisterShopPrefabs();
     RegisterUpgradeMenuPrefabs();
+    RegisterCustomizationPrefabs();
     // The store and the offer packs.
     Resources::RegisterPrefab(Views::StoreProductPanelView::kResourcePath, Views::StoreProductPanelView::Build);
     Resources::RegisterPrefab(Views::StoreProductElementView::kResourcePath, Views::StoreProductElementView::Build);
@@ -236,6 +254,7 @@ void RegisterViewPrefabs() {
     RegisterRecipeBookPrefabs();
     Resources::RegisterPrefab(Views::CreatePlayerPanelView::kResourcePath, Views::CreatePlayerPanelView::Build);
     Resources::RegisterPrefab(Views::CloudActionPanelView::kResourcePath, Views::CloudActionPanelView::Build);
+    Resources::RegisterPrefab(Views::AppTrackingPanelView::kResourcePath, Views::AppTrackingPanelView::Build);
     Resources::RegisterPrefab(Views::TutorialListView::kResourcePath, Views::TutorialListView::Build);
     Views::RegisterTutorialStepScreens();
 }

@@ -29,6 +29,7 @@ class AchievementPanelView;
 class AlertPanelView;
 class AnimatedBackgroundView;
 class BasePanelView;
+class AppTrackingPanelView;
 class CloudActionPanelView;
 class CreatePlayerPanelView;
 class EarnPanelView;
@@ -89,6 +90,10 @@ class IngredientFullPanelView;
 class OptionPanelView;
 class SettingPanelView;
 class WhatsNewPanelView;
+// The outfits and the kitchen's decoration.
+class PlayerCustomizationPanelView;
+class DecorationPanelView;
+class BuyCustomizationPanelView;
 }  // namespace ZUV::Views
 
 namespace ZUV::Managers {
@@ -160,6 +165,10 @@ public:
     Engine::Ref<Views::BuyBoosterPanelView> BuyBoosterPanelView;
     Engine::Ref<Views::IngredientPanelView> IngredientPanelView;
     Engine::Ref<Views::IngredientFullPanelView> IngredientFullPanelView;
+    // The outfits and the kitchen's decoration.
+    Engine::Ref<Views::PlayerCustomizationPanelView> PlayerCustomizationPanelView;
+    Engine::Ref<Views::DecorationPanelView> DecorationPanelView;
+    Engine::Ref<Views::BuyCustomizationPanelView> BuyCustomizationPanelView;
     Engine::Ref<Views::TutorialListView> TutorialListView;
     Engine::Ref<Views::CreatePlayerPanelView> CreatePlayerPanelView;
     Engine::Ref<Views::EarnPanelView> EarnPanelView;
@@ -172,6 +181,7 @@ public:
     Engine::Ref<Views::OptionPanelView> OptionPanelView;
     Engine::Ref<Views::SettingPanelView> SettingPanelView;
     Engine::Ref<Views::WhatsNewPanelView> WhatsNewPanelView;
+    Engine::Ref<Views::AppTrackingPanelView> AppTrackingPanelView;
 
     void OnDestroy() override;
 
