@@ -29,6 +29,7 @@ class AchievementPanelView;
 class AlertPanelView;
 class AnimatedBackgroundView;
 class BasePanelView;
+class AppTrackingPanelView;
 class CloudActionPanelView;
 class CreatePlayerPanelView;
 class EarnPanelView;
@@ -86,6 +87,14 @@ class ProfilePanelView;
 class PlayerSkillPanelView;
 class IngredientPanelView;
 class IngredientFullPanelView;
+// The options hub.
+class OptionPanelView;
+class SettingPanelView;
+class WhatsNewPanelView;
+// The outfits and the kitchen's decoration.
+class PlayerCustomizationPanelView;
+class DecorationPanelView;
+class BuyCustomizationPanelView;
 }  // namespace ZUV::Views
 
 namespace ZUV::Managers {
@@ -157,6 +166,10 @@ public:
     Engine::Ref<Views::BuyBoosterPanelView> BuyBoosterPanelView;
     Engine::Ref<Views::IngredientPanelView> IngredientPanelView;
     Engine::Ref<Views::IngredientFullPanelView> IngredientFullPanelView;
+    // The outfits and the kitchen's decoration.
+    Engine::Ref<Views::PlayerCustomizationPanelView> PlayerCustomizationPanelView;
+    Engine::Ref<Views::DecorationPanelView> DecorationPanelView;
+    Engine::Ref<Views::BuyCustomizationPanelView> BuyCustomizationPanelView;
     Engine::Ref<Views::TutorialListView> TutorialListView;
     Engine::Ref<Views::CreatePlayerPanelView> CreatePlayerPanelView;
     Engine::Ref<Views::EarnPanelView> EarnPanelView;
@@ -167,6 +180,11 @@ public:
     Engine::Ref<Views::CloudActionPanelView> CloudActionPanelView;
     // The mailbox.
     Engine::Ref<Views::ServerMailPanelView> ServerMailPanelView;
+    // The options hub.
+    Engine::Ref<Views::OptionPanelView> OptionPanelView;
+    Engine::Ref<Views::SettingPanelView> SettingPanelView;
+    Engine::Ref<Views::WhatsNewPanelView> WhatsNewPanelView;
+    Engine::Ref<Views::AppTrackingPanelView> AppTrackingPanelView;
 
     void OnDestroy() override;
 
@@ -245,7 +263,8 @@ public:
     static std::string EscapeURL(const std::string& url);
 
 private:
-    // The chef challenge board when its challenge can be completed.
+    // The first that applies: the chef challenge board when its challenge can be completed, else the
+    // news while no tutorial runs.
     void ShowStartUpPanel();
     void OpenQuitGamePanel();
     void OpenCrossPromotionLink(const std::string& linkId, const std::string& campaign) const;
