@@ -122,12 +122,7 @@ void GachaRecipeResultPanelView::SetUpRecipe() {
         const auto region = std::ranges::find_if(tags, [](const auto& tag) { return tag && tag->TagType() == "Region"; });
         if (region != tags.end()) SetUISprite(RecipeFlag.Get(), (*region)->Icon());
     }
-    auto* manager = ViewManager();
-    if (manager) {
-        if (auto sprite = manager->GetRecipeSprite(recipe ? recipe->Icon() : "")) RecipeIcon->SetSprite(*sprite);
-        RecipeIcon->SetNativeSize();
-        manager->UpdateRecipeIconPosition(RecipeIcon.Get(), nullptr);
-    }
+    SetRecipeIcon(ViewManager(), RecipeIcon.Get(), recipe.get());
     SetUISprite(RecipeDish.Get(), recipe && recipe->EventId() > 0 ? "dish_event" : "dish_1");
     ShinyDishText->SetActive(_gachaRecipeData.IsShiny);
     ShinyFrame->SetActive(_gachaRecipeData.IsShiny);
