@@ -18,6 +18,7 @@
 #include "menus/SettingPanelView.h"
 #include "menus/SocialService.h"
 #include "menus/WhatsNewPanelView.h"
+#include "online/ServerMailPanelView.h"
 #include "platform/Device.h"
 #include "platform/GameObject.h"
 #include "platform/Log.h"
@@ -191,7 +192,10 @@ void OptionPanelView::OnToolButtonClick() {
 void OptionPanelView::OnServeMailButtonClick() {
     PlayButtonSound();
     TrackFirstOpen(Stats::FirstOpenOptionMailbox);
-    // The mailbox opens here over the menu with its screen.
+    auto* manager = ViewManager();
+    if (!manager || !manager->ServerMailPanelView) return;
+    manager->ServerMailPanelView->Show(true);
+    manager->ServerMailPanelView->Init();
 }
 
 void OptionPanelView::OnSettingButtonClick() {

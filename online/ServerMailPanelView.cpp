@@ -40,7 +40,7 @@ constexpr float kTopBarHeight = 220;
 constexpr float kRowHeight = 240;
 constexpr float kRowSpacing = 20;
 constexpr float kListWidth = 1000;
-constexpr Engine::Color kShade{0.12f, 0.16f, 0.26f, 0.97f};
+constexpr Engine::Color kShade{0.12f, 0.16f, 0.26f, 1};
 constexpr Engine::Color kLightText{0.95f, 0.96f, 1, 1};
 constexpr Engine::Color kTopBarColor{0.2f, 0.36f, 0.6f, 1};
 

@@ -1,7 +1,10 @@
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <string>
+#include <thread>
 
+#include "core/views/LoadingTextView.h"
 #include "core/views/ViewManager.h"
 #include "kitchen/HUDView.h"
 #include "online/MailService.h"
@@ -11,10 +14,19 @@
 #include "platform/ui/ScrollRect.h"
 #include "tests/desktop/WindowGameFixture.h"
 #include "tests/support/NamedCase.h"
+#include "tests/support/TestBackend.h"
 
 namespace {
 
 using ZuvTest::PrintTo;
+
+constexpr const char* kMailButton = "Canvas/OptionPanelView/Content/ScrollView/MainGrid/MenuButtons/ServeMailButton";
+const std::string kOpenMailbox =
+    std::string("tap Canvas/HUDView/MainMenuTopContainer/OptionButton\nwait 1\ntap ") + kMailButton + "\n";
+constexpr const char* kMails =
+    R"({"error_code":0,"data":[{"mail_id":1,"title":"Welcome gift","message":"Thank you for cooking with us! Here is a little something to start your diner.","reward_detail":[{"type":"gem","value":50}]},)"
+    R"({"mail_id":2,"title":"Kitchen boost","message":"Dishes cook in half the time.","reward_detail":[{"type":"buff_3","value":7200}]},)"
+    R"({"mail_id":3,"title":"A new pan","message":"For the chef.","reward_detail":[{"type":"tool","value":103}]}]})";
 
 struct MailboxShot {
     const char* name;
@@ -25,11 +37,16 @@ struct MailboxShot {
     int windowHeight;
 };
 
-// The mailbox in the window, full and empty: every label inside its box, the close button and the
+// The mailbox in the window, reached from the option button with the mails of the test backend, full and empty: every label inside its box, the close button and the
 // count on the screen, the rows between the count and the bottom edge.
 class ServerMailWindowTest : public ZuvTest::WindowGameFixture, public ::testing::WithParamInterface<MailboxShot> {
 protected:
     ServerMailWindowTest() {
+        backend.SetReply("mail_get.json", kMails);
+        UseSettings([this](nlohmann::json& settings) {
+            settings["backend"]["mailGetUrl"] = backend.MailGetUrl();
+            settings["backend"]["mailRemoveUrl"] = backend.MailRemoveUrl();
+        });
         Engine::Screen::SetSize(GetParam().width, GetParam().height);
         windowWidth = GetParam().windowWidth;
         windowHeight = GetParam().windowHeight;
@@ -59,32 +76,33 @@ protected:
         EXPECT_GE(list.y, -1);
         Shoot(std::string("mailbox-") + GetParam().name + "-" + what + ".png");
     }
+
+    ZUV::Testing::TempDir replies;
+    ZuvTest::TestBackend backend{replies.Path()};
 };
 
 TEST_P(ServerMailWindowTest, TheMailboxWithRowsAndEmpty) {
     RestartWith("UPDATE user_tutorial SET action_type = 'Finished';");
     WaitForServerTime();
     for (int i = 0; i < 200 && Root()->ViewManager->LoadingScreenView; ++i) Frame();
+    NamePlayer();
     service->SetCurrentLanguage(GetParam().language);
     service->AddToUserRefund("Tool", 102);
-    Tavlek::MailService::MailService::Instance().DecodeGetMailDataStr(
-        R"({"data":[{"mail_id":1,"title":"Welcome gift","message":"Thank you for cooking with us! Here is a little something to start your diner.","reward_detail":[{"type":"gem","value":50}]},)"
-        R"({"mail_id":2,"title":"Kitchen boost","message":"Dishes cook in half the time.","reward_detail":[{"type":"buff_3","value":7200}]},)"
-        R"({"mail_id":3,"title":"A new pan","message":"For the chef.","reward_detail":[{"type":"tool","value":103}]}]})");
-    Root()->ViewManager->HUDView->ToggleMenu("None", true);
     auto& panel = *Root()->ViewManager->ServerMailPanelView;
-    panel.Show(true);
-    panel.Init();
+    ASSERT_EQ(PlayScript(kOpenMailbox), "");
+    for (int i = 0; i < 1000 && Root()->ViewManager->LoadingTextView->IsShowing(); ++i) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        Frame();
+    }
     Check(panel, "rows");
-    EXPECT_EQ(panel.List().size(), 4u);
+    EXPECT_EQ(panel.List().size(), 4u) << "the refund and the three mails of the backend";
 
-    panel.Close();
+    ASSERT_EQ(PlayScript("tap Canvas/ServerMailPanelView/Content/TopBar/CloseButton\nwait 0.5\n"), "");
     service->ApplyUserRefund(*service->GetUserRefundList().front());
     auto& client = Tavlek::MailService::MailService::Instance();
     const auto mails = client.MailInfoList();
     for (const auto& mail : mails) client.RemoveMailInLocal(mail->MailId);
-    panel.Show(true);
-    panel.Init();
+    ASSERT_EQ(PlayScript("tap " + std::string(kMailButton) + "\n"), "");
     Check(panel, "empty");
     EXPECT_TRUE(panel.NoMailText->gameObject()->activeInHierarchy());
 }

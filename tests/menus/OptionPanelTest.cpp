@@ -71,7 +71,7 @@ TEST_F(OptionPanelTest, TheMenuOpensEachMenuAndEachReturns) {
     EXPECT_TRUE(Views()->AnimatedBackgroundView->gameObject()->activeSelf()) << "the blue backdrop";
 
     // Over the menu: closing them returns to it.
-    for (const char* entry : {"SettingButton", "WhatsNewButton"}) {
+    for (const char* entry : {"ServeMailButton", "SettingButton", "WhatsNewButton"}) {
         ASSERT_EQ(Run("tap " + kMenuButtons + entry + "\nwait 0.5\n"), "") << entry;
         const auto& top = Views()->DisplayPanelList().back();
         EXPECT_NE(top.Get(), static_cast<ZUV::Views::BasePanelView*>(Menu())) << entry << " lies over the menu";

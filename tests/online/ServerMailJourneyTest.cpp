@@ -10,6 +10,7 @@
 #include "data/business/UserData.h"
 #include "menus/EarnPanelView.h"
 #include "core/views/LoadingTextView.h"
+#include "menus/OptionPanelView.h"
 #include "online/MailService.h"
 #include "online/ServerMailPanelView.h"
 #include "platform/Device.h"
@@ -20,6 +21,9 @@
 namespace {
 
 constexpr const char* kGemMail = "Canvas/ServerMailPanelView/Content/ScrollView/ElementGrid/Mail101/Content/RewardButton";
+constexpr const char* kOpenMenu = "tap Canvas/HUDView/MainMenuTopContainer/OptionButton\nwait 1\n";
+constexpr const char* kMailButton = "tap Canvas/OptionPanelView/Content/ScrollView/MainGrid/MenuButtons/ServeMailButton\n";
+constexpr const char* kFinishTutorials = "UPDATE user_tutorial SET action_type = 'Finished';";
 
 // The whole road against the test backend on 127.0.0.1: the real start-up fetches the canned two
 // mails, the mailbox collects them through the backend's removal.
@@ -55,9 +59,10 @@ protected:
         return R"({"data":"{\"game_code\":\"zuv\",\"user_id\":\")" + Engine::Device::UniqueIdentifier() +
                R"(\",\"mail_id\":)" + std::to_string(mailId) + R"(,\"platform\":\"android\"}"})";
     }
-    void OpenMailbox() {
-        Views()->ServerMailPanelView->Show(true);
-        Views()->ServerMailPanelView->Init();
+    // From the main screen's option button, as a player reaches it; `fromMenu` when the options menu is open.
+    void OpenMailbox(bool fromMenu = false) {
+        ASSERT_EQ(Run(std::string(fromMenu ? "" : kOpenMenu) + kMailButton), "");
+        ASSERT_TRUE(Views()->ServerMailPanelView->IsShowing());
         ASSERT_TRUE(WaitFor([] { return !Views()->LoadingTextView->IsShowing(); }));
         // The rows are laid out at the end of the frame.
         Frames(2);
@@ -84,24 +89,27 @@ TEST_F(ServerMailJourneyTest, TwoMailsArriveOnceSurviveARestartAndTheGemMailPays
     ASSERT_EQ(MailRequests("get").size(), 1u);
     EXPECT_EQ(MailRequests("get")[0].body, Envelope(0));
 
+    // The restart also finishes the tutorial, which keeps the option button from the player.
+    ReopenWith(kFinishTutorials);
+    EXPECT_EQ(StoredMails(), (std::vector<std::vector<std::string>>{{"101"}, {"102"}}));
+    ASSERT_TRUE(WaitFor([this] { return MailRequests("get").size() == 2; }));
+    EXPECT_EQ(MailRequests("get")[1].body, Envelope(0));
+    ASSERT_TRUE(WaitFor([] { return Client().MailInfoList().size() == 2; }));
+
     // Delivered again to the mailbox's fetch, half a minute on: still stored once.
     ASSERT_EQ(Run("wait 31"), "");
     OpenMailbox();
-    ASSERT_EQ(MailRequests("get").size(), 2u);
-    EXPECT_EQ(MailRequests("get")[1].body, Envelope(102));
+    ASSERT_EQ(MailRequests("get").size(), 3u);
+    EXPECT_EQ(MailRequests("get")[2].body, Envelope(102));
     EXPECT_EQ(Views()->ServerMailPanelView->MailCountText->text(), "2 / 30");
-    Views()->ServerMailPanelView->Close();
-
-    RestartLoaded();
-    OpenKitchen();
     EXPECT_EQ(StoredMails(), (std::vector<std::vector<std::string>>{{"101"}, {"102"}}));
-    ASSERT_TRUE(WaitFor([this] { return MailRequests("get").size() == 3; }));
-    EXPECT_EQ(MailRequests("get")[2].body, Envelope(0));
-    ASSERT_TRUE(WaitFor([] { return Client().MailInfoList().size() == 2; }));
+    ASSERT_EQ(Run("back\nwait 0.5\n"), "");
+    EXPECT_FALSE(Views()->ServerMailPanelView->IsShowing());
+    EXPECT_TRUE(Views()->OptionPanelView->IsShowing()) << "the mailbox lay over the options menu";
 
     const int gems = service->UserData()->UserGem();
     const int storedGems = StoredGems();
-    OpenMailbox();
+    OpenMailbox(true);
     CollectGemMail();
     ASSERT_EQ(MailRequests("remove").size(), 1u);
     EXPECT_EQ(MailRequests("remove")[0].body, Envelope(101));
@@ -113,9 +121,11 @@ TEST_F(ServerMailJourneyTest, TwoMailsArriveOnceSurviveARestartAndTheGemMailPays
     // Committed: a second connection sees the gems and no gem mail.
     EXPECT_EQ(StoredMails(), (std::vector<std::vector<std::string>>{{"102"}}));
     EXPECT_EQ(StoredGems(), storedGems + 50);
+    EXPECT_EQ(Stored("SELECT opened FROM user_first_open WHERE stats_type = 'firstopen_option_mailbox'"), "1");
 }
 
 TEST_F(ServerMailJourneyTest, ARefusedOrUnreadableRemovalKeepsTheRowAndGrantsNothing) {
+    ReopenWith(kFinishTutorials);
     ASSERT_TRUE(WaitFor([] { return Client().MailInfoList().size() == 2; }));
     OpenMailbox();
     const int gems = service->UserData()->UserGem();
