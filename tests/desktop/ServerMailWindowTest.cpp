@@ -82,10 +82,7 @@ protected:
 };
 
 TEST_P(ServerMailWindowTest, TheMailboxWithRowsAndEmpty) {
-    RestartWith("UPDATE user_tutorial SET action_type = 'Finished';");
-    WaitForServerTime();
-    for (int i = 0; i < 200 && Root()->ViewManager->LoadingScreenView; ++i) Frame();
-    NamePlayer();
+    RestartToKitchen("UPDATE user_tutorial SET action_type = 'Finished';");
     service->SetCurrentLanguage(GetParam().language);
     service->AddToUserRefund("Tool", 102);
     auto& panel = *Root()->ViewManager->ServerMailPanelView;
