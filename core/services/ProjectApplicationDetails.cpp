@@ -3,6 +3,7 @@
 #include <fstream>
 #include <nlohmann/json.hpp>
 
+#include "platform/BuildType.h"
 #include "platform/Log.h"
 
 #ifndef ZUV_VERSION
@@ -68,13 +69,7 @@ std::shared_ptr<ProjectApplicationDetails> ReadSkin(const json& object) {
 
 const char* BuildVersion() { return ZUV_VERSION; }
 
-bool IsDebugBuild() {
-#ifdef NDEBUG
-    return false;
-#else
-    return true;
-#endif
-}
+bool IsDebugBuild() { return Engine::IsDebugBuild(); }
 
 std::string ProjectApplicationDetails::DefaultAdZoneKey() const {
     const auto& zones = AdZoneSettings().ZoneInfo;
