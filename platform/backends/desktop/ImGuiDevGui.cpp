@@ -161,16 +161,14 @@ void ImGuiDevGui::Item() {
     group.first = false;
 }
 
-Rect ImGuiDevGui::BeginWindow(int id, Rect rect, bool automatic) {
+void ImGuiDevGui::BeginWindow(int id, Rect rect, bool automatic) {
     const std::string name = "##devwindow" + std::to_string(id);
     ImGuiWindow* existing = ImGui::FindWindowByName(name.c_str());
     const ImGuiWindow* moving = GImGui->MovingWindow;
-    // While the player drags it, ImGui places the window; otherwise the caller does.
-    if (!(existing && moving && moving->RootWindow == existing)) {
-        const Rect px = ToPixels(rect);
-        ImGui::SetNextWindowPos(ImVec2(px.x, px.y), ImGuiCond_Always);
-    }
     const Rect px = ToPixels(rect);
+    // While the player drags it, ImGui places the window; otherwise the caller does.
+    if (!(existing && moving && moving->RootWindow == existing))
+        ImGui::SetNextWindowPos(ImVec2(px.x, px.y), ImGuiCond_Always);
     ImGuiWindowFlags flags = ImGuiWindowFlags_NoTitleBar | ImGuiWindowFlags_NoResize | ImGuiWindowFlags_NoCollapse |
                              ImGuiWindowFlags_NoSavedSettings;
     if (!draggable_[id]) flags |= ImGuiWindowFlags_NoMove;
@@ -190,24 +188,23 @@ Rect ImGuiDevGui::BeginWindow(int id, Rect rect, bool automatic) {
     draggable_[id] = false;
     groups_.push_back({});
     scrollCounters_.push_back(0);
-    return px;
 }
 
 Rect ImGuiDevGui::Window(int id, Rect rect, const std::function<void(int)>& draw, const std::string& title) {
-    if (!inPass_) return rect;
-    BeginWindow(id, rect, false);
-    if (!title.empty()) ImGui::TextUnformatted(title.c_str());
-    windowInProgress_ = id;
-    draw(id);
-    return EndWindow();
+    return DrawWindow(id, rect, draw, title, false);
 }
 
 Rect ImGuiDevGui::AutomaticWindow(int id, Rect rect, const std::function<void(int)>& draw, const std::string& title) {
+    return DrawWindow(id, rect, draw, title, true);
+}
+
+Rect ImGuiDevGui::DrawWindow(int id, Rect rect, const std::function<void(int)>& draw, const std::string& title,
+                             bool automatic) {
     if (!inPass_) return rect;
-    BeginWindow(id, rect, true);
+    BeginWindow(id, rect, automatic);
     if (!title.empty()) ImGui::TextUnformatted(title.c_str());
     windowInProgress_ = id;
-    automatic_ = true;
+    automatic_ = automatic;
     draw(id);
     automatic_ = false;
     return EndWindow();

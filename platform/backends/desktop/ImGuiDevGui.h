@@ -79,7 +79,8 @@ private:
 
     // Lays the next control beside the last one inside a row.
     void Item();
-    Rect BeginWindow(int id, Rect rect, bool automatic);
+    Rect DrawWindow(int id, Rect rect, const std::function<void(int)>& draw, const std::string& title, bool automatic);
+    void BeginWindow(int id, Rect rect, bool automatic);
     Rect EndWindow();
     Rect ToPixels(Rect gui) const;
     float Px(float gui) const { return gui * scale_.x; }
