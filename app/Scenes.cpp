@@ -45,15 +45,21 @@
 #include "events/ChefChallengeTransitionOverlayView.h"
 #include "events/EventService.h"
 #include "kitchen/CreatePlayerPanelView.h"
+#include "online/AppTrackingPanelView.h"
+#include "online/AppTrackingService.h"
 #include "online/CloudActionPanelView.h"
 #include "kitchen/HUDView.h"
 #include "kitchen/tutorial/TutorialListView.h"
 #include "kitchen/MapView.h"
+#include "menus/BoosterPanelView.h"
+#include "menus/BuyBoosterPanelView.h"
 #include "menus/BuyToolPanelView.h"
+#include "menus/DailyBonusPanelView.h"
 #include "menus/EarnPanelView.h"
 #include "menus/IngredientFullPanelView.h"
 #include "menus/IngredientPanelView.h"
 #include "menus/PlayerSkillPanelView.h"
+#include "menus/ProfilePanelView.h"
 #include "menus/RewardDetailPanelView.h"
 #include "menus/ToolPanelView.h"
 #include "platform/DataPaths.h"
@@ -139,6 +145,8 @@ Managers::ViewManager* BuildViewManager(Engine::GameObject* canvas) {
     viewManager->ToolPanelView = PlaceScreen<Views::ToolPanelView>(canvas);
     viewManager->BuyToolPanelView = PlaceScreen<Views::BuyToolPanelView>(canvas);
     viewManager->PlayerSkillPanelView = PlaceScreen<Views::PlayerSkillPanelView>(canvas);
+    viewManager->BoosterPanelView = PlaceScreen<Views::BoosterPanelView>(canvas);
+    viewManager->BuyBoosterPanelView = PlaceScreen<Views::BuyBoosterPanelView>(canvas);
     viewManager->IngredientPanelView = PlaceScreen<Views::IngredientPanelView>(canvas);
     viewManager->IngredientFullPanelView = PlaceScreen<Views::IngredientFullPanelView>(canvas);
     // Guests' stories, each card above its scene.
@@ -171,6 +179,9 @@ Managers::ViewManager* BuildViewManager(Engine::GameObject* canvas) {
     viewManager->RecipeDetailPanelView = PlaceScreen<Views::RecipeDetailPanelView>(canvas);
     viewManager->RecipeProgressPanelView = PlaceScreen<Views::RecipeProgressPanelView>(canvas);
     viewManager->CreatePlayerPanelView = PlaceScreen<Views::CreatePlayerPanelView>(canvas);
+    viewManager->ProfilePanelView = PlaceScreen<Views::ProfilePanelView>(canvas);
+    // Beneath the reward popup and the reward detail that it opens.
+    viewManager->DailyBonusPanelView = PlaceScreen<Views::DailyBonusPanelView>(canvas);
     // What a grant brought, over the screen that granted it.
     viewManager->EarnPanelView = PlaceScreen<Views::EarnPanelView>(canvas);
     viewManager->TutorialListView = PlaceScreen<Views::TutorialListView>(canvas);
@@ -178,8 +189,9 @@ Managers::ViewManager* BuildViewManager(Engine::GameObject* canvas) {
     viewManager->GameOverlayView = PlaceScreen<Views::GameOverlayView>(canvas);
     // Last, so that it covers every other screen.
     viewManager->LoadingScreenView = PlaceScreen<Views::LoadingScreenView>(canvas);
-    // The start-up's restore prompt stands over the loading screen.
+    // The start-up's prompts stand over the loading screen.
     viewManager->CloudActionPanelView = PlaceScreen<Views::CloudActionPanelView>(canvas);
+    viewManager->AppTrackingPanelView = PlaceScreen<Views::AppTrackingPanelView>(canvas);
     return viewManager;
 }
 
@@ -206,6 +218,8 @@ void BuildMainScene() {
     auto* adsService = Engine::GameObject::Create("AdsService")->AddComponent<Tavlek::AdsService::MediationAdsService>();
     adsService->SetLibrary(
         std::make_shared<Engine::LocalRewardedAds>(LocalAdsSettings(Engine::DataPaths::AssetsFolder() / "settings.json")));
+    Engine::GameObject::Create(Tavlek::AppTrackingService::AppTrackingService::kObjectName)
+        ->AddComponent<Tavlek::AppTrackingService::AppTrackingService>();
     auto* updateManager =
         Engine::GameObject::Create(Managers::UpdateManager::kObjectName)->AddComponent<Managers::UpdateManager>();
 

@@ -29,6 +29,7 @@ class AchievementPanelView;
 class AlertPanelView;
 class AnimatedBackgroundView;
 class BasePanelView;
+class AppTrackingPanelView;
 class CloudActionPanelView;
 class CreatePlayerPanelView;
 class EarnPanelView;
@@ -78,6 +79,10 @@ class RecipeProgressPanelView;
 // The upgrade menu and the storage.
 class ToolPanelView;
 class BuyToolPanelView;
+class BoosterPanelView;
+class BuyBoosterPanelView;
+class DailyBonusPanelView;
+class ProfilePanelView;
 class PlayerSkillPanelView;
 class IngredientPanelView;
 class IngredientFullPanelView;
@@ -148,14 +153,19 @@ public:
     Engine::Ref<Views::ToolPanelView> ToolPanelView;
     Engine::Ref<Views::BuyToolPanelView> BuyToolPanelView;
     Engine::Ref<Views::PlayerSkillPanelView> PlayerSkillPanelView;
+    Engine::Ref<Views::BoosterPanelView> BoosterPanelView;
+    Engine::Ref<Views::BuyBoosterPanelView> BuyBoosterPanelView;
     Engine::Ref<Views::IngredientPanelView> IngredientPanelView;
     Engine::Ref<Views::IngredientFullPanelView> IngredientFullPanelView;
     Engine::Ref<Views::TutorialListView> TutorialListView;
     Engine::Ref<Views::CreatePlayerPanelView> CreatePlayerPanelView;
     Engine::Ref<Views::EarnPanelView> EarnPanelView;
     Engine::Ref<Views::RewardDetailPanelView> RewardDetailPanelView;
+    Engine::Ref<Views::DailyBonusPanelView> DailyBonusPanelView;
+    Engine::Ref<Views::ProfilePanelView> ProfilePanelView;
     // The cloud backup.
     Engine::Ref<Views::CloudActionPanelView> CloudActionPanelView;
+    Engine::Ref<Views::AppTrackingPanelView> AppTrackingPanelView;
 
     void OnDestroy() override;
 

@@ -17,10 +17,13 @@
 #include "platform/backends/desktop/RendererChoice.h"
 #include "platform/backends/desktop/SdlFontMetrics.h"
 #include "platform/backends/desktop/SdlRenderer.h"
+#include "platform/backends/desktop/WindowManagerCheck.h"
+#include "platform/WallClock.h"
 #if ZUV_DEV_GUI
 #include "platform/backends/desktop/ImGuiDevGui.h"
 #endif
 #include "platform/input/InputQueue.h"
+#include "platform/services/Notifications.h"
 #include "platform/ui/DrawList.h"
 
 namespace Engine::Desktop {
@@ -103,6 +106,7 @@ bool DesktopBackend::Open(std::string& error, int windowWidth, int windowHeight)
         error = std::string("the window cannot be created (") + SDL_GetError() + ")";
         return false;
     }
+    focusMeansAway_ = HasWindowManager(window_);
     renderer_ = CreateRenderer(window_);
     if (!renderer_) {
         error = std::string("no renderer (") + SDL_GetError() + ")";
@@ -148,14 +152,7 @@ void DesktopBackend::PumpEvents() {
 #endif
         switch (event.type) {
             case SDL_QUIT: Application::Quit(); break;
-            case SDL_WINDOWEVENT:
-                if (event.window.event == SDL_WINDOWEVENT_MINIMIZED) Application::SetPaused(true);
-                else if (event.window.event == SDL_WINDOWEVENT_RESTORED) Application::SetPaused(false);
-                // What was on screen may be gone: the next frame draws in full.
-                if (event.window.event == SDL_WINDOWEVENT_EXPOSED || event.window.event == SDL_WINDOWEVENT_RESTORED ||
-                    event.window.event == SDL_WINDOWEVENT_SIZE_CHANGED)
-                    InvalidateFrame();
-                break;
+            case SDL_WINDOWEVENT: OnWindowEvent(event.window.event); break;
             case SDL_MOUSEBUTTONDOWN:
                 if (event.button.button == SDL_BUTTON_LEFT)
                     InputQueue::PointerDown(static_cast<float>(event.button.x), ScreenY(event.button.y));
@@ -177,6 +174,28 @@ void DesktopBackend::PumpEvents() {
             default: break;
         }
     }
+}
+
+void DesktopBackend::OnWindowEvent(std::uint8_t change) {
+    switch (change) {
+        case SDL_WINDOWEVENT_MINIMIZED: minimised_ = true; break;
+        case SDL_WINDOWEVENT_RESTORED: minimised_ = false; break;
+        case SDL_WINDOWEVENT_FOCUS_LOST: unfocused_ = focusMeansAway_; break;
+        case SDL_WINDOWEVENT_FOCUS_GAINED: unfocused_ = false; break;
+        default: break;
+    }
+    // The player is away while the window is minimised or another one has the focus.
+    if (change == SDL_WINDOWEVENT_MINIMIZED || change == SDL_WINDOWEVENT_RESTORED ||
+        change == SDL_WINDOWEVENT_FOCUS_LOST || change == SDL_WINDOWEVENT_FOCUS_GAINED)
+        Application::SetPaused(minimised_ || unfocused_);
+    // What was on screen may be gone: the next frame draws in full.
+    if (change == SDL_WINDOWEVENT_EXPOSED || change == SDL_WINDOWEVENT_RESTORED ||
+        change == SDL_WINDOWEVENT_SIZE_CHANGED)
+        InvalidateFrame();
+}
+
+void DesktopBackend::ShowDueNotifications() {
+    for (const LocalNotification& due : INotifications::Current()->TakeDue(WallClock::NowUnix())) notifier_.Show(due.Text);
 }
 
 bool DesktopBackend::Render() {
@@ -202,8 +221,9 @@ void DesktopBackend::RunUntilQuit() {
     Uint64 next = SDL_GetTicks64();
     while (!Application::IsQuitting()) {
         if (Application::IsPaused()) {
-            // Minimised: no frames, only the events that may restore or close the window.
+            // Away: no frames, only the events that may bring the player back or close the window.
             SDL_WaitEventTimeout(nullptr, 100);
+            ShowDueNotifications();
             PumpEvents();
             next = SDL_GetTicks64();
             continue;

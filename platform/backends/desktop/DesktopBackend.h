@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <vector>
 
+#include "platform/backends/desktop/DesktopNotifier.h"
 #include "platform/ui/DrawList.h"
 
 struct SDL_Window;
@@ -17,7 +18,8 @@ class ImGuiDevGui;
 class SdlRenderer;
 
 // The game in a window: the same frame loop as headless, drawn each frame, mouse as touch,
-// Escape as the back key, minimise as pause, closing the window, SIGINT, SIGTERM and SIGHUP as quit.
+// Escape as the back key, minimise or focus loss as pause (and back as resume), closing the window,
+// SIGINT, SIGTERM and SIGHUP as quit. While the game is away its local notifications show on the desktop.
 class DesktopBackend {
 public:
     DesktopBackend();
@@ -47,6 +49,8 @@ public:
 
 private:
     void PumpEvents();
+    void OnWindowEvent(std::uint8_t change);
+    void ShowDueNotifications();
     // False when the frame equals the one on screen.
     bool Render();
     void Present();
@@ -58,9 +62,14 @@ private:
     // The developer GUI over the game, in builds that have it.
     std::shared_ptr<ImGuiDevGui> devGui_;
     std::vector<DrawItem> items_;
+    DesktopNotifier notifier_;
     bool keepsFrame_ = false;
     long framesDrawn_ = 0;
     bool videoStarted_ = false;
+    bool minimised_ = false;
+    bool unfocused_ = false;
+    // Only under a window manager does the focus follow the player.
+    bool focusMeansAway_ = false;
     void (*previousHangUp_)(int) = nullptr;
 };
 
