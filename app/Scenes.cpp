@@ -53,11 +53,14 @@
 #include "kitchen/MapView.h"
 #include "menus/BoosterPanelView.h"
 #include "menus/BuyBoosterPanelView.h"
+#include "menus/BuyCustomizationPanelView.h"
 #include "menus/BuyToolPanelView.h"
 #include "menus/DailyBonusPanelView.h"
+#include "menus/DecorationPanelView.h"
 #include "menus/EarnPanelView.h"
 #include "menus/IngredientFullPanelView.h"
 #include "menus/IngredientPanelView.h"
+#include "menus/PlayerCustomizationPanelView.h"
 #include "menus/PlayerSkillPanelView.h"
 #include "menus/ProfilePanelView.h"
 #include "menus/RewardDetailPanelView.h"
@@ -149,6 +152,10 @@ Managers::ViewManager* BuildViewManager(Engine::GameObject* canvas) {
     viewManager->BuyBoosterPanelView = PlaceScreen<Views::BuyBoosterPanelView>(canvas);
     viewManager->IngredientPanelView = PlaceScreen<Views::IngredientPanelView>(canvas);
     viewManager->IngredientFullPanelView = PlaceScreen<Views::IngredientFullPanelView>(canvas);
+    // The edit menu's outfits and decorations, with the confirmation they open.
+    viewManager->PlayerCustomizationPanelView = PlaceScreen<Views::PlayerCustomizationPanelView>(canvas);
+    viewManager->DecorationPanelView = PlaceScreen<Views::DecorationPanelView>(canvas);
+    viewManager->BuyCustomizationPanelView = PlaceScreen<Views::BuyCustomizationPanelView>(canvas);
     // Guests' stories, each card above its scene.
     viewManager->TriggerEventPanelView = PlaceScreen<Views::TriggerEventPanelView>(canvas);
     viewManager->TriggerEventResultPanelView = PlaceScreen<Views::TriggerEventResultPanelView>(canvas);

@@ -22,6 +22,7 @@
 #include "menus/AchievementPanelView.h"
 #include "menus/BoosterPanelView.h"
 #include "menus/DailyBonusPanelView.h"
+#include "menus/DecorationPanelView.h"
 #include "menus/EarnPanelView.h"
 #include "menus/IngredientPanelView.h"
 #include "menus/PlayerSkillPanelView.h"
@@ -170,10 +171,11 @@ void ViewManager::OnStoreProductPanelShown() {
 
 void ViewManager::OnStoreProductPanelClosed() {
     const auto showing = [](const auto& panel) { return panel && panel->IsShowing(); };
-    // The upgrade tabs stay open under the store, on their own backdrop; the decoration panel joins them once
-    // it exists.
+    // The upgrade tabs and the decoration panel stay open under the store, on their own backdrops.
     if (showing(ToolPanelView) || showing(PlayerSkillPanelView) || showing(BoosterPanelView))
         ShowAnimatedBackground(Views::ColorCode::Purple, 0);
+    else if (showing(DecorationPanelView))
+        ShowAnimatedBackground(Views::ColorCode::Blue, Views::DecorationPanelView::kBackdropDepth);
     else HideAnimatedBackground();
     const bool keepsItsMusic = (HUDView && HUDView->CurrentMenuType == Views::HUDMenuType::Edit) ||
                                showing(ShopPanelView) || showing(ShopGachaPanelView) || showing(ShopMatchPanelView);

@@ -62,13 +62,18 @@
 #include "menus/BoosterElementView.h"
 #include "menus/BoosterPanelView.h"
 #include "menus/BuyBoosterPanelView.h"
+#include "menus/BuyCustomizationPanelView.h"
 #include "menus/BuyToolPanelView.h"
 #include "menus/DailyBonusElementView.h"
 #include "menus/DailyBonusPanelView.h"
+#include "menus/DecorationElementView.h"
+#include "menus/DecorationPanelView.h"
 #include "menus/EarnPanelView.h"
 #include "menus/IngredientElementView.h"
 #include "menus/IngredientFullPanelView.h"
 #include "menus/IngredientPanelView.h"
+#include "menus/PlayerCustomizationElementView.h"
+#include "menus/PlayerCustomizationPanelView.h"
 #include "menus/PlayerSkillElementView.h"
 #include "menus/PlayerSkillPanelView.h"
 #include "menus/ProfilePanelView.h"
@@ -119,6 +124,17 @@ void RegisterUpgradeMenuPrefabs() {
     Resources::RegisterPrefab(Views::IngredientPanelView::kResourcePath, Views::IngredientPanelView::Build);
     Resources::RegisterPrefab(Views::IngredientElementView::kResourcePath, Views::IngredientElementView::Build);
     Resources::RegisterPrefab(Views::IngredientFullPanelView::kResourcePath, Views::IngredientFullPanelView::Build);
+}
+
+// The outfits and the kitchen's decoration.
+void RegisterCustomizationPrefabs() {
+    using Engine::Resources;
+    using namespace Views;
+    Resources::RegisterPrefab(PlayerCustomizationPanelView::kResourcePath, PlayerCustomizationPanelView::Build);
+    Resources::RegisterPrefab(PlayerCustomizationElementView::kResourcePath, PlayerCustomizationElementView::Build);
+    Resources::RegisterPrefab(DecorationPanelView::kResourcePath, DecorationPanelView::Build);
+    Resources::RegisterPrefab(DecorationElementView::kResourcePath, DecorationElementView::Build);
+    Resources::RegisterPrefab(BuyCustomizationPanelView::kResourcePath, BuyCustomizationPanelView::Build);
 }
 
 void RegisterShopPrefabs() {
@@ -198,6 +214,7 @@ void RegisterViewPrefabs() {
                                   Views::TriggerEventPanelView::BuildTelevision);
     RegisterShopPrefabs();
     RegisterUpgradeMenuPrefabs();
+    RegisterCustomizationPrefabs();
     // The store and the offer packs.
     Resources::RegisterPrefab(Views::StoreProductPanelView::kResourcePath, Views::StoreProductPanelView::Build);
     Resources::RegisterPrefab(Views::StoreProductElementView::kResourcePath, Views::StoreProductElementView::Build);

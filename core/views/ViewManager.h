@@ -86,6 +86,10 @@ class ProfilePanelView;
 class PlayerSkillPanelView;
 class IngredientPanelView;
 class IngredientFullPanelView;
+// The outfits and the kitchen's decoration.
+class PlayerCustomizationPanelView;
+class DecorationPanelView;
+class BuyCustomizationPanelView;
 }  // namespace ZUV::Views
 
 namespace ZUV::Managers {
@@ -157,6 +161,10 @@ public:
     Engine::Ref<Views::BuyBoosterPanelView> BuyBoosterPanelView;
     Engine::Ref<Views::IngredientPanelView> IngredientPanelView;
     Engine::Ref<Views::IngredientFullPanelView> IngredientFullPanelView;
+    // The outfits and the kitchen's decoration.
+    Engine::Ref<Views::PlayerCustomizationPanelView> PlayerCustomizationPanelView;
+    Engine::Ref<Views::DecorationPanelView> DecorationPanelView;
+    Engine::Ref<Views::BuyCustomizationPanelView> BuyCustomizationPanelView;
     Engine::Ref<Views::TutorialListView> TutorialListView;
     Engine::Ref<Views::CreatePlayerPanelView> CreatePlayerPanelView;
     Engine::Ref<Views::EarnPanelView> EarnPanelView;
