@@ -82,6 +82,8 @@ std::shared_ptr<ProjectApplicationDetails> ProjectRoot::CurrentApplicationDetail
 }
 
 void ProjectRoot::Awake() {
+    // The options menu's reset reaches the root by its object, as it cannot see this class.
+    RegisterMessage("ResetGame", [this] { ResetGame(); });
     quitSubscription_ = Engine::Application::Quitting.Subscribe([this] { ShutDownServices(); });
     StepA();
 }

@@ -29,6 +29,9 @@
 #include "kitchen/NpcIntroPanelView.h"
 #include "kitchen/PetIntroPanelView.h"
 #include "menus/AchievementPanelView.h"
+#include "menus/OptionPanelView.h"
+#include "menus/SettingPanelView.h"
+#include "menus/WhatsNewPanelView.h"
 // The event screens.
 #include "events/EventPanelView.h"
 #include "events/EventRecipePanelView.h"
@@ -164,6 +167,10 @@ Managers::ViewManager* BuildViewManager(Engine::GameObject* canvas) {
     viewManager->NpcIntroPanelView = PlaceScreen<Views::NpcIntroPanelView>(canvas);
     viewManager->PetIntroPanelView = PlaceScreen<Views::PetIntroPanelView>(canvas);
     viewManager->AchievementPanelView = PlaceScreen<Views::AchievementPanelView>(canvas);
+    // The options hub, the settings and the news over it.
+    viewManager->OptionPanelView = PlaceScreen<Views::OptionPanelView>(canvas);
+    viewManager->SettingPanelView = PlaceScreen<Views::SettingPanelView>(canvas);
+    viewManager->WhatsNewPanelView = PlaceScreen<Views::WhatsNewPanelView>(canvas);
     viewManager->StoreProductPanelView = PlaceScreen<Views::StoreProductPanelView>(canvas);
     viewManager->StarterPackPanelView = PlaceScreen<Views::StarterPackPanelView>(canvas);
     viewManager->EventPackPanelView = PlaceScreen<Views::EventPackPanelView>(canvas);

@@ -25,11 +25,14 @@
 #include "menus/DecorationPanelView.h"
 #include "menus/EarnPanelView.h"
 #include "menus/IngredientPanelView.h"
+#include "menus/OptionPanelView.h"
 #include "menus/PlayerSkillPanelView.h"
 #include "menus/ProfilePanelView.h"
 #include "menus/RecipeIndexPanelView.h"
 #include "menus/RecipePanelView.h"
+#include "menus/SettingPanelView.h"
 #include "menus/ToolPanelView.h"
+#include "menus/WhatsNewPanelView.h"
 #include "online/CloudActionPanelView.h"
 #include "platform/GameObject.h"
 #include "platform/Log.h"
@@ -88,13 +91,17 @@ void ViewManager::ShowStartUpPanel() {
     // A due level-up board comes first once the progression menus exist; the chef challenge
     // board waits behind it.
     if (service->UserData()->ShowDinerLevelUp()) return;
-    if (service->CanCompleteChefChallenge() && ChefChallengePanelView) {
+    if (service->CanCompleteChefChallenge()) {
+        if (!ChefChallengePanelView) return;
         ChefChallengePanelView->Show(true);
         ChefChallengePanelView->Init({});
         return;
     }
     if (service->HasTutorialActivated()) return;
-    // The what's-new panel opens here with its screen, before the daily bonus.
+    if (WhatsNewPanelView) {
+        WhatsNewPanelView->Show(false);
+        WhatsNewPanelView->Init();
+    }
     if (service->UserData()->HasDailyBonus() && DailyBonusPanelView) {
         DailyBonusPanelView->Show(true);
         DailyBonusPanelView->Init();
@@ -103,7 +110,8 @@ void ViewManager::ShowStartUpPanel() {
 
 void ViewManager::RefreshLanguage() {
     if (HUDView) HUDView->RefreshLanguage();
-    // The option panel and the setting panel refresh here once those screens exist.
+    if (OptionPanelView) OptionPanelView->RefreshLanguage();
+    if (SettingPanelView) SettingPanelView->RefreshLanguage();
     if (GameOverlayView) GameOverlayView->RefreshLanguage();
 }
 
@@ -165,7 +173,8 @@ void ViewManager::OnStoreProductPanelShown() {
     closeShown(RecipeIndexPanelView.Get());
     closeShown(RecipePanelView.Get());
     closeShown(IngredientPanelView.Get());
-    // The option and setting panels close here once those screens exist.
+    closeShown(OptionPanelView.Get());
+    closeShown(SettingPanelView.Get());
     ShowAnimatedBackground(Views::ColorCode::Blue, kStoreBackdropDepth);
 }
 

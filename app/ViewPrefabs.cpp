@@ -70,6 +70,9 @@
 #include "menus/DecorationPanelView.h"
 #include "menus/EarnPanelView.h"
 #include "menus/IngredientElementView.h"
+#include "menus/OptionPanelView.h"
+#include "menus/SettingPanelView.h"
+#include "menus/WhatsNewPanelView.h"
 #include "menus/IngredientFullPanelView.h"
 #include "menus/IngredientPanelView.h"
 #include "menus/PlayerCustomizationElementView.h"
@@ -240,6 +243,10 @@ void RegisterViewPrefabs() {
     Resources::RegisterPrefab(Views::AchievementPanelView::kResourcePath, Views::AchievementPanelView::Build);
     Resources::RegisterPrefab(Views::AchievementElementView::kResourcePath, Views::AchievementElementView::Build);
     Resources::RegisterPrefab(Views::EarnPanelView::kResourcePath, Views::EarnPanelView::Build);
+    // The options hub and the panels it opens over itself.
+    Resources::RegisterPrefab(Views::OptionPanelView::kResourcePath, Views::OptionPanelView::Build);
+    Resources::RegisterPrefab(Views::SettingPanelView::kResourcePath, Views::SettingPanelView::Build);
+    Resources::RegisterPrefab(Views::WhatsNewPanelView::kResourcePath, Views::WhatsNewPanelView::Build);
     Resources::RegisterPrefab(Views::RewardDetailPanelView::kResourcePath, Views::RewardDetailPanelView::Build);
     Resources::RegisterPrefab(Views::DailyBonusPanelView::kResourcePath, Views::DailyBonusPanelView::Build);
     Resources::RegisterPrefab(Views::DailyBonusElementView::kResourcePath, Views::DailyBonusElementView::Build);

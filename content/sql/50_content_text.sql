@@ -99,8 +99,29 @@ INSERT INTO "ui_text" ("ui_text_id", "ui_text_name", "text_en", "text_zhtw", "te
     (78, 'EventRewardPanelText2', 'Rewards reached {0}', '已達成獎勵 {0}', '已达成奖励 {0}', '達成した報酬 {0}', '달성한 보상 {0}', 'Récompenses atteintes {0}', 'รางวัลที่ได้รับ {0}'),
     (79, 'WhatsNewPanelEventText', 'From {0} to {1}', '{0} 至 {1}', '{0} 至 {1}', '{0}～{1}', '{0} ~ {1}', 'Du {0} au {1}', '{0} ถึง {1}'),
     (80, 'WhatsNewPanelEventText2', 'A new event has begun!', '新活動開跑！', '新活动开始了！', '新しいイベントが始まりました！', '새 이벤트가 시작됐어요!', 'Un nouvel événement commence !', 'กิจกรรมใหม่เริ่มแล้ว!'),
-    (81, 'WhatsNewPanelEventText3', 'Cook event dishes to win prizes.', '烹調活動料理贏得獎勵。', '烹饪活动料理赢得奖励。', 'イベント料理を作って賞品をゲット。', '이벤트 요리를 만들어 상품을 받으세요.', 'Cuisinez les plats de l''événement pour gagner des prix.', 'ทำอาหารกิจกรรมเพื่อรับรางวัล'),
-    (82, 'WhatsNewPanelLogText', 'What''s new', '更新內容', '更新内容', '新着情報', '새로운 소식', 'Nouveautés', 'มีอะไรใหม่'),
+    (81, 'WhatsNewPanelEventText3', 'Update the game to join this event.', '更新遊戲即可參加此活動。', '更新游戏即可参加此活动。', 'このイベントに参加するにはアップデートしてください。', '이벤트에 참여하려면 게임을 업데이트하세요.', 'Mettez le jeu à jour pour participer.', 'อัปเดตเกมเพื่อร่วมกิจกรรมนี้'),
+    (82, 'WhatsNewPanelLogText', 'What''s new
+- Every menu in one place: the options.
+- Pick your language in the settings.
+- Turn the music and the sounds on or off.', '更新內容
+- 所有選單集中在選項裡。
+- 可在設定中選擇語言。
+- 可開關音樂與音效。', '更新内容
+- 所有菜单集中在选项里。
+- 可在设置中选择语言。
+- 可开关音乐与音效。', '新着情報
+- すべてのメニューをオプションに集約。
+- 設定で言語を選べます。
+- 音楽と効果音のオン・オフ。', '새로운 소식
+- 모든 메뉴를 옵션에 모았어요.
+- 설정에서 언어를 고를 수 있어요.
+- 음악과 효과음을 켜고 끌 수 있어요.', 'Nouveautés
+- Tous les menus réunis dans les options.
+- Choisissez votre langue dans les réglages.
+- Activez ou coupez la musique et les sons.', 'มีอะไรใหม่
+- รวมทุกเมนูไว้ในตัวเลือก
+- เลือกภาษาได้ในการตั้งค่า
+- เปิดหรือปิดเพลงและเสียงได้'),
     (83, 'WhatsNewPanelVersionText', 'Version {0}', '版本 {0}', '版本 {0}', 'バージョン {0}', '버전 {0}', 'Version {0}', 'เวอร์ชัน {0}'),
     (84, 'BundlePurchaseSuccessText', 'Thank you! Enjoy your rewards.', '感謝購買！請享用獎勵。', '感谢购买！请享用奖励。', 'ご購入ありがとうございます！', '구매해 주셔서 감사해요!', 'Merci ! Profitez de vos récompenses.', 'ขอบคุณ! ขอให้สนุกกับรางวัล'),
     (85, 'HereIsRewardText', 'Here is your reward!', '這是你的獎勵！', '这是你的奖励！', 'ごほうびです！', '보상이에요!', 'Voici votre récompense !', 'นี่คือรางวัลของคุณ!'),

@@ -86,6 +86,10 @@ class ProfilePanelView;
 class PlayerSkillPanelView;
 class IngredientPanelView;
 class IngredientFullPanelView;
+// The options hub.
+class OptionPanelView;
+class SettingPanelView;
+class WhatsNewPanelView;
 // The outfits and the kitchen's decoration.
 class PlayerCustomizationPanelView;
 class DecorationPanelView;
@@ -173,6 +177,10 @@ public:
     Engine::Ref<Views::ProfilePanelView> ProfilePanelView;
     // The cloud backup.
     Engine::Ref<Views::CloudActionPanelView> CloudActionPanelView;
+    // The options hub.
+    Engine::Ref<Views::OptionPanelView> OptionPanelView;
+    Engine::Ref<Views::SettingPanelView> SettingPanelView;
+    Engine::Ref<Views::WhatsNewPanelView> WhatsNewPanelView;
     Engine::Ref<Views::AppTrackingPanelView> AppTrackingPanelView;
 
     void OnDestroy() override;
@@ -252,7 +260,8 @@ public:
     static std::string EscapeURL(const std::string& url);
 
 private:
-    // The chef challenge board when its challenge can be completed.
+    // The first that applies: the chef challenge board when its challenge can be completed, else the
+    // news while no tutorial runs.
     void ShowStartUpPanel();
     void OpenQuitGamePanel();
     void OpenCrossPromotionLink(const std::string& linkId, const std::string& campaign) const;

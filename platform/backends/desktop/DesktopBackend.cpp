@@ -126,13 +126,17 @@ bool DesktopBackend::Open(std::string& error, int windowWidth, int windowHeight)
     devGui_ = std::make_shared<ImGuiDevGui>(window_, renderer_);
     DevGui::SetCurrent(devGui_);
 #endif
+    sound_.Open();
     SDL_StartTextInput();
     return true;
 }
 
 void DesktopBackend::Attach() {
     Application::AddPhaseHook(Phase::Clocks, [this] { PumpEvents(); });
-    Application::AddPhaseHook(Phase::EndOfFrame, [this] { Present(); });
+    Application::AddPhaseHook(Phase::EndOfFrame, [this] {
+        Present();
+        sound_.Pump(Time::realtimeSinceStartup);
+    });
     ScriptDriver::AddCommand("screenshot", [this](const std::vector<std::string>& args) -> std::optional<std::string> {
         if (args.size() != 1) return std::string("screenshot needs a file name");
         if (!Screenshot(args[0])) return "the screenshot cannot be written to " + args[0];

@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <vector>
 
+#include "platform/backends/desktop/SdlAudioOutput.h"
 #include "platform/backends/desktop/DesktopNotifier.h"
 #include "platform/ui/DrawList.h"
 
@@ -45,6 +46,8 @@ public:
     // Window tests: a press and release of an SDL key code.
     void PushKeyPress(int sdlKey);
     const std::shared_ptr<FontSet>& Fonts() const { return fonts_; }
+    // The sound; it plays nothing when no audio device opened.
+    const SdlAudioOutput& Sound() const { return sound_; }
     SDL_Window* Window() const { return window_; }
 
 private:
@@ -61,6 +64,7 @@ private:
     std::unique_ptr<SdlRenderer> drawer_;
     // The developer GUI over the game, in builds that have it.
     std::shared_ptr<ImGuiDevGui> devGui_;
+    SdlAudioOutput sound_;
     std::vector<DrawItem> items_;
     DesktopNotifier notifier_;
     bool keepsFrame_ = false;
