@@ -18,11 +18,7 @@ namespace {
 class DevGuiWindowTest : public ZuvTest::WindowGameFixture {
 protected:
     Kit::DevManager* OpenKitchen() {
-        RestartWith("UPDATE user_tutorial SET action_type = 'Finished'; UPDATE user_data SET diner_level = 5;");
-        // The restart's new engine dropped the window's frame hooks: its events are pumped again.
-        window.backend.Attach();
-        WaitForServerTime();
-        for (int i = 0; i < 200 && Root()->ViewManager->LoadingScreenView; ++i) Frame();
+        RestartToKitchen("UPDATE user_tutorial SET action_type = 'Finished'; UPDATE user_data SET diner_level = 5;");
         Frames(30);
         pointerDowns = 0;
         subscription = Engine::InputQueue::Applied.Subscribe([this](const Engine::InputEvent& event) {
