@@ -28,6 +28,8 @@
 #include "online/AttributionService.h"
 #include "online/CloudActionPanelView.h"
 #include "online/CloudService.h"
+#include "online/FacebookService.h"
+#include "core/services/ZUVFacebookService.h"
 #include "online/iCloudStoreData.h"
 #include "rules/UserService.h"
 #include "shop/MediationAdsService.h"
@@ -151,8 +153,9 @@ void ProjectRoot::StepD() {
 }
 
 void ProjectRoot::OnConnected() {
-    // A user database that cannot be upgraded stops start-up here; the file stays as it is.
-    if (!database_->Upgrade(_previousVersion)) {
+    // A user database that cannot be upgraded stops start-up here; the file stays as it is. A
+    // reconnection (after the backend save read the closed file) finds the tables upgraded.
+    if (_connectedCallback && !database_->Upgrade(_previousVersion)) {
         ReportDatabaseFailure();
         return;
     }
@@ -185,7 +188,7 @@ void ProjectRoot::StepE() {
 Engine::Routine ProjectRoot::Preload() {
     RegisterAdService();
     RegisterInAppStore();
-    Engine::Log::Info("start-up: social-network service skipped, no social-network service in this build yet");
+    RegisterFacebookService();
     _AttributionService = std::make_shared<Services::AttributionService>();
     Tavlek::SC::RegisterSingleton<Services::AttributionService>(_AttributionService);
     _AttributionService->Init();
@@ -209,6 +212,23 @@ Engine::Routine ProjectRoot::Preload() {
     if (!UpdateManager) co_return;
     Tavlek::RegisterSceneService(UpdateManager.Get());
     UpdateManager->Init(_firstLaunch, [this] { StepF(); });
+}
+
+void ProjectRoot::RegisterFacebookService() {
+    using Tavlek::SocialPlatformService::FacebookService;
+    Engine::GameObject* object = Engine::GameObject::Find(FacebookService::kObjectName);
+    FacebookService* component = object ? object->GetComponent<FacebookService>() : nullptr;
+    _FacebookService = std::make_shared<Services::ZUVFacebookService>();
+    if (component) component->SetUseNormalFlow(_useNormalFlow);
+    Tavlek::SC::RegisterSingleton<Services::ZUVFacebookService>(_FacebookService);
+    _FacebookService->Init(component, [facebook = std::weak_ptr<Services::ZUVFacebookService>(_FacebookService)](
+                                          bool success) {
+        Engine::Log::Info(success ? "facebook service init success!" : "failed to init facebook service");
+        const auto service = facebook.lock();
+        if (!service) return;
+        Engine::Log::Info(std::string("IsFBHadLogined: ") + (service->IsFBHadLogined() ? "True" : "False"));
+        Engine::Log::Info(std::string("IsLoggedIn: ") + (service->IsLoggedIn() ? "True" : "False"));
+    });
 }
 
 void ProjectRoot::RegisterServerEventService() {
@@ -302,6 +322,7 @@ bool ProjectRoot::SeedPlayer() {
         {"InitUserEventSeat", [&] { service.InitUserEventSeat(); }},
         {"InitUserStoreProduct", [&] { service.InitUserStoreProduct(); }},
         {"InitUserStarterPack", [&] { service.InitUserStarterPack(); }},
+        {"InitUserFBInviteReward", [&] { service.InitUserFBInviteReward(); }},
         {"InitLanguage", [&] { service.InitLanguage(); }},
         {"UpdateHasAchievementReward", [&] { service.UpdateHasAchievementReward(); }},
         // The seeded counts are saved rows: they go into the transaction before it commits.

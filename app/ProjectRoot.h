@@ -28,6 +28,7 @@ class AttributionService;
 class SocialService;
 class TrackEventService;
 class UserService;
+class ZUVFacebookService;
 }  // namespace ZUV::Services
 
 namespace ZUV::Managers {
@@ -89,6 +90,7 @@ private:
     void RegisterAdService();
     void RegisterInAppStore();
     bool SeedPlayer();
+    void RegisterFacebookService();
     void RegisterServerEventService();
     void RegisterSocialService();
     void StepF();
@@ -104,6 +106,7 @@ private:
     std::shared_ptr<Services::CloudService> _CloudService;
     std::shared_ptr<Services::AttributionService> _AttributionService;
     std::shared_ptr<Services::SocialService> _SocialService;
+    std::shared_ptr<Services::ZUVFacebookService> _FacebookService;
     std::string _previousVersionString;
     std::vector<int> _previousVersion;
     bool _useNormalFlow = true;

@@ -18,5 +18,9 @@ BackendSettings BackendSettings::Load(const std::filesystem::path& file) {
     if (baseUrl != section->end() && baseUrl->is_string()) backend.BaseUrl = baseUrl->get<std::string>();
     const auto isDev = section->find("eventIsDev");
     if (isDev != section->end() && isDev->is_boolean()) backend.EventIsDev = isDev->get<bool>();
+    const auto saveUrl = section->find("saveUrl");
+    if (saveUrl != section->end() && saveUrl->is_string()) backend.SaveUrl = saveUrl->get<std::string>();
+    const auto saveIsDev = section->find("saveIsDev");
+    if (saveIsDev != section->end() && saveIsDev->is_boolean()) backend.SaveIsDev = saveIsDev->get<bool>();
     return backend;
 }

@@ -8,6 +8,9 @@
 struct BackendSettings {
     std::string BaseUrl;
     bool EventIsDev = true;
+    // The save and leaderboard functions' gateway, ending in "/fbFunction"; empty: none.
+    std::string SaveUrl;
+    bool SaveIsDev = false;
 
     static BackendSettings Load(const std::filesystem::path& file);
 };

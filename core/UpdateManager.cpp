@@ -9,6 +9,7 @@
 #include "core/services/GameTime.h"
 #include "core/services/SC.h"
 #include "core/services/SceneService.h"
+#include "core/services/ZUVFacebookService.h"
 #include "platform/Application.h"
 #include "platform/Log.h"
 #include "platform/Object.h"
@@ -153,6 +154,11 @@ void UpdateManager::DoPauseApplication() {
     // A reply still on its way for an earlier resume must not restart the clock while paused.
     ++_resumeRequest;
     QuitGame();
+    std::shared_ptr<Services::ZUVFacebookService> facebook;
+    if (Tavlek::SC::TryResolve(facebook) && facebook)
+        facebook->SaveData([](bool success) {
+            Engine::Log::Info(std::string("save facebook in pause game success:") + (success ? "True" : "False"));
+        });
 }
 
 void UpdateManager::DoResumeApplication(bool fromPause, Tavlek::Data::DateTime serverDateTime) {

@@ -2,6 +2,7 @@
 
 #include "core/SoundManager.h"
 #include "core/dialogs/PopupLayout.h"
+#include "online/OnlinePanelLayout.h"
 #include "core/services/CommonString.h"
 #include "core/services/CommonUIFunction.h"
 #include "core/services/SC.h"
@@ -19,30 +20,6 @@
 #include "rules/UserService.h"
 
 namespace ZUV::Views {
-
-namespace {
-
-constexpr float kTextWidth = 780;
-
-// A label that wraps inside the board, `lines` lines high.
-Engine::UI::Text* Paragraph(const ScreenBuilder& screen, const std::string& name, Engine::GameObject* parent,
-                            Engine::Vector2 position, int fontSize, int lines) {
-    Engine::UI::Text* text = screen.SizedLabel(name, parent, position, fontSize, kTextWidth);
-    Engine::UI::RectTransform::Of(text->gameObject())
-        ->SetSizeDelta({kTextWidth, static_cast<float>(fontSize * lines) * 1.5f});
-    return text;
-}
-
-// A button with its label; `onClick` is the panel's handler.
-Engine::UI::Text* LabelledButton(const ScreenBuilder& screen, const std::string& name, const std::string& label,
-                                 Engine::GameObject* parent, const std::string& sprite, Engine::Vector2 position,
-                                 std::function<void()> onClick) {
-    Engine::UI::Button* button = screen.Button(name, parent, sprite, position);
-    button->onClick.Subscribe(std::move(onClick));
-    return screen.SizedLabel(label, button->gameObject(), {0, 0}, 44, 340);
-}
-
-}  // namespace
 
 CloudActionPanelView::CloudActionPanelView() {
     CloudActionPanelText5 = {
