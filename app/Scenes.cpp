@@ -1,10 +1,9 @@
 #include "app/Scenes.h"
 
 #include <filesystem>
-#include <fstream>
-#include <nlohmann/json.hpp>
 
 #include "core/BackendSettings.h"
+#include "core/services/InstalledSettings.h"
 #include "core/dialogs/AlertPanelView.h"
 #include "core/views/AnimatedBackgroundView.h"
 #include "core/views/Atlas.h"
@@ -102,12 +101,9 @@ void BuildMainCamera() {
 // The local stand-in for rewarded videos, as "settings.json" switches it; on by default.
 Engine::LocalRewardedAds::Settings LocalAdsSettings(const std::filesystem::path& file) {
     Engine::LocalRewardedAds::Settings settings;
-    std::ifstream in(file);
-    const auto json = nlohmann::json::parse(in, nullptr, false);
-    const auto ads = json.is_object() ? json.value("localAds", nlohmann::json::object()) : nlohmann::json::object();
-    if (!ads.is_object()) return settings;
-    settings.enabled = ads.value("enabled", settings.enabled);
-    settings.videoSeconds = ads.value("videoSeconds", settings.videoSeconds);
+    const InstalledSettings ads = InstalledSettings::Load(file).Section("localAds");
+    settings.enabled = ads.Flag("enabled", settings.enabled);
+    settings.videoSeconds = ads.Number("videoSeconds", settings.videoSeconds);
     return settings;
 }
 
