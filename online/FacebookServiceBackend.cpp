@@ -60,17 +60,31 @@ const json* ReplyData(const json& reply, const char* errorText) {
     return data;
 }
 
-// The stored save's "last_update" and its payload member; false when either cannot be read.
-bool ReadStoredSave(const json& stored, std::int64_t& updatedTime, const json*& payload) {
-    const json* lastUpdate = Member(stored, "last_update");
-    const auto seconds = lastUpdate ? Integer(*lastUpdate) : std::nullopt;
-    if (!seconds) {
-        Malformed("data.data has no integer last_update");
-        return false;
+// An upload or fetch reply: whether it answered, when the stored save was written and the stored
+// save's own "data" member, when it has one.
+struct StoredReply {
+    bool success = false;
+    std::int64_t updatedTime = 0;
+    std::optional<json> payload;
+};
+
+StoredReply DecodeStoredReply(const std::string& text, const char* errorText) {
+    const json reply = json::parse(text, nullptr, false);
+    const json* data = ReplyData(reply, errorText);
+    if (!data) return {};
+    StoredReply result;
+    if (const json* stored = Member(*data, "data")) {
+        const json* lastUpdate = stored->is_object() ? Member(*stored, "last_update") : nullptr;
+        const auto seconds = lastUpdate ? Integer(*lastUpdate) : std::nullopt;
+        if (!seconds) {
+            Malformed("data.data is no object with an integer last_update");
+            return {};
+        }
+        result.updatedTime = *seconds;
+        if (const json* payload = Member(*stored, "data")) result.payload = *payload;
     }
-    payload = Member(stored, "data");
-    updatedTime = *seconds;
-    return true;
+    result.success = true;
+    return result;
 }
 
 std::optional<FacebookService::FBRankInfo> RankRow(const json& row) {
@@ -166,21 +180,9 @@ void FacebookService::FBSave(const std::string& dataString, SaveCallback cb) {
 }
 
 void FacebookService::DecodeSaveMessage(const std::string& text, bool& success, std::int64_t& updatedTime) {
-    success = false;
-    updatedTime = 0;
-    const json reply = json::parse(text, nullptr, false);
-    const json* data = ReplyData(reply, "Facebook service save error code:");
-    if (!data) return;
-    const json* stored = Member(*data, "data");
-    if (!stored) {
-        success = true;
-        return;
-    }
-    const json* payload = nullptr;
-    std::int64_t seconds = 0;
-    if (!stored->is_object() || !ReadStoredSave(*stored, seconds, payload)) return Malformed("data.data");
-    success = true;
-    updatedTime = seconds;
+    const StoredReply reply = DecodeStoredReply(text, "Facebook service save error code:");
+    success = reply.success;
+    updatedTime = reply.updatedTime;
 }
 
 void FacebookService::FBGetSave(GetSaveCallback cb) {
@@ -211,26 +213,17 @@ void FacebookService::FBGetSave(GetSaveCallback cb) {
 
 void FacebookService::DecodeGetSaveMessage(const std::string& text, bool& success,
                                            std::optional<std::string>& resultDataStr, std::int64_t& updatedTime) {
-    success = false;
-    updatedTime = 0;
+    StoredReply reply = DecodeStoredReply(text, "Facebook service get save error code:");
     resultDataStr = std::string();
-    const json reply = json::parse(text, nullptr, false);
-    const json* data = ReplyData(reply, "Facebook service get save error code:");
-    if (!data) return;
-    const json* stored = Member(*data, "data");
-    if (!stored) {
-        success = true;
-        return;
+    if (reply.payload && !reply.payload->is_string() && !reply.payload->is_null()) {
+        Malformed("data.data.data is no string");
+        reply = {};
     }
-    const json* payload = nullptr;
-    std::int64_t seconds = 0;
-    if (!stored->is_object() || !ReadStoredSave(*stored, seconds, payload)) return Malformed("data.data");
-    if (payload && !payload->is_string() && !payload->is_null()) return Malformed("data.data.data is no string");
-    success = true;
-    updatedTime = seconds;
-    if (!payload) return;
-    if (payload->is_null()) resultDataStr = std::nullopt;
-    else resultDataStr = payload->get<std::string>();
+    success = reply.success;
+    updatedTime = reply.updatedTime;
+    if (!reply.payload) return;
+    if (reply.payload->is_null()) resultDataStr = std::nullopt;
+    else resultDataStr = reply.payload->get<std::string>();
 }
 
 void FacebookService::SubmitScore(std::int64_t score, int leaderboardId, std::function<void(bool)> cb) {
