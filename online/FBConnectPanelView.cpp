@@ -85,7 +85,7 @@ Engine::GameObject* FBConnectPanelView::Build(Engine::GameObject* parent) {
     Engine::GameObject* content = BuildPopup(screen, view, "fb_board");
     const auto state = [&](const char* name, const char* title, const char* text) {
         Engine::GameObject* container = screen.Stretched(name, content);
-        view->UITextList.emplace_back(Paragraph(screen, title, container, {0, 380}, 56, 1));
+        view->UITextList.emplace_back(Paragraph(screen, title, container, {0, 380}, 52, 2));
         view->UITextList.emplace_back(Paragraph(screen, text, container, {0, 150}, 40, 4));
         screen.Picture(std::string(name) + "Icon", container, "icon_fb_connect", {0, -100});
         return container;

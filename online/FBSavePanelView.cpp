@@ -44,8 +44,8 @@ Engine::GameObject* FBSavePanelView::Build(Engine::GameObject* parent) {
     ScreenBuilder screen("FBSavePanelView", parent);
     auto* view = screen.root()->AddComponent<FBSavePanelView>();
     Engine::GameObject* content = BuildPopup(screen, view, "fb_board");
-    view->UITextList.emplace_back(Paragraph(screen, "FBSaveTitleText", content, {0, 440}, 56, 1));
-    view->UITextList.emplace_back(Paragraph(screen, "FBSaveDescriptionText", content, {0, 320}, 38, 2));
+    view->UITextList.emplace_back(Paragraph(screen, "FBSaveTitleText", content, {0, 440}, 52, 2));
+    view->UITextList.emplace_back(Paragraph(screen, "FBSaveDescriptionText", content, {0, 300}, 38, 2));
     Engine::GameObject* grid = screen.Placed("ElementGrid", content, {0, -110});
     Engine::UI::RectTransform::Of(grid)->SetSizeDelta({800, 560});
     grid->AddComponent<Engine::UI::VerticalLayoutGroup>()->SetSpacing(40);

@@ -73,15 +73,15 @@ StoredReply DecodeStoredReply(const std::string& text, const char* errorText) {
     const json* data = ReplyData(reply, errorText);
     if (!data) return {};
     StoredReply result;
-    if (const json* stored = Member(*data, "data")) {
-        const json* lastUpdate = stored->is_object() ? Member(*stored, "last_update") : nullptr;
+    if (const json* payload = Member(*data, "data")) {
+        const json* lastUpdate = Member(*data, "last_update");
         const auto seconds = lastUpdate ? Integer(*lastUpdate) : std::nullopt;
         if (!seconds) {
-            Malformed("data.data is no object with an integer last_update");
+            Malformed("data has no integer last_update");
             return {};
         }
         result.updatedTime = *seconds;
-        if (const json* payload = Member(*stored, "data")) result.payload = *payload;
+        result.payload = *payload;
     }
     result.success = true;
     return result;

@@ -30,7 +30,7 @@ protected:
         Engine::HttpClient::SetTransport(wire);
         wire->Script("https://backend.test/fbFunction/fbGetSave",
                      Engine::FakeHttpTransport::Answer::Respond(
-                         200, R"({"data":{"data":{"data":"{\"coin\":12500,\"gem\":1,\"diner_level\":6,\"version\":\"1.0.0\"}","last_update":1767000000}}})"));
+                         200, R"({"data":{"data":"{\"coin\":12500,\"gem\":1,\"diner_level\":6,\"version\":\"1.0.0\"}","last_update":1767000000}})"));
     }
     void TearDown() override {
         WindowGameFixture::TearDown();

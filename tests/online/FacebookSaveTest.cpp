@@ -49,7 +49,7 @@ TEST_F(FacebookSaveTest, ASaveUploadedAtAPauseIsRestoredOnASecondDeviceAfterTheV
     EXPECT_FALSE(Views()->FBSavePanelView->IsShowing());
 
     ASSERT_TRUE(PauseUploads(""));
-    EXPECT_TRUE(log.Has(Engine::LogType::Log, "save facebook in pause game success:True"));
+    EXPECT_TRUE(Until([&] { return log.Has(Engine::LogType::Log, "save facebook in pause game success:True"); }));
     const ZUV::Testing::TempDir uploaded;
     WriteUploadedDatabase(uploaded / "uploaded.gamedata");
     EXPECT_EQ(ReadBack(uploaded / "uploaded.gamedata", "SELECT user_coin FROM user_data")[0][0],
@@ -68,8 +68,7 @@ TEST_F(FacebookSaveTest, ASaveUploadedAtAPauseIsRestoredOnASecondDeviceAfterTheV
     const std::string waiting = backend.SaveOf(sdk->userId);
     Engine::Application::SetPaused(true);
     Engine::Application::SetPaused(false);
-    Frames(20);
-    EXPECT_TRUE(log.Has(Engine::LogType::Log, "save facebook in pause game success:False"));
+    EXPECT_TRUE(Until([&] { return log.Has(Engine::LogType::Log, "save facebook in pause game success:False"); }));
     EXPECT_EQ(backend.SaveOf(sdk->userId), waiting) << "no upload while the fetched save waits";
 
     ASSERT_EQ(Run(std::string("tap ") + kConnect + "ConnectSuccessContainer/ConfirmButton\nframes 2\n" + "tap " + kSave +
@@ -83,7 +82,7 @@ TEST_F(FacebookSaveTest, ASaveUploadedAtAPauseIsRestoredOnASecondDeviceAfterTheV
 TEST_F(FacebookSaveTest, HasSaveToRestoreFollowsEveryStepOfTheChoice) {
     const auto facebook = Facebook();
     const auto expect = [&](bool value, const char* step) { EXPECT_EQ(facebook->HasSaveToRestore(), value) << step; };
-    backend.SetReply("fbGetSave.json", R"({"data":{"data":{"data":"{\"coin\":5,\"version\":\"1.0.0\"}","last_update":9}}})");
+    backend.SetReply("fbGetSave.json", R"({"data":{"data":"{\"coin\":5,\"version\":\"1.0.0\"}","last_update":9}})");
     ASSERT_TRUE(ConnectByTap());
     expect(true, "a connect that found a save");
     sdk->loginSucceeds = false;
@@ -96,7 +95,7 @@ TEST_F(FacebookSaveTest, HasSaveToRestoreFollowsEveryStepOfTheChoice) {
     backend.SetReply("fbGetSave.json", "oops", 500);
     ASSERT_TRUE(ConnectByTap());
     expect(false, "a failed fetch");
-    backend.SetReply("fbGetSave.json", R"({"data":{"data":{"data":"{\"coin\":5,\"version\":\"99.0.0\"}","last_update":9}}})");
+    backend.SetReply("fbGetSave.json", R"({"data":{"data":"{\"coin\":5,\"version\":\"99.0.0\"}","last_update":9}})");
     ASSERT_TRUE(ConnectByTap());
     expect(true, "a connect that found a save");
     ASSERT_EQ(Run(std::string("tap ") + kConnect + "ConnectSuccessContainer/ConfirmButton\nframes 2\ntap " + kSave +
@@ -104,12 +103,14 @@ TEST_F(FacebookSaveTest, HasSaveToRestoreFollowsEveryStepOfTheChoice) {
               "");
     expect(true, "a refused version");
     EXPECT_TRUE(Views()->YesNoAlertPanelView->IsShowing());
-    ASSERT_EQ(Run("tap Canvas/YesNoAlertPanelView/Content/NoButton\nframes 2\nback\nframes 2"), "");
+    ASSERT_EQ(Run(std::string("tap Canvas/YesNoAlertPanelView/Content/NoButton\nframes 2\ntap ") + kRestore +
+                  "RejectButton\nframes 2"),
+              "");
     EXPECT_FALSE(Views()->FBRestorePanelView->IsShowing());
-    ASSERT_EQ(Run("back\nframes 2"), "");
-    expect(false, "the save panel closed by the back key");
+    ASSERT_EQ(Run("tap Canvas/FBSavePanelView/Content/CloseButton\nframes 2"), "");
+    expect(false, "the save panel closed");
 
-    backend.SetReply("fbGetSave.json", R"({"data":{"data":{"data":"{\"coin\":5}","last_update":9}}})");
+    backend.SetReply("fbGetSave.json", R"({"data":{"data":"{\"coin\":5}","last_update":9}})");
     ASSERT_TRUE(ConnectByTap());
     expect(true, "a connect that found a save");
     std::filesystem::remove(replies / "fbGetSave.json");
@@ -119,7 +120,7 @@ TEST_F(FacebookSaveTest, HasSaveToRestoreFollowsEveryStepOfTheChoice) {
 
 TEST_F(FacebookSaveTest, ARefusedVersionShowsTheAlertAndWritesNothing) {
     Commit();
-    backend.SetReply("fbGetSave.json", R"({"data":{"data":{"data":"{\"coin\":5,\"version\":\"99.1.0\",\"data\":null}","last_update":9}}})");
+    backend.SetReply("fbGetSave.json", R"({"data":{"data":"{\"coin\":5,\"version\":\"99.1.0\",\"data\":null}","last_update":9}})");
     ASSERT_TRUE(ConnectByTap());
     log.Clear();
     const std::string before = Engine::Files::ReadAllText(UserFile()).value_or("");

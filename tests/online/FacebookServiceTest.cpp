@@ -55,7 +55,7 @@ TEST_F(FacebookServiceTest, TheStageNamesTheGameCodeAndTheFourAddresses) {
 TEST_F(FacebookServiceTest, AnUploadSendsTheInnerRequestAsTextInItsEnvelopeInTheProtocolsOrder) {
     sdk->graphAnswers.emplace_back("/me?", Engine::SocialResult{"", R"({"id":"1001"})"});
     Connect();
-    Answer(kGateway, Answer::Respond(200, R"({"data":{"data":{"data":"x","last_update":1700000000}}})"));
+    Answer(kGateway, Answer::Respond(200, R"({"data":{"data":"x","last_update":1700000000}})"));
     std::optional<std::pair<bool, std::int64_t>> answer;
     service->FBSave(R"({"coin":5})", [&](bool success, std::int64_t lastUpdate) { answer.emplace(success, lastUpdate); });
     Until([&] { return answer.has_value(); });
@@ -129,10 +129,10 @@ INSTANTIATE_TEST_SUITE_P(
         BadReply{"NullData", Answer::Respond(200, R"({"data":null})"), ""},
         BadReply{"DataNoObject", Answer::Respond(200, R"({"data":[1]})"), "data is no object"},
         BadReply{"ErrorCodeText", Answer::Respond(200, R"({"error_code":"7","data":{}})"), "error_code is no integer"},
-        BadReply{"LastUpdateText", Answer::Respond(200, R"({"data":{"data":{"data":"{}","last_update":"x"}}})"),
+        BadReply{"LastUpdateText", Answer::Respond(200, R"({"data":{"data":"{}","last_update":"x"}})"),
                  "last_update"},
-        BadReply{"WithoutLastUpdate", Answer::Respond(200, R"({"data":{"data":{"data":"{}"}}})"), "last_update"},
-        BadReply{"PayloadNoText", Answer::Respond(200, R"({"data":{"data":{"data":5,"last_update":1}}})"),
+        BadReply{"WithoutLastUpdate", Answer::Respond(200, R"({"data":{"data":"{}"}})"), "last_update"},
+        BadReply{"PayloadNoText", Answer::Respond(200, R"({"data":{"data":5,"last_update":1}})"),
                  "is no string"},
         BadReply{"ReplyNoObject", Answer::Respond(200, "[]"), "Facebook service dict is null"},
         BadReply{"HugeReply", Answer::Respond(200, std::string(5000, ' ') + "{}"), "Request Finished with Error!"}),
@@ -149,7 +149,7 @@ TEST_F(FacebookServiceTest, AReplyWithoutAStoredSaveSucceedsWithoutPayloadAndNoR
 
     wire = std::make_shared<Engine::FakeHttpTransport>();
     Engine::HttpClient::SetTransport(wire);
-    Answer(kGateway, Answer::Respond(200, R"({"error_code":0,"data":{"data":{"data":"{\"coin\":3}","last_update":9}}})"));
+    Answer(kGateway, Answer::Respond(200, R"({"error_code":0,"data":{"data":"{\"coin\":3}","last_update":9}})"));
     fetched = Fetch();
     ASSERT_TRUE(fetched && fetched->payload);
     EXPECT_EQ(fetched->lastUpdate, 9);
