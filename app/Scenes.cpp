@@ -54,11 +54,15 @@
 #include "kitchen/HUDView.h"
 #include "kitchen/tutorial/TutorialListView.h"
 #include "kitchen/MapView.h"
+#include "menus/BoosterPanelView.h"
+#include "menus/BuyBoosterPanelView.h"
 #include "menus/BuyToolPanelView.h"
+#include "menus/DailyBonusPanelView.h"
 #include "menus/EarnPanelView.h"
 #include "menus/IngredientFullPanelView.h"
 #include "menus/IngredientPanelView.h"
 #include "menus/PlayerSkillPanelView.h"
+#include "menus/ProfilePanelView.h"
 #include "menus/RewardDetailPanelView.h"
 #include "menus/ToolPanelView.h"
 #include "platform/DataPaths.h"
@@ -146,6 +150,8 @@ Managers::ViewManager* BuildViewManager(Engine::GameObject* canvas) {
     viewManager->ToolPanelView = PlaceScreen<Views::ToolPanelView>(canvas);
     viewManager->BuyToolPanelView = PlaceScreen<Views::BuyToolPanelView>(canvas);
     viewManager->PlayerSkillPanelView = PlaceScreen<Views::PlayerSkillPanelView>(canvas);
+    viewManager->BoosterPanelView = PlaceScreen<Views::BoosterPanelView>(canvas);
+    viewManager->BuyBoosterPanelView = PlaceScreen<Views::BuyBoosterPanelView>(canvas);
     viewManager->IngredientPanelView = PlaceScreen<Views::IngredientPanelView>(canvas);
     viewManager->IngredientFullPanelView = PlaceScreen<Views::IngredientFullPanelView>(canvas);
     // Guests' stories, each card above its scene.
@@ -178,6 +184,9 @@ Managers::ViewManager* BuildViewManager(Engine::GameObject* canvas) {
     viewManager->RecipeDetailPanelView = PlaceScreen<Views::RecipeDetailPanelView>(canvas);
     viewManager->RecipeProgressPanelView = PlaceScreen<Views::RecipeProgressPanelView>(canvas);
     viewManager->CreatePlayerPanelView = PlaceScreen<Views::CreatePlayerPanelView>(canvas);
+    viewManager->ProfilePanelView = PlaceScreen<Views::ProfilePanelView>(canvas);
+    // Beneath the reward popup and the reward detail that it opens.
+    viewManager->DailyBonusPanelView = PlaceScreen<Views::DailyBonusPanelView>(canvas);
     // What a grant brought, over the screen that granted it.
     viewManager->EarnPanelView = PlaceScreen<Views::EarnPanelView>(canvas);
     viewManager->TutorialListView = PlaceScreen<Views::TutorialListView>(canvas);

@@ -21,9 +21,12 @@
 #include "kitchen/tutorial/TutorialListView.h"
 #include "kitchen/tutorial/TutorialView.h"
 #include "menus/AchievementPanelView.h"
+#include "menus/BoosterPanelView.h"
+#include "menus/DailyBonusPanelView.h"
 #include "menus/EarnPanelView.h"
 #include "menus/IngredientPanelView.h"
 #include "menus/PlayerSkillPanelView.h"
+#include "menus/ProfilePanelView.h"
 #include "menus/RecipeIndexPanelView.h"
 #include "menus/RecipePanelView.h"
 #include "menus/ToolPanelView.h"
@@ -88,8 +91,14 @@ void ViewManager::ShowStartUpPanel() {
     if (service->CanCompleteChefChallenge() && ChefChallengePanelView) {
         ChefChallengePanelView->Show(true);
         ChefChallengePanelView->Init({});
+        return;
     }
-    // The other panels of the start-up join here with their screens.
+    if (service->HasTutorialActivated()) return;
+    // The what's-new panel opens here with its screen, before the daily bonus.
+    if (service->UserData()->HasDailyBonus() && DailyBonusPanelView) {
+        DailyBonusPanelView->Show(true);
+        DailyBonusPanelView->Init();
+    }
 }
 
 void ViewManager::RefreshLanguage() {
@@ -109,8 +118,8 @@ void ViewManager::OnBackButtonClick() {
     }
     const bool inTransition = GameOverlayView && GameOverlayView->TransitionOverlay &&
                               GameOverlayView->TransitionOverlay->activeInHierarchy();
-    // The daily-bonus panel takes its turn here once that screen exists.
-    if (inTransition || (CreatePlayerPanelView && CreatePlayerPanelView->IsShowing())) {
+    const bool dailyBonus = DailyBonusPanelView && DailyBonusPanelView->gameObject()->activeSelf();
+    if (inTransition || dailyBonus || (CreatePlayerPanelView && CreatePlayerPanelView->IsShowing())) {
         OpenQuitGamePanel();
         return;
     }
@@ -153,20 +162,24 @@ void ViewManager::OnStoreProductPanelShown() {
     if (HUDView && HUDView->CurrentMenuType != Views::HUDMenuType::Edit &&
         HUDView->CurrentMenuType != Views::HUDMenuType::Upgrade)
         HUDView->ToggleMenu(Views::HUDMenuType::Kitchen, false);
-    for (Views::BasePanelView* panel : {static_cast<Views::BasePanelView*>(RecipeIndexPanelView.Get()),
-                                        static_cast<Views::BasePanelView*>(RecipePanelView.Get())})
+    const auto closeShown = [](Views::BasePanelView* panel) {
         if (panel && panel->IsShowing()) panel->Close();
-    if (AchievementPanelView && AchievementPanelView->IsShowing()) AchievementPanelView->Close();
-    if (IngredientPanelView && IngredientPanelView->IsShowing()) IngredientPanelView->Close();
-    // The profile, option and setting panels close here once those screens exist.
+    };
+    closeShown(AchievementPanelView.Get());
+    closeShown(ProfilePanelView.Get());
+    closeShown(RecipeIndexPanelView.Get());
+    closeShown(RecipePanelView.Get());
+    closeShown(IngredientPanelView.Get());
+    // The option and setting panels close here once those screens exist.
     ShowAnimatedBackground(Views::ColorCode::Blue, kStoreBackdropDepth);
 }
 
 void ViewManager::OnStoreProductPanelClosed() {
     const auto showing = [](const auto& panel) { return panel && panel->IsShowing(); };
-    // The upgrade tabs stay open under the store, on their own backdrop; the booster tab and the decoration
-    // panel join them once they exist.
-    if (showing(ToolPanelView) || showing(PlayerSkillPanelView)) ShowAnimatedBackground(Views::ColorCode::Purple, 0);
+    // The upgrade tabs stay open under the store, on their own backdrop; the decoration panel joins them once
+    // it exists.
+    if (showing(ToolPanelView) || showing(PlayerSkillPanelView) || showing(BoosterPanelView))
+        ShowAnimatedBackground(Views::ColorCode::Purple, 0);
     else HideAnimatedBackground();
     const bool keepsItsMusic = (HUDView && HUDView->CurrentMenuType == Views::HUDMenuType::Edit) ||
                                showing(ShopPanelView) || showing(ShopGachaPanelView) || showing(ShopMatchPanelView);

@@ -59,13 +59,19 @@
 #include "events/ChefChallengeTransitionOverlayView.h"
 #include "menus/AchievementElementView.h"
 #include "menus/AchievementPanelView.h"
+#include "menus/BoosterElementView.h"
+#include "menus/BoosterPanelView.h"
+#include "menus/BuyBoosterPanelView.h"
 #include "menus/BuyToolPanelView.h"
+#include "menus/DailyBonusElementView.h"
+#include "menus/DailyBonusPanelView.h"
 #include "menus/EarnPanelView.h"
 #include "menus/IngredientElementView.h"
 #include "menus/IngredientFullPanelView.h"
 #include "menus/IngredientPanelView.h"
 #include "menus/PlayerSkillElementView.h"
 #include "menus/PlayerSkillPanelView.h"
+#include "menus/ProfilePanelView.h"
 #include "menus/RewardDetailPanelView.h"
 #include "menus/RecipeDetailPanelView.h"
 #include "menus/RecipeElementView.h"
@@ -112,6 +118,9 @@ void RegisterUpgradeMenuPrefabs() {
     Resources::RegisterPrefab(Views::BuyToolPanelView::kResourcePath, Views::BuyToolPanelView::Build);
     Resources::RegisterPrefab(Views::PlayerSkillPanelView::kResourcePath, Views::PlayerSkillPanelView::Build);
     Resources::RegisterPrefab(Views::PlayerSkillElementView::kResourcePath, Views::PlayerSkillElementView::Build);
+    Resources::RegisterPrefab(Views::BoosterPanelView::kResourcePath, Views::BoosterPanelView::Build);
+    Resources::RegisterPrefab(Views::BoosterElementView::kResourcePath, Views::BoosterElementView::Build);
+    Resources::RegisterPrefab(Views::BuyBoosterPanelView::kResourcePath, Views::BuyBoosterPanelView::Build);
     Resources::RegisterPrefab(Views::IngredientPanelView::kResourcePath, Views::IngredientPanelView::Build);
     Resources::RegisterPrefab(Views::IngredientElementView::kResourcePath, Views::IngredientElementView::Build);
     Resources::RegisterPrefab(Views::IngredientFullPanelView::kResourcePath, Views::IngredientFullPanelView::Build);
@@ -220,6 +229,9 @@ void RegisterViewPrefabs() {
     Resources::RegisterPrefab(Views::AchievementElementView::kResourcePath, Views::AchievementElementView::Build);
     Resources::RegisterPrefab(Views::EarnPanelView::kResourcePath, Views::EarnPanelView::Build);
     Resources::RegisterPrefab(Views::RewardDetailPanelView::kResourcePath, Views::RewardDetailPanelView::Build);
+    Resources::RegisterPrefab(Views::DailyBonusPanelView::kResourcePath, Views::DailyBonusPanelView::Build);
+    Resources::RegisterPrefab(Views::DailyBonusElementView::kResourcePath, Views::DailyBonusElementView::Build);
+    Resources::RegisterPrefab(Views::ProfilePanelView::kResourcePath, Views::ProfilePanelView::Build);
     RegisterRecipeBookPrefabs();
     Resources::RegisterPrefab(Views::CreatePlayerPanelView::kResourcePath, Views::CreatePlayerPanelView::Build);
     Resources::RegisterPrefab(Views::CloudActionPanelView::kResourcePath, Views::CloudActionPanelView::Build);

@@ -30,6 +30,7 @@
 #include "kitchen/HUDView.h"
 #include "kitchen/MapView.h"
 #include "menus/AchievementPanelView.h"
+#include "menus/BoosterPanelView.h"
 #include "menus/IngredientPanelView.h"
 #include "menus/PlayerSkillPanelView.h"
 #include "menus/RecipeIndexPanelView.h"
@@ -255,10 +256,14 @@ void HUDView::OnBoosterButtonClick() {
 }
 
 void HUDView::ShowBoosterPanel() {
-    CloseUpgradeTabs(nullptr);
+    auto* manager = ViewManager();
+    if (manager) CloseUpgradeTabs(manager->BoosterPanelView.Get());
     ToggleMenu(HUDMenuType::Upgrade, true);
     UserService()->TrackFirstOpenStats(std::string(Stats::FirstOpenBooster));
-    // The booster panel opens here once it exists.
+    if (manager && manager->BoosterPanelView) {
+        manager->BoosterPanelView->Show(true);
+        manager->BoosterPanelView->Init();
+    }
     SelectUpgradeTab(BoosterButton.Get());
 }
 
@@ -281,8 +286,8 @@ void HUDView::OnCloseUpgradeMenuButtonClick() {
 void HUDView::CloseUpgradeTabs(const BasePanelView* opening) {
     auto* manager = ViewManager();
     if (!manager) return;
-    // The booster panel joins them once it exists.
-    BasePanelView* const tabs[] = {manager->ToolPanelView.Get(), manager->PlayerSkillPanelView.Get()};
+    BasePanelView* const tabs[] = {manager->ToolPanelView.Get(), manager->PlayerSkillPanelView.Get(),
+                                   manager->BoosterPanelView.Get()};
     for (BasePanelView* tab : tabs)
         if (tab && tab != opening && tab->IsShowing()) tab->Close();
 }

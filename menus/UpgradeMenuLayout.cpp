@@ -30,6 +30,7 @@ constexpr float kBoardBottom = 240;
 constexpr float kBoardSide = 30;
 constexpr float kBoardWidth = 1080;
 constexpr float kListSpacing = 16;
+constexpr float kRowWidth = 960;
 
 }  // namespace
 
@@ -108,6 +109,12 @@ Engine::GameObject* BuildScrollList(const ScreenBuilder& screen, Engine::GameObj
     scrollRect->SetContent(gridRect);
     scrollRect->SetHorizontal(false);
     return grid;
+}
+
+Engine::GameObject* BuildRowCell(const ScreenBuilder& screen, float height) {
+    screen.MakeCell({kRowWidth, height});
+    SetSprite(screen.root()->AddComponent<Engine::UI::Image>(), "upgrade_cell");
+    return screen.Stretched("Content", screen.root());
 }
 
 void FitList(Engine::GameObject* grid, float cellHeight, int columns) {

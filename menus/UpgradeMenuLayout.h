@@ -60,6 +60,9 @@ Engine::GameObject* BuildTabBoard(const ScreenBuilder& screen, BasePanelView* pa
 // top, in `columns` columns of cells of `cellSize`.
 Engine::GameObject* BuildScrollList(const ScreenBuilder& screen, Engine::GameObject* parent, float top, float bottom,
                                     int columns, Engine::Vector2 cellSize);
+// Turns the screen's root into a row of an upgrade list, `height` high on the row's frame; returns the row's content,
+// its first child, which the scroll view's culling switches.
+Engine::GameObject* BuildRowCell(const ScreenBuilder& screen, float height);
 // Gives the grid the height of the rows of its active cells, so it scrolls just as far as they reach.
 void FitList(Engine::GameObject* grid, float cellHeight, int columns);
 // The grid back at the top of its scroll view.

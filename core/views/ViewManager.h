@@ -82,6 +82,10 @@ class RecipeProgressPanelView;
 // The upgrade menu and the storage.
 class ToolPanelView;
 class BuyToolPanelView;
+class BoosterPanelView;
+class BuyBoosterPanelView;
+class DailyBonusPanelView;
+class ProfilePanelView;
 class PlayerSkillPanelView;
 class IngredientPanelView;
 class IngredientFullPanelView;
@@ -152,12 +156,16 @@ public:
     Engine::Ref<Views::ToolPanelView> ToolPanelView;
     Engine::Ref<Views::BuyToolPanelView> BuyToolPanelView;
     Engine::Ref<Views::PlayerSkillPanelView> PlayerSkillPanelView;
+    Engine::Ref<Views::BoosterPanelView> BoosterPanelView;
+    Engine::Ref<Views::BuyBoosterPanelView> BuyBoosterPanelView;
     Engine::Ref<Views::IngredientPanelView> IngredientPanelView;
     Engine::Ref<Views::IngredientFullPanelView> IngredientFullPanelView;
     Engine::Ref<Views::TutorialListView> TutorialListView;
     Engine::Ref<Views::CreatePlayerPanelView> CreatePlayerPanelView;
     Engine::Ref<Views::EarnPanelView> EarnPanelView;
     Engine::Ref<Views::RewardDetailPanelView> RewardDetailPanelView;
+    Engine::Ref<Views::DailyBonusPanelView> DailyBonusPanelView;
+    Engine::Ref<Views::ProfilePanelView> ProfilePanelView;
     // The cloud backup.
     Engine::Ref<Views::CloudActionPanelView> CloudActionPanelView;
     // The social network: connect, the save choice and the invite rewards.

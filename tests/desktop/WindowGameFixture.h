@@ -3,9 +3,11 @@
 
 #include <cstdlib>
 #include <filesystem>
+#include <sstream>
 #include <string>
 
 #include "platform/GameObject.h"
+#include "platform/ScriptDriver.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Text.h"
 #include "tests/desktop/TestWindow.h"
@@ -39,6 +41,13 @@ protected:
             EXPECT_LE(text->GetLines().size() == 1 ? text->preferredWidth() : 0, box.width)
                 << what << " " << text->gameObject()->name() << ": " << text->text();
         }
+    }
+    // Runs script lines as a session would; what failed, empty when all held.
+    static std::string PlayScript(const std::string& script) {
+        Engine::ScriptDriver driver;
+        std::ostringstream errors;
+        driver.RunText(script, "window", errors);
+        return errors.str();
     }
     void Shoot(const std::string& name) {
         const std::filesystem::path shot = ScreenshotFolder() / name;

@@ -52,10 +52,11 @@ protected:
         log.Clear();
         WaitForLoading();
     }
-    // The same, with `sql` written into the user database between the two starts.
+    // The same, with `sql` written into the user database between the two starts. The daily bonus counts as
+    // collected a moment ago, so that no start-up opens its calendar unless `sql` sets the cooldown itself.
     void RestartWith(const std::string& sql) {
         Engine::Application::Quit();
-        ZUV::Testing::WriteDatabase(UserFile(), sql);
+        ZUV::Testing::WriteDatabase(UserFile(), "UPDATE user_data SET daily_bonus_cooldown_time = 86400;" + sql);
         RestartLoaded();
     }
     // Commits, then starts again with the cook spots replaced by `values`, one "(spot, tool, ingredient 1,
