@@ -23,6 +23,7 @@ class iCloudStoreData;
 
 namespace ZUV::Services {
 class CloudService;
+class NotificationService;
 class ServerEventService;
 class AttributionService;
 class SocialService;
@@ -39,6 +40,10 @@ class ViewManager;
 
 namespace Tavlek::AdsService {
 class MediationAdsService;
+}
+
+namespace Tavlek::AppTrackingService {
+enum class AppTrackingStatus;
 }
 
 namespace ZUV {
@@ -65,6 +70,8 @@ public:
     const std::string& PreviousVersionString() const { return _previousVersionString; }
     const std::vector<int>& PreviousVersion() const { return _previousVersion; }
     bool UseNormalFlow() const { return _useNormalFlow; }
+    // The normal flow for a tracking status that nothing asks about.
+    static bool UseNormalFlowFor(Tavlek::AppTrackingService::AppTrackingStatus status, bool isSuitableVersion);
     const std::shared_ptr<Services::UserService>& UserService() const { return userService_; }
     bool FirstLaunch() const { return _firstLaunch; }
 
@@ -78,7 +85,7 @@ public:
 
 private:
     void StepA();
-    void StepB();
+    void RegisterAppTrackingService();
     void RegisterCloudService();
     void OfferCloudRestore();
     void AskCloudRestore(std::shared_ptr<Tavlek::iCloudService::iCloudStoreData> data);
@@ -92,6 +99,7 @@ private:
     bool SeedPlayer();
     void RegisterFacebookService();
     void RegisterServerEventService();
+    void RegisterNotificationService();
     void RegisterSocialService();
     void StepF();
     // The registered update manager's quit step, when start-up got that far.
@@ -104,6 +112,7 @@ private:
     std::shared_ptr<Services::TrackEventService> _TrackEventService;
     std::shared_ptr<Services::ServerEventService> _ServerEventService;
     std::shared_ptr<Services::CloudService> _CloudService;
+    std::shared_ptr<Services::NotificationService> _NotificationService;
     std::shared_ptr<Services::AttributionService> _AttributionService;
     std::shared_ptr<Services::SocialService> _SocialService;
     std::shared_ptr<Services::ZUVFacebookService> _FacebookService;

@@ -29,6 +29,9 @@
 #include "kitchen/NpcIntroPanelView.h"
 #include "kitchen/PetIntroPanelView.h"
 #include "menus/AchievementPanelView.h"
+#include "menus/OptionPanelView.h"
+#include "menus/SettingPanelView.h"
+#include "menus/WhatsNewPanelView.h"
 // The event screens.
 #include "events/EventPanelView.h"
 #include "events/EventRecipePanelView.h"
@@ -45,6 +48,8 @@
 #include "events/ChefChallengeTransitionOverlayView.h"
 #include "events/EventService.h"
 #include "kitchen/CreatePlayerPanelView.h"
+#include "online/AppTrackingPanelView.h"
+#include "online/AppTrackingService.h"
 #include "online/CloudActionPanelView.h"
 #include "online/FBConnectPanelView.h"
 #include "online/FBInviteRewardPanelView.h"
@@ -56,11 +61,14 @@
 #include "kitchen/MapView.h"
 #include "menus/BoosterPanelView.h"
 #include "menus/BuyBoosterPanelView.h"
+#include "menus/BuyCustomizationPanelView.h"
 #include "menus/BuyToolPanelView.h"
 #include "menus/DailyBonusPanelView.h"
+#include "menus/DecorationPanelView.h"
 #include "menus/EarnPanelView.h"
 #include "menus/IngredientFullPanelView.h"
 #include "menus/IngredientPanelView.h"
+#include "menus/PlayerCustomizationPanelView.h"
 #include "menus/PlayerSkillPanelView.h"
 #include "menus/ProfilePanelView.h"
 #include "menus/RewardDetailPanelView.h"
@@ -154,6 +162,10 @@ Managers::ViewManager* BuildViewManager(Engine::GameObject* canvas) {
     viewManager->BuyBoosterPanelView = PlaceScreen<Views::BuyBoosterPanelView>(canvas);
     viewManager->IngredientPanelView = PlaceScreen<Views::IngredientPanelView>(canvas);
     viewManager->IngredientFullPanelView = PlaceScreen<Views::IngredientFullPanelView>(canvas);
+    // The edit menu's outfits and decorations, with the confirmation they open.
+    viewManager->PlayerCustomizationPanelView = PlaceScreen<Views::PlayerCustomizationPanelView>(canvas);
+    viewManager->DecorationPanelView = PlaceScreen<Views::DecorationPanelView>(canvas);
+    viewManager->BuyCustomizationPanelView = PlaceScreen<Views::BuyCustomizationPanelView>(canvas);
     // Guests' stories, each card above its scene.
     viewManager->TriggerEventPanelView = PlaceScreen<Views::TriggerEventPanelView>(canvas);
     viewManager->TriggerEventResultPanelView = PlaceScreen<Views::TriggerEventResultPanelView>(canvas);
@@ -162,6 +174,10 @@ Managers::ViewManager* BuildViewManager(Engine::GameObject* canvas) {
     viewManager->NpcIntroPanelView = PlaceScreen<Views::NpcIntroPanelView>(canvas);
     viewManager->PetIntroPanelView = PlaceScreen<Views::PetIntroPanelView>(canvas);
     viewManager->AchievementPanelView = PlaceScreen<Views::AchievementPanelView>(canvas);
+    // The options hub, the settings and the news over it.
+    viewManager->OptionPanelView = PlaceScreen<Views::OptionPanelView>(canvas);
+    viewManager->SettingPanelView = PlaceScreen<Views::SettingPanelView>(canvas);
+    viewManager->WhatsNewPanelView = PlaceScreen<Views::WhatsNewPanelView>(canvas);
     viewManager->StoreProductPanelView = PlaceScreen<Views::StoreProductPanelView>(canvas);
     viewManager->StarterPackPanelView = PlaceScreen<Views::StarterPackPanelView>(canvas);
     viewManager->EventPackPanelView = PlaceScreen<Views::EventPackPanelView>(canvas);
@@ -194,8 +210,9 @@ Managers::ViewManager* BuildViewManager(Engine::GameObject* canvas) {
     viewManager->GameOverlayView = PlaceScreen<Views::GameOverlayView>(canvas);
     // Last, so that it covers every other screen.
     viewManager->LoadingScreenView = PlaceScreen<Views::LoadingScreenView>(canvas);
-    // The start-up's restore prompt stands over the loading screen.
+    // The start-up's prompts stand over the loading screen.
     viewManager->CloudActionPanelView = PlaceScreen<Views::CloudActionPanelView>(canvas);
+    viewManager->AppTrackingPanelView = PlaceScreen<Views::AppTrackingPanelView>(canvas);
     return viewManager;
 }
 
@@ -222,6 +239,8 @@ void BuildMainScene() {
     auto* adsService = Engine::GameObject::Create("AdsService")->AddComponent<Tavlek::AdsService::MediationAdsService>();
     adsService->SetLibrary(
         std::make_shared<Engine::LocalRewardedAds>(LocalAdsSettings(Engine::DataPaths::AssetsFolder() / "settings.json")));
+    Engine::GameObject::Create(Tavlek::AppTrackingService::AppTrackingService::kObjectName)
+        ->AddComponent<Tavlek::AppTrackingService::AppTrackingService>();
     auto* updateManager =
         Engine::GameObject::Create(Managers::UpdateManager::kObjectName)->AddComponent<Managers::UpdateManager>();
 

@@ -23,13 +23,17 @@
 #include "menus/AchievementPanelView.h"
 #include "menus/BoosterPanelView.h"
 #include "menus/DailyBonusPanelView.h"
+#include "menus/DecorationPanelView.h"
 #include "menus/EarnPanelView.h"
 #include "menus/IngredientPanelView.h"
+#include "menus/OptionPanelView.h"
 #include "menus/PlayerSkillPanelView.h"
 #include "menus/ProfilePanelView.h"
 #include "menus/RecipeIndexPanelView.h"
 #include "menus/RecipePanelView.h"
+#include "menus/SettingPanelView.h"
 #include "menus/ToolPanelView.h"
+#include "menus/WhatsNewPanelView.h"
 #include "online/CloudActionPanelView.h"
 #include "platform/GameObject.h"
 #include "platform/Log.h"
@@ -88,13 +92,17 @@ void ViewManager::ShowStartUpPanel() {
     // A due level-up board comes first once the progression menus exist; the chef challenge
     // board waits behind it.
     if (service->UserData()->ShowDinerLevelUp()) return;
-    if (service->CanCompleteChefChallenge() && ChefChallengePanelView) {
+    if (service->CanCompleteChefChallenge()) {
+        if (!ChefChallengePanelView) return;
         ChefChallengePanelView->Show(true);
         ChefChallengePanelView->Init({});
         return;
     }
     if (service->HasTutorialActivated()) return;
-    // The what's-new panel opens here with its screen, before the daily bonus.
+    if (WhatsNewPanelView) {
+        WhatsNewPanelView->Show(false);
+        WhatsNewPanelView->Init();
+    }
     if (service->UserData()->HasDailyBonus() && DailyBonusPanelView) {
         DailyBonusPanelView->Show(true);
         DailyBonusPanelView->Init();
@@ -103,7 +111,8 @@ void ViewManager::ShowStartUpPanel() {
 
 void ViewManager::RefreshLanguage() {
     if (HUDView) HUDView->RefreshLanguage();
-    // The option panel and the setting panel refresh here once those screens exist.
+    if (OptionPanelView) OptionPanelView->RefreshLanguage();
+    if (SettingPanelView) SettingPanelView->RefreshLanguage();
     if (GameOverlayView) GameOverlayView->RefreshLanguage();
 }
 
@@ -170,16 +179,18 @@ void ViewManager::OnStoreProductPanelShown() {
     closeShown(RecipeIndexPanelView.Get());
     closeShown(RecipePanelView.Get());
     closeShown(IngredientPanelView.Get());
-    // The option and setting panels close here once those screens exist.
+    closeShown(OptionPanelView.Get());
+    closeShown(SettingPanelView.Get());
     ShowAnimatedBackground(Views::ColorCode::Blue, kStoreBackdropDepth);
 }
 
 void ViewManager::OnStoreProductPanelClosed() {
     const auto showing = [](const auto& panel) { return panel && panel->IsShowing(); };
-    // The upgrade tabs stay open under the store, on their own backdrop; the decoration panel joins them once
-    // it exists.
+    // The upgrade tabs and the decoration panel stay open under the store, on their own backdrops.
     if (showing(ToolPanelView) || showing(PlayerSkillPanelView) || showing(BoosterPanelView))
         ShowAnimatedBackground(Views::ColorCode::Purple, 0);
+    else if (showing(DecorationPanelView))
+        ShowAnimatedBackground(Views::ColorCode::Blue, Views::DecorationPanelView::kBackdropDepth);
     else HideAnimatedBackground();
     const bool keepsItsMusic = (HUDView && HUDView->CurrentMenuType == Views::HUDMenuType::Edit) ||
                                showing(ShopPanelView) || showing(ShopGachaPanelView) || showing(ShopMatchPanelView);

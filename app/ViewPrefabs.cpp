@@ -62,13 +62,21 @@
 #include "menus/BoosterElementView.h"
 #include "menus/BoosterPanelView.h"
 #include "menus/BuyBoosterPanelView.h"
+#include "menus/BuyCustomizationPanelView.h"
 #include "menus/BuyToolPanelView.h"
 #include "menus/DailyBonusElementView.h"
 #include "menus/DailyBonusPanelView.h"
+#include "menus/DecorationElementView.h"
+#include "menus/DecorationPanelView.h"
 #include "menus/EarnPanelView.h"
 #include "menus/IngredientElementView.h"
+#include "menus/OptionPanelView.h"
+#include "menus/SettingPanelView.h"
+#include "menus/WhatsNewPanelView.h"
 #include "menus/IngredientFullPanelView.h"
 #include "menus/IngredientPanelView.h"
+#include "menus/PlayerCustomizationElementView.h"
+#include "menus/PlayerCustomizationPanelView.h"
 #include "menus/PlayerSkillElementView.h"
 #include "menus/PlayerSkillPanelView.h"
 #include "menus/ProfilePanelView.h"
@@ -94,6 +102,7 @@
 #include "events/EventSeatElementView.h"
 #include "events/RecipeIndexEventElementView.h"
 #include "kitchen/CreatePlayerPanelView.h"
+#include "online/AppTrackingPanelView.h"
 #include "online/CloudActionPanelView.h"
 #include "online/FBConnectPanelView.h"
 #include "online/FBInviteRewardElementView.h"
@@ -124,6 +133,17 @@ void RegisterUpgradeMenuPrefabs() {
     Resources::RegisterPrefab(Views::IngredientPanelView::kResourcePath, Views::IngredientPanelView::Build);
     Resources::RegisterPrefab(Views::IngredientElementView::kResourcePath, Views::IngredientElementView::Build);
     Resources::RegisterPrefab(Views::IngredientFullPanelView::kResourcePath, Views::IngredientFullPanelView::Build);
+}
+
+// The outfits and the kitchen's decoration.
+void RegisterCustomizationPrefabs() {
+    using Engine::Resources;
+    using namespace Views;
+    Resources::RegisterPrefab(PlayerCustomizationPanelView::kResourcePath, PlayerCustomizationPanelView::Build);
+    Resources::RegisterPrefab(PlayerCustomizationElementView::kResourcePath, PlayerCustomizationElementView::Build);
+    Resources::RegisterPrefab(DecorationPanelView::kResourcePath, DecorationPanelView::Build);
+    Resources::RegisterPrefab(DecorationElementView::kResourcePath, DecorationElementView::Build);
+    Resources::RegisterPrefab(BuyCustomizationPanelView::kResourcePath, BuyCustomizationPanelView::Build);
 }
 
 void RegisterShopPrefabs() {
@@ -203,6 +223,7 @@ void RegisterViewPrefabs() {
                                   Views::TriggerEventPanelView::BuildTelevision);
     RegisterShopPrefabs();
     RegisterUpgradeMenuPrefabs();
+    RegisterCustomizationPrefabs();
     // The store and the offer packs.
     Resources::RegisterPrefab(Views::StoreProductPanelView::kResourcePath, Views::StoreProductPanelView::Build);
     Resources::RegisterPrefab(Views::StoreProductElementView::kResourcePath, Views::StoreProductElementView::Build);
@@ -228,6 +249,10 @@ void RegisterViewPrefabs() {
     Resources::RegisterPrefab(Views::AchievementPanelView::kResourcePath, Views::AchievementPanelView::Build);
     Resources::RegisterPrefab(Views::AchievementElementView::kResourcePath, Views::AchievementElementView::Build);
     Resources::RegisterPrefab(Views::EarnPanelView::kResourcePath, Views::EarnPanelView::Build);
+    // The options hub and the panels it opens over itself.
+    Resources::RegisterPrefab(Views::OptionPanelView::kResourcePath, Views::OptionPanelView::Build);
+    Resources::RegisterPrefab(Views::SettingPanelView::kResourcePath, Views::SettingPanelView::Build);
+    Resources::RegisterPrefab(Views::WhatsNewPanelView::kResourcePath, Views::WhatsNewPanelView::Build);
     Resources::RegisterPrefab(Views::RewardDetailPanelView::kResourcePath, Views::RewardDetailPanelView::Build);
     Resources::RegisterPrefab(Views::DailyBonusPanelView::kResourcePath, Views::DailyBonusPanelView::Build);
     Resources::RegisterPrefab(Views::DailyBonusElementView::kResourcePath, Views::DailyBonusElementView::Build);
@@ -241,6 +266,7 @@ void RegisterViewPrefabs() {
     Resources::RegisterPrefab(Views::FBRestorePanelView::kResourcePath, Views::FBRestorePanelView::Build);
     Resources::RegisterPrefab(Views::FBInviteRewardPanelView::kResourcePath, Views::FBInviteRewardPanelView::Build);
     Resources::RegisterPrefab(Views::FBInviteRewardElementView::kResourcePath, Views::FBInviteRewardElementView::Build);
+    Resources::RegisterPrefab(Views::AppTrackingPanelView::kResourcePath, Views::AppTrackingPanelView::Build);
     Resources::RegisterPrefab(Views::TutorialListView::kResourcePath, Views::TutorialListView::Build);
     Views::RegisterTutorialStepScreens();
 }

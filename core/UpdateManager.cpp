@@ -9,7 +9,6 @@
 #include "core/services/GameTime.h"
 #include "core/services/SC.h"
 #include "core/services/SceneService.h"
-#include "core/services/ZUVFacebookService.h"
 #include "platform/Application.h"
 #include "platform/Log.h"
 #include "platform/Object.h"
@@ -145,6 +144,7 @@ void UpdateManager::OnPauseChanged(bool paused) {
         return;
     }
     Engine::Log::Info("resume game");
+    Resuming.Invoke();
     const std::uint64_t request = ++_resumeRequest;
     GetServerDateTime([self = Engine::Ref<UpdateManager>(this), request](Tavlek::Data::DateTime time) {
         if (self && request == self->_resumeRequest) self->DoResumeApplication(true, time);
@@ -156,11 +156,7 @@ void UpdateManager::DoPauseApplication() {
     // A reply still on its way for an earlier resume must not restart the clock while paused.
     ++_resumeRequest;
     QuitGame();
-    std::shared_ptr<Services::ZUVFacebookService> facebook;
-    if (Tavlek::SC::TryResolve(facebook) && facebook)
-        facebook->SaveData([](bool success) {
-            Engine::Log::Info(std::string("save facebook in pause game success:") + (success ? "True" : "False"));
-        });
+    Paused.Invoke();
 }
 
 void UpdateManager::DoResumeApplication(bool fromPause, Tavlek::Data::DateTime serverDateTime) {

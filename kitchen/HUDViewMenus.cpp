@@ -32,6 +32,7 @@
 #include "menus/AchievementPanelView.h"
 #include "menus/BoosterPanelView.h"
 #include "menus/IngredientPanelView.h"
+#include "menus/OptionPanelView.h"
 #include "menus/PlayerSkillPanelView.h"
 #include "menus/RecipeIndexPanelView.h"
 #include "menus/ToolPanelView.h"
@@ -338,8 +339,11 @@ void HUDView::OnCloseAchievementMenuButtonClick() {
 void HUDView::OnOptionButtonClick() {
     PlayButtonSound();
     UserService()->TrackFirstOpenStats(std::string(Stats::FirstOpenOption));
-    BlackOut([] {
-        // The options panel opens here with its screen.
+    BlackOut([this] {
+        auto* manager = ViewManager();
+        if (!manager || !manager->OptionPanelView) return;
+        manager->OptionPanelView->Show(true);
+        manager->OptionPanelView->Init();
     });
 }
 

@@ -10,6 +10,7 @@
 #include "core/views/ScreenBuilder.h"
 #include "core/views/UISprite.h"
 #include "online/CloudService.h"
+#include "online/OnlinePanelLayout.h"
 #include "platform/Format.h"
 #include "platform/GameObject.h"
 #include "platform/Preferences.h"
@@ -239,7 +240,7 @@ Engine::GameObject* CloudActionPanelView::Build(Engine::GameObject* parent) {
     view->LastUploadFrame = frame->gameObject();
     view->LastUploadText = screen.SizedLabel("LastUploadText", frame->gameObject(), {0, 0}, 36, 760);
     view->UploadButtonText = LabelledButton(screen, "UploadButton", "UploadButtonText", backup, "cloud_button",
-                                            {0, -360}, [view] { view->OnUploadButtonClick(); });
+                                            {0, -360}, 44, 340, [view] { view->OnUploadButtonClick(); });
 
     Engine::GameObject* restore = screen.Stretched("RestoreContainer", content);
     view->RestoreContainer = restore;
@@ -247,9 +248,9 @@ Engine::GameObject* CloudActionPanelView::Build(Engine::GameObject* parent) {
     view->RestoreDescriptionText = Paragraph(screen, "RestoreDescriptionText", restore, {0, 190}, 40, 4);
     view->RestoreDescriptionText2 = Paragraph(screen, "RestoreDescriptionText2", restore, {0, -60}, 36, 2);
     view->RejectButtonText = LabelledButton(screen, "RejectButton", "RejectButtonText", restore, "cloud_button_grey",
-                                            {-210, -360}, [view] { view->OnRejectButtonClick(); });
+                                            {-210, -360}, 44, 340, [view] { view->OnRejectButtonClick(); });
     view->RestoreButtonText = LabelledButton(screen, "RestoreButton", "RestoreButtonText", restore, "cloud_button",
-                                             {210, -360}, [view] { view->OnRestoreButtonClick(); });
+                                             {210, -360}, 44, 340, [view] { view->OnRestoreButtonClick(); });
 
     Engine::GameObject* result = screen.Stretched("ResultContainer", content);
     view->ResultContainer = result;
@@ -257,7 +258,7 @@ Engine::GameObject* CloudActionPanelView::Build(Engine::GameObject* parent) {
     view->ResultText = Paragraph(screen, "ResultText", result, {0, 160}, 48, 2);
     view->ResultDescriptionText = Paragraph(screen, "ResultDescriptionText", result, {0, -90}, 36, 5);
     view->ConfirmButtonText = LabelledButton(screen, "ConfirmButton", "ConfirmButtonText", result, "cloud_button",
-                                             {0, -360}, [view] { view->OnConfirmButtonClick(); });
+                                             {0, -360}, 44, 340, [view] { view->OnConfirmButtonClick(); });
     return screen.root();
 }
 

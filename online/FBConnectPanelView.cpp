@@ -92,13 +92,14 @@ Engine::GameObject* FBConnectPanelView::Build(Engine::GameObject* parent) {
     };
     view->ConnectContainer = state("ConnectContainer", "FBConnectTitleText", "FBConnectDescriptionText");
     view->UITextList.emplace_back(LabelledButton(screen, "ConnectButton", "FBConnectButtonText",
-                                               view->ConnectContainer.Get(), "button_fb_connect", {0, -370},
+                                               view->ConnectContainer.Get(), "button_fb_connect", {0, -370}, 44, 340,
                                                [view] { view->OnConnectButtonClick(); }));
     view->ConnectSuccessContainer = state("ConnectSuccessContainer", "FBConnectSuccessText", "FBConnectSuccessDescriptionText");
     view->ConnectFailContainer = state("ConnectFailContainer", "FBConnectFailText", "FBConnectFailDescriptionText");
     for (Engine::GameObject* container : {view->ConnectSuccessContainer.Get(), view->ConnectFailContainer.Get()})
         view->UITextList.emplace_back(LabelledButton(screen, "ConfirmButton", "FBConfirmButtonText", container,
-                                                   "button_confirm", {0, -370}, [view] { view->OnConfirmButtonClick(); }));
+                                                   "button_confirm", {0, -370}, 44, 340,
+                                                   [view] { view->OnConfirmButtonClick(); }));
     return screen.root();
 }
 

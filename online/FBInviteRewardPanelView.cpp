@@ -203,7 +203,8 @@ Engine::GameObject* FBInviteRewardPanelView::Build(Engine::GameObject* parent) {
     view->ElementGrid = list;
 
     view->UITextList.emplace_back(LabelledButton(screen, "InviteButton", "FBInviteButtonText", content,
-                                                 "button_fb_connect", {0, -560}, [view] { view->OnInviteButtonClick(); }));
+                                                 "button_fb_connect", {0, -560}, 44, 340,
+                                                 [view] { view->OnInviteButtonClick(); }));
     return screen.root();
 }
 

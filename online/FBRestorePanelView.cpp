@@ -102,9 +102,11 @@ Engine::GameObject* FBRestorePanelView::Build(Engine::GameObject* parent) {
     screen.Picture("DinerLevelIcon", content, "icon_fb_diner_level", {0, -170});
     view->DinerLevelText = screen.Label("DinerLevelText", content, {0, -170}, 48);
     view->UITextList.emplace_back(LabelledButton(screen, "RejectButton", "FBRejectButtonText", content,
-                                                 "button_grey_2", {-210, -400}, [view] { view->OnRejectButtonClick(); }));
+                                                 "button_grey_2", {-210, -400}, 44, 340,
+                                                 [view] { view->OnRejectButtonClick(); }));
     view->UITextList.emplace_back(LabelledButton(screen, "RestoreButton", "FBRestoreButtonText", content,
-                                                 "button_confirm", {210, -400}, [view] { view->OnRestoreButtonClick(); }));
+                                                 "button_confirm", {210, -400}, 44, 340,
+                                                 [view] { view->OnRestoreButtonClick(); }));
     return screen.root();
 }
 

@@ -1,5 +1,7 @@
 #include "online/OnlinePanelLayout.h"
 
+#include <utility>
+
 #include "core/views/ScreenBuilder.h"
 #include "platform/GameObject.h"
 #include "platform/ui/Button.h"
@@ -17,10 +19,10 @@ Engine::UI::Text* Paragraph(const ScreenBuilder& screen, const std::string& name
 
 Engine::UI::Text* LabelledButton(const ScreenBuilder& screen, const std::string& name, const std::string& label,
                                  Engine::GameObject* parent, const std::string& sprite, Engine::Vector2 position,
-                                 std::function<void()> onClick) {
+                                 int fontSize, float labelWidth, std::function<void()> onClick) {
     Engine::UI::Button* button = screen.Button(name, parent, sprite, position);
     button->onClick.Subscribe(std::move(onClick));
-    return screen.SizedLabel(label, button->gameObject(), {0, 0}, 44, 340);
+    return screen.SizedLabel(label, button->gameObject(), {0, 0}, fontSize, labelWidth);
 }
 
 }  // namespace ZUV::Views

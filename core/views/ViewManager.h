@@ -29,6 +29,7 @@ class AchievementPanelView;
 class AlertPanelView;
 class AnimatedBackgroundView;
 class BasePanelView;
+class AppTrackingPanelView;
 class CloudActionPanelView;
 class FBConnectPanelView;
 class FBInviteRewardPanelView;
@@ -89,6 +90,14 @@ class ProfilePanelView;
 class PlayerSkillPanelView;
 class IngredientPanelView;
 class IngredientFullPanelView;
+// The options hub.
+class OptionPanelView;
+class SettingPanelView;
+class WhatsNewPanelView;
+// The outfits and the kitchen's decoration.
+class PlayerCustomizationPanelView;
+class DecorationPanelView;
+class BuyCustomizationPanelView;
 }  // namespace ZUV::Views
 
 namespace ZUV::Managers {
@@ -160,6 +169,10 @@ public:
     Engine::Ref<Views::BuyBoosterPanelView> BuyBoosterPanelView;
     Engine::Ref<Views::IngredientPanelView> IngredientPanelView;
     Engine::Ref<Views::IngredientFullPanelView> IngredientFullPanelView;
+    // The outfits and the kitchen's decoration.
+    Engine::Ref<Views::PlayerCustomizationPanelView> PlayerCustomizationPanelView;
+    Engine::Ref<Views::DecorationPanelView> DecorationPanelView;
+    Engine::Ref<Views::BuyCustomizationPanelView> BuyCustomizationPanelView;
     Engine::Ref<Views::TutorialListView> TutorialListView;
     Engine::Ref<Views::CreatePlayerPanelView> CreatePlayerPanelView;
     Engine::Ref<Views::EarnPanelView> EarnPanelView;
@@ -173,6 +186,11 @@ public:
     Engine::Ref<Views::FBSavePanelView> FBSavePanelView;
     Engine::Ref<Views::FBRestorePanelView> FBRestorePanelView;
     Engine::Ref<Views::FBInviteRewardPanelView> FBInviteRewardPanelView;
+    // The options hub.
+    Engine::Ref<Views::OptionPanelView> OptionPanelView;
+    Engine::Ref<Views::SettingPanelView> SettingPanelView;
+    Engine::Ref<Views::WhatsNewPanelView> WhatsNewPanelView;
+    Engine::Ref<Views::AppTrackingPanelView> AppTrackingPanelView;
 
     void OnDestroy() override;
 
@@ -253,7 +271,8 @@ public:
     static std::string EscapeURL(const std::string& url);
 
 private:
-    // The chef challenge board when its challenge can be completed.
+    // The first that applies: the chef challenge board when its challenge can be completed, else the
+    // news while no tutorial runs.
     void ShowStartUpPanel();
     void OpenQuitGamePanel();
     void OpenCrossPromotionLink(const std::string& linkId, const std::string& campaign) const;

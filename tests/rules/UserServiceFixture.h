@@ -10,6 +10,7 @@
 
 #include "core/services/SC.h"
 #include "core/UpdateManager.h"
+#include "events/ServerEventService.h"
 #include "rules/UserService.h"
 #include "tests/data/DataTestSupport.h"
 #include "tests/support/StartupFixture.h"
@@ -40,6 +41,15 @@ protected:
         }
         EXPECT_TRUE(updates->Inited());
         return *updates;
+    }
+    // The same, until the event service also has the backend's event.
+    void WaitForServerTimeAndEvent() {
+        const auto updates = Tavlek::SC::Resolve<ZUV::Managers::UpdateManager>();
+        for (int i = 0; i < 5000 && !(updates->Inited() && service->ServerEventService()->ActiveEventInfo()); ++i) {
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+            Frame();
+        }
+        ASSERT_TRUE(service->ServerEventService()->ActiveEventInfo());
     }
     // The unit of work, then the open transaction.
     void Commit() {
