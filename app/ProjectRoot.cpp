@@ -284,10 +284,7 @@ void ProjectRoot::RegisterFacebookService() {
     _FacebookService->Init(component, [facebook = std::weak_ptr<Services::ZUVFacebookService>(_FacebookService)](
                                           bool success) {
         Engine::Log::Info(success ? "facebook service init success!" : "failed to init facebook service");
-        const auto service = facebook.lock();
-        if (!service) return;
-        Engine::Log::Info(std::string("IsFBHadLogined: ") + (service->IsFBHadLogined() ? "True" : "False"));
-        Engine::Log::Info(std::string("IsLoggedIn: ") + (service->IsLoggedIn() ? "True" : "False"));
+        if (const auto service = facebook.lock()) service->LogLoginState();
     });
     if (!UpdateManager) return;
     // The whole save goes to the backend at every pause, after the pause's commit.

@@ -82,6 +82,7 @@ void FBConnectPanelView::OnBackButtonClick() {
 Engine::GameObject* FBConnectPanelView::Build(Engine::GameObject* parent) {
     ScreenBuilder screen("FBConnectPanelView", parent);
     auto* view = screen.root()->AddComponent<FBConnectPanelView>();
+    screen.DrawAt(kSocialSortingOrder);
     Engine::GameObject* content = BuildPopup(screen, view, "fb_board");
     const auto state = [&](const char* name, const char* title, const char* text) {
         Engine::GameObject* container = screen.Stretched(name, content);

@@ -160,6 +160,7 @@ void FBInviteRewardPanelView::RefreshLanguage() {
 Engine::GameObject* FBInviteRewardPanelView::Build(Engine::GameObject* parent) {
     ScreenBuilder screen("FBInviteRewardPanelView", parent);
     auto* view = screen.root()->AddComponent<FBInviteRewardPanelView>();
+    screen.DrawAt(kSocialSortingOrder);
     Engine::GameObject* content = BuildPopup(screen, view, "fb_invite_board");
     view->UITextList.emplace_back(Paragraph(screen, "FBInviteTitleText", content, {0, 590}, 56, 1));
     view->UITextList.emplace_back(Paragraph(screen, "FBInviteDescriptionText", content, {0, 480}, 36, 2));

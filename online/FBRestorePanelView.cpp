@@ -92,6 +92,7 @@ void FBRestorePanelView::OnRejectButtonClick() {
 Engine::GameObject* FBRestorePanelView::Build(Engine::GameObject* parent) {
     ScreenBuilder screen("FBRestorePanelView", parent);
     auto* view = screen.root()->AddComponent<FBRestorePanelView>();
+    screen.DrawAt(kSocialSortingOrder);
     Engine::GameObject* content = BuildPopup(screen, view, "fb_board");
     view->UITextList.emplace_back(Paragraph(screen, "FBRestoreQuestionText", content, {0, 400}, 48, 2));
     view->TitleText = Paragraph(screen, "TitleText", content, {0, 220}, 44, 1);

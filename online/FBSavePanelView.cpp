@@ -43,6 +43,7 @@ void FBSavePanelView::Close() {
 Engine::GameObject* FBSavePanelView::Build(Engine::GameObject* parent) {
     ScreenBuilder screen("FBSavePanelView", parent);
     auto* view = screen.root()->AddComponent<FBSavePanelView>();
+    screen.DrawAt(kSocialSortingOrder);
     Engine::GameObject* content = BuildPopup(screen, view, "fb_board");
     view->UITextList.emplace_back(Paragraph(screen, "FBSaveTitleText", content, {0, 440}, 52, 2));
     view->UITextList.emplace_back(Paragraph(screen, "FBSaveDescriptionText", content, {0, 300}, 38, 2));

@@ -15,6 +15,10 @@ class Text;
 
 namespace ZUV::Views {
 
+// The social network's panels open over the options menu and the settings and news it opens,
+// beneath the notices.
+constexpr int kSocialSortingOrder = 12;
+
 // The width of the texts on the boards of the online screens.
 constexpr float kPromptTextWidth = 780;
 

@@ -76,6 +76,11 @@ void ZUVFacebookService::SetHadLogined(bool hadLogined) { SetPreferenceFlag(FBHa
 bool ZUVFacebookService::HasSaveToRestore() const { return PreferenceFlag(HasSaveToRestoreKey); }
 void ZUVFacebookService::SetHasSaveToRestore(bool hasSave) { SetPreferenceFlag(HasSaveToRestoreKey, hasSave); }
 
+void ZUVFacebookService::LogLoginState() const {
+    Engine::Log::Info(std::string("IsFBHadLogined: ") + (IsFBHadLogined() ? "True" : "False"));
+    Engine::Log::Info(std::string("IsLoggedIn: ") + (IsLoggedIn() ? "True" : "False"));
+}
+
 void ZUVFacebookService::SaveData(std::function<void(bool)> cb) {
     const auto service = UserService();
     if (!service || !IsLoggedIn() || HasSaveToRestore()) {

@@ -36,6 +36,8 @@ public:
     void SetHadLogined(bool hadLogined);
     bool HasSaveToRestore() const;
     void SetHasSaveToRestore(bool hasSave);
+    // Logs "IsFBHadLogined: " and "IsLoggedIn: " with the two flags.
+    void LogLoginState() const;
 
     // Uploads the whole save; cb(success). Nothing while logged out or while a fetched save waits
     // for the player's choice.

@@ -6,8 +6,10 @@
 #include <tuple>
 
 #include "core/dialogs/YesNoAlertPanelView.h"
+#include "core/services/ApplicationDetails.h"
 #include "data/business/UserData.h"
 #include "online/FBSaveDataInfo.h"
+#include "online/FBRestorePanelView.h"
 #include "online/FBSaveElementView.h"
 #include "online/iCloudStoreData.h"
 #include "platform/Files.h"
@@ -131,6 +133,27 @@ TEST_F(FacebookSaveTest, ARefusedVersionShowsTheAlertAndWritesNothing) {
     EXPECT_TRUE(Views()->FBRestorePanelView->IsShowing()) << "the restore panel stays under the alert";
     EXPECT_EQ(Engine::Files::ReadAllText(UserFile()).value_or(""), before);
     EXPECT_FALSE(log.Has(Engine::LogType::Log, "complete loading!"));
+}
+
+// A save restores on a build of its major and minor version or a later one, whatever the patch.
+TEST(FBRestoreVersionTest, ASaveRestoresOnlyOnABuildOfItsMinorVersionOrLater) {
+    struct Case {
+        const char* app;
+        const char* save;
+        bool restorable;
+    };
+    static constexpr Case kCases[] = {
+        {"1.2.3", "1.2.9", true},  {"1.2.3", "1.2.0", true},   {"1.2.3", "1.1.7", true},
+        {"1.2.3", "1.3.0", false}, {"1.2.3", "2.0.0", false},  {"2.0.0", "1.9.9", true},
+        {"1.2.3", "", true},       {"1.2.3", "1.2", true},     {"1.2.3", "1.x.0", false},
+        {"0.0.1", "", true},       {"1.2.3", "1.2.3.4", true}, {"1.2.3", "-", false},
+    };
+    for (const Case& c : kCases) {
+        const auto app = Tavlek::ApplicationDetails::GetApplicationVersion(c.app);
+        const auto save = Tavlek::ApplicationDetails::TryGetApplicationVersion(c.save);
+        EXPECT_EQ(ZUV::Views::FBRestorePanelView::CanRestore(app, save), c.restorable)
+            << "app " << c.app << ", save \"" << c.save << "\"";
+    }
 }
 
 TEST_F(FacebookSaveTest, ADamagedBackendSaveIsRefusedAndTheDevicesSaveStays) {
