@@ -1,5 +1,6 @@
 #pragma once
 #include <functional>
+#include <map>
 #include <string>
 
 #include "platform/Math.h"
@@ -21,6 +22,9 @@ constexpr int kSocialSortingOrder = 12;
 
 // The width of the texts on the boards of the online screens.
 constexpr float kPromptTextWidth = 780;
+
+// The text of `language` in a table of texts by language; a language the table lacks reads its "EN" entry.
+const std::string& TextOfLanguage(const std::map<std::string, std::string>& table, const std::string& language);
 
 // A label that wraps inside the board, `lines` lines high.
 Engine::UI::Text* Paragraph(const ScreenBuilder& screen, const std::string& name, Engine::GameObject* parent,
