@@ -1,9 +1,13 @@
 #include <gtest/gtest.h>
 
+#include <sstream>
 #include <string>
 #include <tuple>
 
 #include "core/views/ViewManager.h"
+#include "data/business/UserData.h"
+#include "menus/OptionPanelView.h"
+#include "menus/SettingPanelView.h"
 #include "online/FBConnectPanelView.h"
 #include "online/FBInviteRewardPanelView.h"
 #include "online/FBRestorePanelView.h"
@@ -11,6 +15,7 @@
 #include "online/FBSavePanelView.h"
 #include "online/FacebookService.h"
 #include "platform/Application.h"
+#include "platform/ScriptDriver.h"
 #include "platform/http/FakeHttpTransport.h"
 #include "platform/http/HttpClient.h"
 #include "tests/desktop/WindowGameFixture.h"
@@ -38,6 +43,17 @@ protected:
         Engine::ISocialNetworkSdk::Use(nullptr);
     }
     ZUV::Managers::ViewManager* Views() { return Root()->ViewManager.Get(); }
+    // The backend save of the scripted wire, for the scene running now.
+    static void UseScriptedBackend() {
+        Engine::GameObject::Find("FacebookService")->GetComponent<Tavlek::SocialPlatformService::FacebookService>()->FBApiLink =
+            "https://backend.test/fbFunction";
+    }
+    std::string Run(const std::string& script) {
+        Engine::ScriptDriver driver;
+        std::ostringstream errors;
+        driver.RunText(script, "window", errors);
+        return errors.str();
+    }
     void Check(Engine::GameObject* panel, const std::string& view) {
         Engine::Application::RunFor(1);
         ExpectTextsFit(panel, view);
@@ -50,8 +66,7 @@ protected:
 
 TEST_P(SocialPanelWindowTest, ConnectSaveRestoreAndInvitePanelsKeepTheirLabelsInTheirBoxes) {
     service->SetLanguage(std::get<0>(GetParam()));
-    Engine::GameObject::Find("FacebookService")->GetComponent<Tavlek::SocialPlatformService::FacebookService>()->FBApiLink =
-        "https://backend.test/fbFunction";
+    UseScriptedBackend();
     auto* connect = Views()->FBConnectPanelView.Get();
     connect->Show(true);
     connect->Init(nullptr);
@@ -76,6 +91,34 @@ TEST_P(SocialPanelWindowTest, ConnectSaveRestoreAndInvitePanelsKeepTheirLabelsIn
     invite->Show(true);
     invite->Init();
     Check(invite->gameObject(), "invite");
+}
+
+TEST_P(SocialPanelWindowTest, TheOptionsAndTheSettingsOpenTheSocialPanelsOverThemselves) {
+    RestartWith("UPDATE user_tutorial SET action_type = 'Finished'; UPDATE user_starter_pack SET auto_popup_shown = 1;");
+    WaitForServerTime();
+    for (int i = 0; i < 200 && Views()->LoadingScreenView; ++i) Frame();
+    NamePlayer();
+    UseScriptedBackend();
+    service->SetLanguage(std::get<0>(GetParam()));
+    Views()->RefreshLanguage();
+    service->UserData()->SetHasFBReward(true);
+    const std::string menu = "Canvas/OptionPanelView/Content/ScrollView/MainGrid/MenuButtons/";
+    const std::string connect = "Canvas/FBConnectPanelView/Content/";
+    ASSERT_EQ(Run("tap Canvas/HUDView/MainMenuTopContainer/OptionButton\nwait 1\n"), "");
+    Check(Views()->OptionPanelView->gameObject(), "options");
+    ASSERT_EQ(Run("tap " + menu + "FBInviteButton\nwait 1\n"), "");
+    Check(Views()->FBInviteRewardPanelView->gameObject(), "invite-over-options");
+    ASSERT_EQ(Run("back\nwait 0.5\ntap " + menu + "SettingButton\nwait 1\n"), "");
+    Check(Views()->SettingPanelView->gameObject(), "settings");
+    ASSERT_EQ(Run("tap Canvas/SettingPanelView/Content/ScrollView/MainGrid/FacebookConnectButtonRow/"
+                  "FacebookConnectButton\nwait 1\n"),
+              "");
+    Check(Views()->FBConnectPanelView->gameObject(), "connect-over-settings");
+    ASSERT_EQ(Run("tap " + connect + "ConnectContainer/ConnectButton\nwait 1\ntap " + connect +
+                  "ConnectSuccessContainer/ConfirmButton\nwait 1\nback\nwait 0.5\n"),
+              "");
+    ASSERT_FALSE(Views()->FBSavePanelView->IsShowing());
+    Check(Views()->SettingPanelView->gameObject(), "settings-connected");
 }
 
 INSTANTIATE_TEST_SUITE_P(Languages, SocialPanelWindowTest,
