@@ -163,8 +163,12 @@ void ZUVFacebookService::ResetInvite() {
 
 std::string ZUVFacebookService::GetFbId() const { return IsLoggedIn() ? FacebookComponent()->GetFBId() : std::string(); }
 
+// Looked up at each use: the game-state service keeps this one, and a pointer kept back would keep
+// both alive for good.
 std::shared_ptr<Services::UserService> ZUVFacebookService::UserService() {
-    return Tavlek::SC::TryResolveKept(_UserService);
+    std::shared_ptr<Services::UserService> service;
+    Tavlek::SC::TryResolve(service);
+    return service;
 }
 
 std::shared_ptr<Services::CloudService> ZUVFacebookService::CloudService() {

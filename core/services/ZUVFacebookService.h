@@ -61,7 +61,6 @@ private:
     std::shared_ptr<FBSaveDataInfo> BuildSave();
 
     Engine::Ref<Component> _facebookService;
-    std::shared_ptr<Services::UserService> _UserService;
     std::shared_ptr<Services::CloudService> _CloudService;
     std::shared_ptr<AttributionService> _AttributionService;
 };
