@@ -30,6 +30,7 @@ class AttributionService;
 class SocialService;
 class TrackEventService;
 class UserService;
+class ZUVFacebookService;
 }  // namespace ZUV::Services
 
 namespace ZUV::Managers {
@@ -98,6 +99,7 @@ private:
     void RegisterInAppStore();
     bool SeedPlayer();
     void RegisterServerMailService();
+    void RegisterFacebookService();
     void RegisterServerEventService();
     void RegisterNotificationService();
     void RegisterSocialService();
@@ -116,6 +118,7 @@ private:
     std::shared_ptr<Services::NotificationService> _NotificationService;
     std::shared_ptr<Services::AttributionService> _AttributionService;
     std::shared_ptr<Services::SocialService> _SocialService;
+    std::shared_ptr<Services::ZUVFacebookService> _FacebookService;
     std::string _previousVersionString;
     std::vector<int> _previousVersion;
     bool _useNormalFlow = true;

@@ -53,6 +53,11 @@
 #include "online/CloudActionPanelView.h"
 #include "online/MailService.h"
 #include "online/ServerMailPanelView.h"
+#include "online/FBConnectPanelView.h"
+#include "online/FBInviteRewardPanelView.h"
+#include "online/FBRestorePanelView.h"
+#include "online/FBSavePanelView.h"
+#include "online/FacebookService.h"
 #include "kitchen/HUDView.h"
 #include "kitchen/tutorial/TutorialListView.h"
 #include "kitchen/MapView.h"
@@ -139,6 +144,11 @@ Managers::ViewManager* BuildViewManager(Engine::GameObject* canvas) {
     viewManager->ShopGachaPanelView = PlaceScreen<Views::ShopGachaPanelView>(canvas);
     viewManager->ShopMatchPanelView = PlaceScreen<Views::ShopMatchPanelView>(canvas);
     viewManager->ShopSlotPanelView = PlaceScreen<Views::ShopSlotPanelView>(canvas);
+    // The social network's panels, beneath the notices and popups they open.
+    viewManager->FBInviteRewardPanelView = PlaceScreen<Views::FBInviteRewardPanelView>(canvas);
+    viewManager->FBConnectPanelView = PlaceScreen<Views::FBConnectPanelView>(canvas);
+    viewManager->FBSavePanelView = PlaceScreen<Views::FBSavePanelView>(canvas);
+    viewManager->FBRestorePanelView = PlaceScreen<Views::FBRestorePanelView>(canvas);
     viewManager->LoadingTextView = PlaceScreen<Views::LoadingTextView>(canvas);
     viewManager->AlertPanelView = PlaceScreen<Views::AlertPanelView>(canvas);
     viewManager->YesNoAlertPanelView = PlaceScreen<Views::YesNoAlertPanelView>(canvas);
@@ -222,6 +232,10 @@ void ConnectBackend() {
     mail->GetMailApiLink = backend.MailGetUrl;
     mail->RemoveMailApiLink = backend.MailRemoveUrl;
     mail->IsDev = backend.MailIsDev;
+    auto* social = Engine::GameObject::Create(Tavlek::SocialPlatformService::FacebookService::kObjectName)
+                       ->AddComponent<Tavlek::SocialPlatformService::FacebookService>();
+    social->FBApiLink = backend.SaveUrl;
+    social->IsDev = backend.SaveIsDev;
 }
 
 void BuildMainScene() {

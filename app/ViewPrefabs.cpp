@@ -106,6 +106,12 @@
 #include "online/CloudActionPanelView.h"
 #include "online/ServerMailElementView.h"
 #include "online/ServerMailPanelView.h"
+#include "online/FBConnectPanelView.h"
+#include "online/FBInviteRewardElementView.h"
+#include "online/FBInviteRewardPanelView.h"
+#include "online/FBRestorePanelView.h"
+#include "online/FBSaveElementView.h"
+#include "online/FBSavePanelView.h"
 #include "kitchen/tutorial/TutorialListView.h"
 #include "kitchen/tutorial/TutorialStepScreens.h"
 #include "platform/resources/Resources.h"
@@ -258,6 +264,12 @@ void RegisterViewPrefabs() {
     Resources::RegisterPrefab(Views::CloudActionPanelView::kResourcePath, Views::CloudActionPanelView::Build);
     Resources::RegisterPrefab(Views::ServerMailPanelView::kResourcePath, Views::ServerMailPanelView::Build);
     Resources::RegisterPrefab(Views::ServerMailElementView::kResourcePath, Views::ServerMailElementView::Build);
+    Resources::RegisterPrefab(Views::FBConnectPanelView::kResourcePath, Views::FBConnectPanelView::Build);
+    Resources::RegisterPrefab(Views::FBSavePanelView::kResourcePath, Views::FBSavePanelView::Build);
+    Resources::RegisterPrefab(Views::FBSaveElementView::kResourcePath, Views::FBSaveElementView::Build);
+    Resources::RegisterPrefab(Views::FBRestorePanelView::kResourcePath, Views::FBRestorePanelView::Build);
+    Resources::RegisterPrefab(Views::FBInviteRewardPanelView::kResourcePath, Views::FBInviteRewardPanelView::Build);
+    Resources::RegisterPrefab(Views::FBInviteRewardElementView::kResourcePath, Views::FBInviteRewardElementView::Build);
     Resources::RegisterPrefab(Views::AppTrackingPanelView::kResourcePath, Views::AppTrackingPanelView::Build);
     Resources::RegisterPrefab(Views::TutorialListView::kResourcePath, Views::TutorialListView::Build);
     Views::RegisterTutorialStepScreens();

@@ -10,5 +10,7 @@ BackendSettings BackendSettings::Load(const std::filesystem::path& file) {
     backend.MailGetUrl = section.Text("mailGetUrl");
     backend.MailRemoveUrl = section.Text("mailRemoveUrl");
     backend.MailIsDev = section.Flag("mailIsDev", backend.MailIsDev);
+    backend.SaveUrl = section.Text("saveUrl");
+    backend.SaveIsDev = section.Flag("saveIsDev", backend.SaveIsDev);
     return backend;
 }

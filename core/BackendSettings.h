@@ -3,9 +3,9 @@
 #include <string>
 
 // The build's backend, from the installed "settings.json": its base address (empty: no
-// backend, and every request fails at once) and whether the event function is asked in its
-// developer mode; the two mail endpoints' base addresses (empty: no mail is fetched) and their
-// stage.
+// backend, and every request fails at once), whether the event function is asked in its
+// developer mode, the two mail endpoints' base addresses (empty: no mail is fetched), and the
+// save functions' gateway with its stage.
 struct BackendSettings {
     std::string BaseUrl;
     // A release asks the event function's release stage, and the mail endpoints' too.
@@ -13,6 +13,9 @@ struct BackendSettings {
     std::string MailGetUrl;
     std::string MailRemoveUrl;
     bool MailIsDev = false;
+    // The save and leaderboard functions' gateway, ending in "/fbFunction"; empty: none.
+    std::string SaveUrl;
+    bool SaveIsDev = false;
 
     static BackendSettings Load(const std::filesystem::path& file);
 };
