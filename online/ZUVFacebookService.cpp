@@ -7,6 +7,7 @@
 #include "online/CloudService.h"
 #include "online/FBSaveDataInfo.h"
 #include "online/FacebookService.h"
+#include "online/MailService.h"
 #include "platform/Log.h"
 #include "platform/Preferences.h"
 #include "rules/UserService.h"
@@ -117,6 +118,7 @@ std::shared_ptr<FBSaveDataInfo> ZUVFacebookService::BuildSave() {
     UserService()->ResetConnection();
     save->Data = cloud->GetCloudData(false);
     database->Connect();
+    Tavlek::MailService::MailService::Instance().SetSQLiteConnection(database->Connection());
     return save;
 }
 

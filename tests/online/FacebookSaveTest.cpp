@@ -11,6 +11,7 @@
 #include "online/FBSaveDataInfo.h"
 #include "online/FBRestorePanelView.h"
 #include "online/FBSaveElementView.h"
+#include "online/MailService.h"
 #include "online/iCloudStoreData.h"
 #include "platform/Files.h"
 #include "platform/Preferences.h"
@@ -60,6 +61,9 @@ TEST_F(FacebookSaveTest, ASaveUploadedAtAPauseIsRestoredOnASecondDeviceAfterTheV
     service->EarnCoin(1);
     Commit();
     EXPECT_EQ(Stored("SELECT user_coin FROM user_data"), std::to_string(service->UserData()->UserCoin()));
+    Tavlek::MailService::MailService::Instance().DecodeGetMailDataStr(
+        R"({"error_code":0,"data":[{"mail_id":7,"title":"t","message":"m","reward_detail":[]}]})");
+    EXPECT_EQ(Stored("SELECT server_mail_id FROM user_server_mail"), "7") << "so does the mail client";
     const std::string first = SaveState(uploaded / "uploaded.gamedata");
 
     ZUV::Testing::TempDir device;
