@@ -25,7 +25,7 @@
 #include "platform/anim/Tweens.h"
 #include "rules/TrackEventService.h"
 #include "menus/SocialService.h"
-#include "online/AttributionService.h"
+#include "online/AppsFlyerService.h"
 #include "online/CloudActionPanelView.h"
 #include "online/CloudService.h"
 #include "online/iCloudStoreData.h"
@@ -186,9 +186,7 @@ Engine::Routine ProjectRoot::Preload() {
     RegisterAdService();
     RegisterInAppStore();
     Engine::Log::Info("start-up: social-network service skipped, no social-network service in this build yet");
-    _AttributionService = std::make_shared<Services::AttributionService>();
-    Tavlek::SC::RegisterSingleton<Services::AttributionService>(_AttributionService);
-    _AttributionService->Init();
+    RegisterAppsFlyerService();
     _TrackEventService = std::make_shared<Services::TrackEventService>();
     _TrackEventService->Init();
     Tavlek::SC::RegisterSingleton<Services::TrackEventService>(_TrackEventService);
@@ -240,6 +238,12 @@ void ProjectRoot::RegisterSocialService() {
             signIn();
         },
         true);
+}
+
+void ProjectRoot::RegisterAppsFlyerService() {
+    if (!AppsFlyerService) return;
+    Tavlek::RegisterSceneService(AppsFlyerService.Get());
+    AppsFlyerService->Init();
 }
 
 void ProjectRoot::RegisterAdService() {

@@ -24,7 +24,6 @@ class iCloudStoreData;
 namespace ZUV::Services {
 class CloudService;
 class ServerEventService;
-class AttributionService;
 class SocialService;
 class TrackEventService;
 class UserService;
@@ -35,6 +34,8 @@ class SoundManager;
 class UpdateManager;
 class ViewManager;
 }  // namespace ZUV::Managers
+
+class AppsFlyerService;
 
 namespace Tavlek::AdsService {
 class MediationAdsService;
@@ -58,6 +59,7 @@ public:
     Engine::Ref<Managers::UpdateManager> UpdateManager;
     Engine::Ref<Managers::SoundManager> SoundManager;
     Engine::Ref<Tavlek::AdsService::MediationAdsService> AdsService;
+    Engine::Ref<::AppsFlyerService> AppsFlyerService;
 
     std::shared_ptr<ProjectApplicationDetails> CurrentApplicationDetails() const;
     const std::shared_ptr<Tavlek::Data::ProjectSQLiteDatabaseService>& Database() const { return database_; }
@@ -87,6 +89,7 @@ private:
     void ReportDatabaseFailure();
     Engine::Routine Preload();
     void RegisterAdService();
+    void RegisterAppsFlyerService();
     void RegisterInAppStore();
     bool SeedPlayer();
     void RegisterServerEventService();
@@ -102,7 +105,6 @@ private:
     std::shared_ptr<Services::TrackEventService> _TrackEventService;
     std::shared_ptr<Services::ServerEventService> _ServerEventService;
     std::shared_ptr<Services::CloudService> _CloudService;
-    std::shared_ptr<Services::AttributionService> _AttributionService;
     std::shared_ptr<Services::SocialService> _SocialService;
     std::string _previousVersionString;
     std::vector<int> _previousVersion;

@@ -42,6 +42,7 @@
 #include "events/ChefChallengeTransitionOverlayView.h"
 #include "events/EventService.h"
 #include "kitchen/CreatePlayerPanelView.h"
+#include "online/AppsFlyerService.h"
 #include "online/CloudActionPanelView.h"
 #include "kitchen/HUDView.h"
 #include "kitchen/tutorial/TutorialListView.h"
@@ -49,11 +50,16 @@
 #include "menus/BuyToolPanelView.h"
 #include "menus/EarnPanelView.h"
 #include "menus/IngredientFullPanelView.h"
+#include "menus/DinerLevelMaxPanelView.h"
+#include "menus/DinerLevelUpPanelView.h"
+#include "menus/MoreGamePanelView.h"
+#include "menus/RateUsPanelView.h"
 #include "menus/IngredientPanelView.h"
 #include "menus/PlayerSkillPanelView.h"
 #include "menus/RewardDetailPanelView.h"
 #include "menus/ToolPanelView.h"
 #include "platform/DataPaths.h"
+#include "platform/services/Attribution.h"
 #include "platform/services/LocalRewardedAds.h"
 #include "shop/MediationAdsService.h"
 #include "shop/NoAdsPanelView.h"
@@ -143,6 +149,7 @@ Managers::ViewManager* BuildViewManager(Engine::GameObject* canvas) {
     viewManager->TriggerEventResultPanelView = PlaceScreen<Views::TriggerEventResultPanelView>(canvas);
     viewManager->FoodQuizPanelView = PlaceScreen<Views::FoodQuizPanelView>(canvas);
     viewManager->FoodQuizResultPanelView = PlaceScreen<Views::FoodQuizResultPanelView>(canvas);
+    viewManager->DinerLevelUpPanelView = PlaceScreen<Views::DinerLevelUpPanelView>(canvas);
     viewManager->NpcIntroPanelView = PlaceScreen<Views::NpcIntroPanelView>(canvas);
     viewManager->PetIntroPanelView = PlaceScreen<Views::PetIntroPanelView>(canvas);
     viewManager->AchievementPanelView = PlaceScreen<Views::AchievementPanelView>(canvas);
@@ -163,6 +170,10 @@ Managers::ViewManager* BuildViewManager(Engine::GameObject* canvas) {
     viewManager->EventRewardPanelView = PlaceScreen<Views::EventRewardPanelView>(canvas);
     viewManager->EventRecipePanelView = PlaceScreen<Views::EventRecipePanelView>(canvas);
     viewManager->CreatePlayerPanelView = PlaceScreen<Views::CreatePlayerPanelView>(canvas);
+    // Notices over the kitchen and the boards.
+    viewManager->DinerLevelMaxPanelView = PlaceScreen<Views::DinerLevelMaxPanelView>(canvas);
+    viewManager->RateUsPanelView = PlaceScreen<Views::RateUsPanelView>(canvas);
+    viewManager->MoreGamePanelView = PlaceScreen<Views::MoreGamePanelView>(canvas);
     // What a grant brought, over the screen that granted it.
     viewManager->EarnPanelView = PlaceScreen<Views::EarnPanelView>(canvas);
     viewManager->TutorialListView = PlaceScreen<Views::TutorialListView>(canvas);
@@ -194,6 +205,8 @@ void BuildMainScene() {
     auto* adsService = Engine::GameObject::Create("AdsService")->AddComponent<Tavlek::AdsService::MediationAdsService>();
     adsService->SetLibrary(
         std::make_shared<Engine::LocalRewardedAds>(LocalAdsSettings(Engine::DataPaths::AssetsFolder() / "settings.json")));
+    auto* attribution = Engine::GameObject::Create(AppsFlyerService::kObjectName)->AddComponent<AppsFlyerService>();
+    attribution->SetLibrary(std::make_shared<Engine::LocalAttribution>());
     auto* updateManager =
         Engine::GameObject::Create(Managers::UpdateManager::kObjectName)->AddComponent<Managers::UpdateManager>();
 
@@ -206,6 +219,7 @@ void BuildMainScene() {
     projectRoot->SoundManager = soundManager;
     projectRoot->UpdateManager = updateManager;
     projectRoot->AdsService = adsService;
+    projectRoot->AppsFlyerService = attribution;
 }
 
 }  // namespace

@@ -20,9 +20,11 @@
 #include "kitchen/tutorial/TutorialListView.h"
 #include "kitchen/tutorial/TutorialView.h"
 #include "menus/AchievementPanelView.h"
+#include "menus/DinerLevelUpPanelView.h"
 #include "menus/EarnPanelView.h"
 #include "menus/IngredientPanelView.h"
 #include "menus/PlayerSkillPanelView.h"
+#include "menus/RateUsPanelView.h"
 #include "menus/ToolPanelView.h"
 #include "online/CloudActionPanelView.h"
 #include "platform/GameObject.h"
@@ -79,14 +81,27 @@ void ViewManager::Init(const std::string& previousVersionString, const std::vect
 void ViewManager::ShowStartUpPanel() {
     std::shared_ptr<Services::UserService> service;
     if (!Tavlek::SC::TryResolve(service) || !service) return;
-    // A due level-up board comes first once the progression menus exist; the chef challenge
-    // board waits behind it.
-    if (service->UserData()->ShowDinerLevelUp()) return;
+    // A due level-up board comes first; the chef challenge board waits behind it.
+    if (ShowDinerLevelUpPanel()) return;
     if (service->CanCompleteChefChallenge() && ChefChallengePanelView) {
         ChefChallengePanelView->Show(true);
         ChefChallengePanelView->Init({});
     }
     // The other panels of the start-up join here with their screens.
+}
+
+bool ViewManager::ShowDinerLevelUpPanel() {
+    const auto service = UserServiceCalls::Service();
+    if (!service || !service->UserData()->ShowDinerLevelUp() || !DinerLevelUpPanelView) return false;
+    DinerLevelUpPanelView->Show(true);
+    DinerLevelUpPanelView->Init();
+    return true;
+}
+
+void ViewManager::ShowRateUsPanel() {
+    if (!RateUsPanelView) return;
+    RateUsPanelView->Show(true);
+    RateUsPanelView->Init();
 }
 
 void ViewManager::RefreshLanguage() {

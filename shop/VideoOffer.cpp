@@ -9,7 +9,7 @@
 #include "core/views/BaseView.h"
 #include "core/views/ViewManager.h"
 #include "data/business/Vocabularies.h"
-#include "online/AttributionService.h"
+#include "online/AppsFlyerService.h"
 #include "rules/UserService.h"
 #include "shop/IAdsService.h"
 #include "shop/NoAdsPanelView.h"
@@ -56,8 +56,7 @@ void VideoOffer::OnVideoButtonClick(BaseView& view, const std::string& statistic
 }
 
 void VideoOffer::Grant(const std::function<void()>& grant) {
-    if (const auto& attribution = Tavlek::SC::TryResolveKept(attributionService_))
-        attribution->TrackEvent(kVideoWatched, {});
+    if (auto* attribution = Tavlek::FindSceneService(attributionService_)) attribution->TrackEvent(kVideoWatched, {});
     if (const auto& service = Tavlek::SC::TryResolveKept(userService_))
         service->UpdateAchievementAmount(Business::AchievementType::WatchVideo, 1);
     if (grant) grant();

@@ -76,6 +76,11 @@ class BuyToolPanelView;
 class PlayerSkillPanelView;
 class IngredientPanelView;
 class IngredientFullPanelView;
+// The diner level and the panels that send the player outside the game.
+class DinerLevelUpPanelView;
+class DinerLevelMaxPanelView;
+class RateUsPanelView;
+class MoreGamePanelView;
 }  // namespace ZUV::Views
 
 namespace ZUV::Managers {
@@ -140,6 +145,11 @@ public:
     Engine::Ref<Views::PlayerSkillPanelView> PlayerSkillPanelView;
     Engine::Ref<Views::IngredientPanelView> IngredientPanelView;
     Engine::Ref<Views::IngredientFullPanelView> IngredientFullPanelView;
+    // The diner level and the panels that send the player outside the game.
+    Engine::Ref<Views::DinerLevelUpPanelView> DinerLevelUpPanelView;
+    Engine::Ref<Views::DinerLevelMaxPanelView> DinerLevelMaxPanelView;
+    Engine::Ref<Views::RateUsPanelView> RateUsPanelView;
+    Engine::Ref<Views::MoreGamePanelView> MoreGamePanelView;
     Engine::Ref<Views::TutorialListView> TutorialListView;
     Engine::Ref<Views::CreatePlayerPanelView> CreatePlayerPanelView;
     Engine::Ref<Views::EarnPanelView> EarnPanelView;
@@ -154,6 +164,9 @@ public:
     // Activates the screens whose children other code spawns into.
     void ShowSpawnPoolParentViews();
     void InitHUD();
+    // Opens the level-up board while a level-up waits to be confirmed; true when it did.
+    bool ShowDinerLevelUpPanel();
+    void ShowRateUsPanel();
     // The texts of the screens that stay open across a change of language.
     void RefreshLanguage();
     // The last step of start-up; `previousVersion` holds the numbers of `previousVersionString`.
