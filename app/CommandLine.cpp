@@ -19,8 +19,7 @@ struct Option {
 
 constexpr Option kOptions[] = {
     {"--headless", "", "no window: the game runs on a virtual clock, driven by --script"},
-    {"--script", "FILE", "one command a line: wait S, frames N, pause, resume, quit, dump [PATH], "
-                         "expect PATH active|inactive"},
+    {"--script", "FILE", "a file of at most 1 MiB, one command a line (# starts a comment); - reads standard input"},
     {"--data-dir", "DIR", "where the player's data lives"},
     {"--assets-dir", "DIR", "the packaged files; by default share/zuv beside the executable's folder"},
     {"--cloud-dir", "DIR", "a folder that stands in for the cloud backup store"},
@@ -32,6 +31,31 @@ constexpr Option kOptions[] = {
     {"--content", "FILE", "the configuration database --check-content checks; by default the installed one"},
     {"--help", "", "print this help"},
 };
+
+// The script driver's commands, one line each.
+constexpr Option kScriptCommands[] = {
+    {"wait", "S", "advance the clock by S seconds (0 to 86400), in frames of 1/50 s"},
+    {"frames", "N", "run N frames (0 to 4320000)"},
+    {"seed", "N", "restart the random stream as --seed N starts it"},
+    {"tap", "PATH", "click the centre of the object at PATH; fails when it is missing, inactive or covered"},
+    {"tapat", "X Y", "click a screen point"},
+    {"press", "PATH", "put the pointer down on the object at PATH"},
+    {"drag", "DX DY S", "move the pressed pointer by DX, DY over S seconds (0 to 86400)"},
+    {"release", "", "lift the pointer"},
+    {"type", "PATH \"text\"", "focus the input field at PATH and type the text"},
+    {"back", "", "press the back key"},
+    {"pause", "", "pause the application"},
+    {"resume", "", "resume the application"},
+    {"expect", "PATH COND", "fail unless the object is active, inactive, focused, or has text \"...\""},
+    {"dump", "[PATH]", "print the object tree under PATH with texts and active flags"},
+    {"screenshot", "FILE", "save the window as PNG (window only)"},
+    {"quit", "", "quit as the application would; the quit sequence saves"},
+};
+
+std::string Listed(const Option& entry) {
+    const std::string head = std::string(entry.name) + (*entry.value ? " " : "") + entry.value;
+    return "  " + head + std::string(head.size() < 18 ? 18 - head.size() : 1, ' ') + entry.meaning + "\n";
+}
 
 const Option* Find(const std::string& name) {
     for (const Option& option : kOptions)
@@ -89,10 +113,9 @@ std::string Usage() {
 
 std::string Help() {
     std::string help = Usage() + "\n";
-    for (const Option& option : kOptions) {
-        const std::string head = std::string(option.name) + (*option.value ? " " : "") + option.value;
-        help += "  " + head + std::string(head.size() < 18 ? 18 - head.size() : 1, ' ') + option.meaning + "\n";
-    }
+    for (const Option& option : kOptions) help += Listed(option);
+    help += "script commands:\n";
+    for (const Option& command : kScriptCommands) help += Listed(command);
     return help;
 }
 

@@ -3,17 +3,20 @@
 #include <filesystem>
 #include <functional>
 #include <memory>
+#include <optional>
 
 #include "app/CommandLine.h"
 #include "app/ProjectRoot.h"
 #include "app/Scenes.h"
 #include "devtools/ContentCheckRun.h"
 #include "platform/Application.h"
+#include "platform/DataFolderLock.h"
 #include "platform/DataPaths.h"
 #include "platform/Device.h"
 #include "platform/GameObject.h"
 #include "platform/Log.h"
 #include "platform/Preferences.h"
+#include "platform/QuitSignals.h"
 #include "platform/Random.h"
 #include "platform/SceneManager.h"
 #include "platform/Screen.h"
@@ -29,12 +32,22 @@ namespace {
 
 constexpr const char* kFirstScene = "Splash";
 
-// What both backends set up before the first scene.
-bool Prepare(const CommandLine& line, std::ostream& errors) {
+// The data folder, held for this run; 0 when it is, else the exit status. A second game on the
+// same folder is refused before it writes there.
+int ClaimDataFolder(const CommandLine& line, std::optional<Engine::DataFolderLock>& lock, std::ostream& errors) {
     if (!Engine::DataPaths::Init(line.dataDir, line.assetsDir)) {
         errors << "zuv: the data folder cannot be created\n";
-        return false;
+        return 2;
     }
+    lock.emplace(Engine::DataPaths::DataFolder());
+    if (lock->Held()) return 0;
+    errors << "zuv: the data folder " << Engine::DataPaths::DataFolder().string()
+           << " is in use by another running game\n";
+    return 1;
+}
+
+// What both backends set up before the first scene, once the data folder is held.
+void Prepare(const CommandLine& line) {
     Engine::Log::SetFile(Engine::DataPaths::DataFolder() / "zuv.log");
     Engine::Resources::SetAssetsDirectory(Engine::DataPaths::AssetsFolder());
     Engine::Preferences::ResetShared();
@@ -45,7 +58,6 @@ bool Prepare(const CommandLine& line, std::ostream& errors) {
     if (line.seed) Engine::Random::SetSource(std::make_shared<Engine::SeededRandomSource>(*line.seed));
     else Engine::Random::ResetSource();
     RegisterScenes();
-    return true;
 }
 
 void StartGame() {
@@ -94,9 +106,13 @@ void UseVirtualClock(const CommandLine& line) {
 }  // namespace
 
 int RunHeadless(const CommandLine& line, std::ostream& errors) {
-    if (!Prepare(line, errors)) return 2;
+    std::optional<Engine::DataFolderLock> lock;
+    if (const int refused = ClaimDataFolder(line, lock, errors)) return refused;
+    Prepare(line);
     UseVirtualClock(line);
     Engine::Device::SetRecordOnly(true);
+    // As in the window: a supervisor's stop or a closed terminal quits through the quit sequence.
+    const Engine::QuitSignals signals;
     return Session(line, errors, [] { Engine::Application::Step(0.02); });
 }
 
@@ -115,7 +131,9 @@ int RunWindow(const CommandLine& line, std::ostream& errors) {
         errors << "zuv: " << error << "; run with --headless\n";
         return 2;
     }
-    if (!Prepare(line, errors)) return 2;
+    std::optional<Engine::DataFolderLock> lock;
+    if (const int refused = ClaimDataFolder(line, lock, errors)) return refused;
+    Prepare(line);
     if (line.script.empty()) Engine::Application::Init(std::make_shared<Engine::RealClock>());
     else UseVirtualClock(line);
     backend.Attach();

@@ -48,6 +48,15 @@ std::string StoredVersion(const std::string& current) {
     return current;
 }
 
+// A rollback that fails too leaves the transaction to the journal at the next open.
+void RollBack(Tavlek::Data::SQLiteConnection& connection) {
+    try {
+        connection.Rollback();
+    } catch (const std::exception& error) {
+        Engine::Log::Exception(error);
+    }
+}
+
 }  // namespace
 
 Engine::Event<const std::filesystem::path&> ProjectRoot::DatabaseFailed;
@@ -146,14 +155,14 @@ void ProjectRoot::StepD() {
         Extensions::SetConnection({});
         unitOfWork_->SetConnection({});
     });
-    if (!database_->Init("user.gamedata", "app.gamedata")) ReportDatabaseFailure();
+    if (!database_->Init("user.gamedata", "app.gamedata")) ReportDatabaseFailure(database_->FailedFile());
     Tavlek::SC::RegisterSingleton<Tavlek::Data::ProjectSQLiteDatabaseService>(database_);
 }
 
 void ProjectRoot::OnConnected() {
     // A user database that cannot be upgraded stops start-up here; the file stays as it is.
     if (!database_->Upgrade(_previousVersion)) {
-        ReportDatabaseFailure();
+        ReportDatabaseFailure(database_->FailedFile());
         return;
     }
     const auto connection = database_->Connection();
@@ -167,11 +176,10 @@ void ProjectRoot::OnConnected() {
     }
 }
 
-void ProjectRoot::ReportDatabaseFailure() {
-    // The game-state service an earlier scene left (before a reset) has no connection: the
-    // alert's labels must not ask it.
+void ProjectRoot::ReportDatabaseFailure(const std::filesystem::path& file) {
+    // The game-state service (this scene's, or one an earlier scene left before a reset) cannot
+    // be trusted with the file: the alert's labels must not ask it.
     Tavlek::SC::RegisterSingleton<Services::UserService>(nullptr);
-    const std::filesystem::path file = database_->FailedFile();
     if (ViewManager) ShowDatabaseFailureAlert(*ViewManager, file);
     DatabaseFailed.Invoke(file);
 }
@@ -278,7 +286,7 @@ void ProjectRoot::StepF() {
 }
 
 // One transaction: a step that fails takes back every row seeded before it, and start-up stops
-// so that the next start seeds again.
+// with the database alert, the file as it was, so that the next start seeds again.
 bool ProjectRoot::SeedPlayer() {
     const auto connection = database_->Connection();
     Services::UserService& service = *userService_;
@@ -318,7 +326,8 @@ bool ProjectRoot::SeedPlayer() {
             step();
         } catch (const std::exception& error) {
             Engine::Log::Error(std::string("start-up: seeding step ") + name + " failed: " + error.what());
-            connection->Rollback();
+            RollBack(*connection);
+            ReportDatabaseFailure(connection->Path());
             return false;
         }
     }

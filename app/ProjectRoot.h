@@ -86,7 +86,7 @@ private:
     void StepD();
     void StepE();
     void OnConnected();
-    void ReportDatabaseFailure();
+    void ReportDatabaseFailure(const std::filesystem::path& file);
     Engine::Routine Preload();
     void RegisterAdService();
     void RegisterAppsFlyerService();

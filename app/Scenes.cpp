@@ -1,10 +1,9 @@
 #include "app/Scenes.h"
 
 #include <filesystem>
-#include <fstream>
-#include <nlohmann/json.hpp>
 
 #include "core/BackendSettings.h"
+#include "core/services/InstalledSettings.h"
 #include "core/dialogs/AlertPanelView.h"
 #include "core/views/AnimatedBackgroundView.h"
 #include "core/views/Atlas.h"
@@ -103,13 +102,20 @@ void BuildMainCamera() {
 // The local stand-in for rewarded videos, as "settings.json" switches it; on by default.
 Engine::LocalRewardedAds::Settings LocalAdsSettings(const std::filesystem::path& file) {
     Engine::LocalRewardedAds::Settings settings;
-    std::ifstream in(file);
-    const auto json = nlohmann::json::parse(in, nullptr, false);
-    const auto ads = json.is_object() ? json.value("localAds", nlohmann::json::object()) : nlohmann::json::object();
-    if (!ads.is_object()) return settings;
-    settings.enabled = ads.value("enabled", settings.enabled);
-    settings.videoSeconds = ads.value("videoSeconds", settings.videoSeconds);
+    const InstalledSettings ads = InstalledSettings::Load(file).Section("localAds");
+    settings.enabled = ads.Flag("enabled", settings.enabled);
+    settings.videoSeconds = ads.Number("videoSeconds", settings.videoSeconds);
     return settings;
+}
+
+// The attribution service with the build's developer key and store app id.
+AppsFlyerService* BuildAttribution(const std::filesystem::path& file) {
+    auto* service = Engine::GameObject::Create(AppsFlyerService::kObjectName)->AddComponent<AppsFlyerService>();
+    const InstalledSettings settings = InstalledSettings::Load(file).Section("attribution");
+    service->DevKey = settings.Text("devKey");
+    service->iOSAppId = settings.Text("appId");
+    service->SetLibrary(std::make_shared<Engine::LocalAttribution>());
+    return service;
 }
 
 Managers::ViewManager* BuildViewManager(Engine::GameObject* canvas) {
@@ -205,8 +211,7 @@ void BuildMainScene() {
     auto* adsService = Engine::GameObject::Create("AdsService")->AddComponent<Tavlek::AdsService::MediationAdsService>();
     adsService->SetLibrary(
         std::make_shared<Engine::LocalRewardedAds>(LocalAdsSettings(Engine::DataPaths::AssetsFolder() / "settings.json")));
-    auto* attribution = Engine::GameObject::Create(AppsFlyerService::kObjectName)->AddComponent<AppsFlyerService>();
-    attribution->SetLibrary(std::make_shared<Engine::LocalAttribution>());
+    AppsFlyerService* attribution = BuildAttribution(Engine::DataPaths::AssetsFolder() / "settings.json");
     auto* updateManager =
         Engine::GameObject::Create(Managers::UpdateManager::kObjectName)->AddComponent<Managers::UpdateManager>();
 

@@ -121,8 +121,7 @@ void ViewManager::OnBackButtonClick() {
     }
     const bool inTransition = GameOverlayView && GameOverlayView->TransitionOverlay &&
                               GameOverlayView->TransitionOverlay->activeInHierarchy();
-    // The daily-bonus panel and the main screen's edit menu take their turns here once those
-    // screens exist.
+    // The daily-bonus panel takes its turn here once that screen exists.
     if (inTransition || (CreatePlayerPanelView && CreatePlayerPanelView->IsShowing())) {
         OpenQuitGamePanel();
         return;
@@ -134,7 +133,9 @@ void ViewManager::OnBackButtonClick() {
         return;
     }
     if (!HasDisplayPanel()) {
-        OpenQuitGamePanel();
+        if (HUDView && HUDView->EditMenuContainer && HUDView->EditMenuContainer->activeSelf())
+            HUDView->OnCloseEditMenuButtonClick();
+        else OpenQuitGamePanel();
         return;
     }
     if (Views::BasePanelView* topmost = _DisplayPanelList.back().Get()) topmost->OnBackButtonClick();

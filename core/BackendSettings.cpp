@@ -1,22 +1,11 @@
 #include "core/BackendSettings.h"
 
-#include <fstream>
-#include <nlohmann/json.hpp>
-
-#include "platform/Log.h"
+#include "core/services/InstalledSettings.h"
 
 BackendSettings BackendSettings::Load(const std::filesystem::path& file) {
     BackendSettings backend;
-    std::ifstream in(file);
-    const nlohmann::json settings = nlohmann::json::parse(in, nullptr, false);
-    const auto section = settings.is_object() ? settings.find("backend") : settings.end();
-    if (!settings.is_object() || section == settings.end() || !section->is_object()) {
-        Engine::Log::Warning("backend settings cannot be read: " + file.string());
-        return backend;
-    }
-    const auto baseUrl = section->find("baseUrl");
-    if (baseUrl != section->end() && baseUrl->is_string()) backend.BaseUrl = baseUrl->get<std::string>();
-    const auto isDev = section->find("eventIsDev");
-    if (isDev != section->end() && isDev->is_boolean()) backend.EventIsDev = isDev->get<bool>();
+    const ZUV::InstalledSettings section = ZUV::InstalledSettings::Load(file).Section("backend");
+    backend.BaseUrl = section.Text("baseUrl");
+    backend.EventIsDev = section.Flag("eventIsDev", backend.EventIsDev);
     return backend;
 }

@@ -7,7 +7,8 @@
 // developer mode.
 struct BackendSettings {
     std::string BaseUrl;
-    bool EventIsDev = true;
+    // A release asks the event function's release stage.
+    bool EventIsDev = false;
 
     static BackendSettings Load(const std::filesystem::path& file);
 };

@@ -1,41 +1,20 @@
 #include "core/LinkSettings.h"
 
-#include <fstream>
-#include <nlohmann/json.hpp>
-
-#include "platform/Log.h"
-
-namespace {
-
-using json = nlohmann::json;
-
-std::string Text(const json& object, const char* key) {
-    const auto found = object.find(key);
-    return found != object.end() && found->is_string() ? found->get<std::string>() : std::string();
-}
-
-}  // namespace
+#include "core/services/InstalledSettings.h"
 
 LinkSettings LinkSettings::Load(const std::filesystem::path& file) {
     LinkSettings links;
-    std::ifstream in(file);
-    json settings = json::parse(in, nullptr, false);
-    if (!settings.is_object()) {
-        Engine::Log::Warning("link settings cannot be read: " + file.string());
-        return links;
-    }
-    const json linkTable = settings.value("links", json::object());
-    const json promotion = linkTable.is_object() ? linkTable.value("crossPromotion", json::object()) : json::object();
-    if (linkTable.is_object()) links.StorePage = Text(linkTable, "storePage");
-    if (promotion.is_object()) {
-        links.CrossPromotionHost = Text(promotion, "host");
-        links.OrlunLinkId = Text(promotion, "orlun");
-        links.KesmitLinkId = Text(promotion, "kesmit");
-        links.PelvarLinkId = Text(promotion, "pelvar");
-        links.WostryLinkId = Text(promotion, "wostry");
-        links.FenlagLinkId = Text(promotion, "fenlag");
-        links.FenlagCampaign = Text(promotion, "fenlagCampaign");
-    }
-    links.SupportAddress = Text(settings, "supportAddress");
+    const ZUV::InstalledSettings settings = ZUV::InstalledSettings::Load(file);
+    const ZUV::InstalledSettings linkTable = settings.Section("links");
+    const ZUV::InstalledSettings promotion = linkTable.Section("crossPromotion");
+    links.StorePage = linkTable.Text("storePage");
+    links.CrossPromotionHost = promotion.Text("host");
+    links.OrlunLinkId = promotion.Text("orlun");
+    links.KesmitLinkId = promotion.Text("kesmit");
+    links.PelvarLinkId = promotion.Text("pelvar");
+    links.WostryLinkId = promotion.Text("wostry");
+    links.FenlagLinkId = promotion.Text("fenlag");
+    links.FenlagCampaign = promotion.Text("fenlagCampaign");
+    links.SupportAddress = settings.Text("supportAddress");
     return links;
 }

@@ -91,8 +91,10 @@ Tavlek::Data::DateTime UpdateManager::ServerDateTime(const Engine::HttpResponse&
         return UnixTimeStampToDateTime(*value).value_or(Tavlek::Data::NowLocal());
     }
     case Engine::HttpOutcome::Error:
-        Engine::Log::Warning("UpdateManager - request UTCTimeStamp finished with error! " +
-                             (response.error.empty() ? std::string("no exception") : response.error + "\n"));
+        // Without a backend the game plays offline, a normal state: nothing to act on.
+        Engine::Log::Write(Engine::HttpClient::BaseUrl().empty() ? Engine::LogType::Log : Engine::LogType::Warning,
+                           "UpdateManager - request UTCTimeStamp finished with error! " +
+                               (response.error.empty() ? std::string("no exception") : response.error + "\n"));
         return Tavlek::Data::NowLocal();
     default:
         Engine::Log::Warning("UpdateManager - request UTCTimeStamp aborted/timeout");
@@ -169,6 +171,7 @@ void UpdateManager::QuitGame() {
     KillTimer();
     const auto service = UserService();
     if (!service) return;
+    Saving.Invoke();
     // Before the first server time there is no session to measure: the stored sign-out time stays.
     if (_inited) service->UpdateSignOutTime(_previousServerDateTime);
     service->CommitUnitOfWork();

@@ -55,6 +55,9 @@ public:
     void DoPauseApplication();
     void DoResumeApplication(bool fromPause, Tavlek::Data::DateTime serverDateTime);
     void QuitGame();
+    // Raised at the start of the commit of a pause or a quit: a screen holding something half done
+    // that the player paid for settles it here, so that the commit keeps both halves.
+    Engine::Event<> Saving;
 
     // Nothing for an instant whose local date-time lies outside the years 1 to 9999.
     static std::optional<Tavlek::Data::DateTime> UnixTimeStampToDateTime(std::int64_t seconds);

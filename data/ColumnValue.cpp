@@ -1,5 +1,8 @@
 #include "data/ColumnValue.h"
 
+#include <algorithm>
+#include <limits>
+
 #include "data/sqlite/Statement.h"
 
 namespace Tavlek::Data {
@@ -26,36 +29,38 @@ void BindValue(Sqlite::Statement& statement, int parameter, DateTime value) {
     statement.Bind(parameter, std::string_view(FormatDateTime(ClampDateTime(value))));
 }
 
-bool ReadValue(const Sqlite::Statement& statement, int column, std::int32_t& value) {
-    value = static_cast<std::int32_t>(statement.Int64(column));
-    return true;
+ReadOutcome ReadValue(const Sqlite::Statement& statement, int column, std::int32_t& value) {
+    const std::int64_t stored = statement.Int64(column);
+    value = static_cast<std::int32_t>(std::clamp<std::int64_t>(stored, std::numeric_limits<std::int32_t>::min(),
+                                                                std::numeric_limits<std::int32_t>::max()));
+    return value == stored ? ReadOutcome::Read : ReadOutcome::Clamped;
 }
 
-bool ReadValue(const Sqlite::Statement& statement, int column, std::int64_t& value) {
+ReadOutcome ReadValue(const Sqlite::Statement& statement, int column, std::int64_t& value) {
     value = statement.Int64(column);
-    return true;
+    return ReadOutcome::Read;
 }
 
-bool ReadValue(const Sqlite::Statement& statement, int column, bool& value) {
+ReadOutcome ReadValue(const Sqlite::Statement& statement, int column, bool& value) {
     value = statement.Int64(column) != 0;
-    return true;
+    return ReadOutcome::Read;
 }
 
-bool ReadValue(const Sqlite::Statement& statement, int column, float& value) {
+ReadOutcome ReadValue(const Sqlite::Statement& statement, int column, float& value) {
     value = static_cast<float>(statement.Double(column));
-    return true;
+    return ReadOutcome::Read;
 }
 
-bool ReadValue(const Sqlite::Statement& statement, int column, std::string& value) {
+ReadOutcome ReadValue(const Sqlite::Statement& statement, int column, std::string& value) {
     value = statement.Text(column);
-    return true;
+    return ReadOutcome::Read;
 }
 
-bool ReadValue(const Sqlite::Statement& statement, int column, DateTime& value) {
+ReadOutcome ReadValue(const Sqlite::Statement& statement, int column, DateTime& value) {
     const std::optional<DateTime> read =
         statement.IsNull(column) ? std::optional(ZeroDateTime) : TryParseDateTime(statement.Text(column));
     value = read.value_or(ZeroDateTime);
-    return read.has_value();
+    return read ? ReadOutcome::Read : ReadOutcome::Unreadable;
 }
 
 }  // namespace Tavlek::Data

@@ -30,13 +30,13 @@ void BindValue(Sqlite::Statement& statement, int parameter, const std::string& v
 // Clamped to the date-times that read back, so no stored value can lock a save.
 void BindValue(Sqlite::Statement& statement, int parameter, DateTime value);
 
-// False when the stored value cannot be read as the member's type (only a date-time text can
-// fail so); the member then holds its zero value.
-bool ReadValue(const Sqlite::Statement& statement, int column, std::int32_t& value);
-bool ReadValue(const Sqlite::Statement& statement, int column, std::int64_t& value);
-bool ReadValue(const Sqlite::Statement& statement, int column, bool& value);
-bool ReadValue(const Sqlite::Statement& statement, int column, float& value);
-bool ReadValue(const Sqlite::Statement& statement, int column, std::string& value);
-bool ReadValue(const Sqlite::Statement& statement, int column, DateTime& value);
+// Unreadable only for a date-time text that is none; a whole number beyond the member's 32 bits
+// is clamped to them, as the currency sums saturate.
+ReadOutcome ReadValue(const Sqlite::Statement& statement, int column, std::int32_t& value);
+ReadOutcome ReadValue(const Sqlite::Statement& statement, int column, std::int64_t& value);
+ReadOutcome ReadValue(const Sqlite::Statement& statement, int column, bool& value);
+ReadOutcome ReadValue(const Sqlite::Statement& statement, int column, float& value);
+ReadOutcome ReadValue(const Sqlite::Statement& statement, int column, std::string& value);
+ReadOutcome ReadValue(const Sqlite::Statement& statement, int column, DateTime& value);
 
 }  // namespace Tavlek::Data

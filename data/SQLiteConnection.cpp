@@ -62,6 +62,7 @@ void SQLiteConnection::CreateTable(const TableSchema& schema) {
         for (std::size_t i = 0; i < schema.Columns().size(); ++i) {
             if (!existing.contains(schema.Columns()[i].name)) database_.Execute(schema.AddColumnSql(i));
         }
+        RepairMissingKeys(schema);
     }
     for (std::size_t i = 0; i < schema.Columns().size(); ++i) {
         if (schema.Columns()[i].key == ColumnKey::Indexed) database_.Execute(schema.CreateIndexSql(i));
@@ -80,15 +81,45 @@ void SQLiteConnection::Query(const TableSchema& schema, const std::function<IDat
     }
 }
 
+// In a table of a foreign schema a row may lack its key, so that no save ever reaches it: it takes
+// its row id as its key, unless another row has that key already.
+void SQLiteConnection::RepairMissingKeys(const TableSchema& schema) {
+    for (const ColumnInfo& column : schema.Columns()) {
+        if (column.key != ColumnKey::AutoIncrementKey) continue;
+        const std::string table = QuoteIdentifier(schema.Name());
+        const std::string key = QuoteIdentifier(column.name);
+        const auto missing = [&] {
+            Sqlite::Statement count = database_.Prepare("SELECT count(*) FROM " + table + " WHERE " + key + " IS NULL");
+            return count.Step() ? count.Int64(0) : 0;
+        };
+        const std::int64_t before = missing();
+        if (before == 0) continue;
+        database_.Execute("UPDATE " + table + " SET " + key + " = rowid WHERE " + key + " IS NULL AND rowid NOT IN (SELECT " +
+                          key + " FROM " + table + " WHERE " + key + " IS NOT NULL)");
+        const std::int64_t left = missing();
+        Engine::Log::Warning("table " + schema.Name() + ": " + std::to_string(before) + " rows without a " + column.name +
+                             " (a foreign schema); " + std::to_string(before - left) + " take their row id" +
+                             (left > 0 ? ", " + std::to_string(left) + " stay out of reach" : std::string()));
+    }
+}
+
+std::string SQLiteConnection::QuickCheck() {
+    Sqlite::Statement statement = database_.Prepare("PRAGMA main.quick_check(1)");
+    return statement.Step() ? statement.Text(0) : std::string("no answer");
+}
+
 void SQLiteConnection::ReadCell(const TableSchema& schema, const Sqlite::Statement& statement, int resultColumn,
                                 std::size_t column, IDataAccessObject& record) {
     // Asked before the read, which may convert the value.
     const Sqlite::StorageClass stored = statement.Type(resultColumn);
     const SqlType declared = schema.Columns()[column].type;
-    if (!schema.ReadColumn(statement, resultColumn, record, column)) {
+    const ReadOutcome outcome = schema.ReadColumn(statement, resultColumn, record, column);
+    if (outcome == ReadOutcome::Unreadable) {
         WarnOnce(schema, statement, column,
                  "\"" + statement.Text(resultColumn) + "\" cannot be read as " + SqlTypeName(declared) +
                      ", read as the zero value");
+    } else if (outcome == ReadOutcome::Clamped) {
+        WarnOnce(schema, statement, column, statement.Text(resultColumn) + " is beyond 32 bits, read as the nearest bound");
     } else if (stored != Sqlite::StorageClass::Null && stored != StorageClassOf(declared)) {
         WarnOnce(schema, statement, column,
                  std::string("a ") + StorageClassName(stored) + " value read as " + SqlTypeName(declared));

@@ -34,6 +34,8 @@ public:
 
     // Runs one statement without result rows; the texts are bound to its parameters in order.
     void Execute(std::string_view sql, const std::vector<std::string>& parameters = {});
+    // "ok", or the first damage `PRAGMA quick_check` finds in the main file.
+    std::string QuickCheck();
 
     // Creates the table when it is missing; otherwise adds each missing column (old rows read
     // it as NULL, that is as zero). Then creates each missing index.
@@ -78,6 +80,7 @@ public:
 private:
     enum class Operation { Insert, Update, Delete };
 
+    void RepairMissingKeys(const TableSchema& schema);
     void Query(const TableSchema& schema, const std::function<IDataAccessObject&()>& newRow);
     void ReadCell(const TableSchema& schema, const Sqlite::Statement& statement, int resultColumn, std::size_t column,
                   IDataAccessObject& record);

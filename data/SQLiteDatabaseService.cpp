@@ -4,6 +4,7 @@
 #include <fstream>
 #include <iterator>
 #include <sstream>
+#include <stdexcept>
 #include <system_error>
 
 #include "data/sqlite/SQLiteException.h"
@@ -72,8 +73,10 @@ bool SQLiteDatabaseService::Connect() {
     try {
         connection = CreateConnection(userPath);
         // Reads the schema, so a damaged file fails here and not at the attach, which would
-        // name the other file.
+        // name the other file; a page damaged beyond the schema fails the check.
         connection->Execute("SELECT count(*) FROM sqlite_master");
+        if (const std::string check = connection->QuickCheck(); check != "ok")
+            throw std::runtime_error("database disk image is malformed: " + check);
     } catch (const std::exception& error) {
         LogUpgradeError(error, userPath);
         return false;

@@ -35,8 +35,8 @@ public:
         std::visit([&](auto member) { BindValue(statement, parameter, typed.*member); }, members_[column]);
     }
 
-    bool ReadColumn(const Sqlite::Statement& statement, int resultColumn, IDataAccessObject& record,
-                    std::size_t column) const override {
+    ReadOutcome ReadColumn(const Sqlite::Statement& statement, int resultColumn, IDataAccessObject& record,
+                           std::size_t column) const override {
         auto& typed = static_cast<Record&>(record);
         return std::visit([&](auto member) { return ReadValue(statement, resultColumn, typed.*member); },
                           members_[column]);

@@ -25,6 +25,10 @@ struct ColumnInfo {
 // What the database needs to know of a table: its name, its columns and their keys, and the
 // statements made from them. The typed part (reading and writing a record's members) is
 // supplied by Table<Record>.
+// How a stored value was read into its member: as it is, not at all (the member then holds its
+// zero value), or brought into the member's range (a whole number beyond 32 bits).
+enum class ReadOutcome { Read, Unreadable, Clamped };
+
 class TableSchema {
 public:
     TableSchema(std::string name, std::string className, std::vector<ColumnInfo> columns);
@@ -58,8 +62,7 @@ public:
 
     virtual void BindColumn(Sqlite::Statement& statement, int parameter, const IDataAccessObject& record,
                             std::size_t column) const = 0;
-    // False when the stored value cannot be read; the member then holds its zero value.
-    virtual bool ReadColumn(const Sqlite::Statement& statement, int resultColumn, IDataAccessObject& record,
+    virtual ReadOutcome ReadColumn(const Sqlite::Statement& statement, int resultColumn, IDataAccessObject& record,
                             std::size_t column) const = 0;
     virtual void SetRowId(IDataAccessObject& record, std::int64_t rowId) const = 0;
 

@@ -4,16 +4,19 @@
 #include <tuple>
 
 #include "core/SoundManager.h"
+#include "core/UpdateManager.h"
 #include "core/animation/Animators.h"
 #include "core/animation/NpcAnimator.h"
 #include "core/animation/PlayerAnimator.h"
 #include "core/animation/UIAnimation.h"
 #include "core/dialogs/QuitGamePanelView.h"
+#include "core/services/SceneService.h"
 #include "core/subscriptions/PropertyWeakSubscription.h"
 #include "core/views/Converters.h"
 #include "core/views/GameOverlayView.h"
 #include "core/views/ScreenBuilder.h"
 #include "core/views/TextColor.h"
+#include "core/views/UserServiceCalls.h"
 #include "core/views/ViewManager.h"
 #include "data/business/Ingredient.h"
 #include "data/business/Recipe.h"
@@ -75,6 +78,7 @@ std::string OptionOfScene(const std::string& sceneType) {
 }  // namespace
 
 void TriggerEventPanelView::Open(Managers::ViewManager& viewManager, const std::shared_ptr<TriggerEvent>& triggerEvent) {
+    if (!triggerEvent) return;
     Engine::Ref<Managers::ViewManager> manager(&viewManager);
     viewManager.GameOverlayView->ShowSwitchSceneOverlay(
         [manager, triggerEvent] {
@@ -82,7 +86,18 @@ void TriggerEventPanelView::Open(Managers::ViewManager& viewManager, const std::
             manager->TriggerEventPanelView->Show(true);
             manager->TriggerEventPanelView->Init(triggerEvent);
         },
-        MapType::Restaurant, false);
+        IntroMapType(*triggerEvent), true);
+}
+
+// The transition shows the room where the story begins.
+std::string TriggerEventPanelView::IntroMapType(const TriggerEvent& triggerEvent) {
+    const auto service = UserServiceCalls::Service();
+    if (!service) return MapType::Restaurant;
+    const auto intro = Services::FirstWhere(service->GetTriggerEventSceneList(triggerEvent.TriggerEventId()),
+                                            [](const TriggerEventScene& row) {
+                                                return row.SceneType() == TriggerEventSceneType::Intro;
+                                            });
+    return intro ? intro->MapType() : MapType::Restaurant;
 }
 
 std::string TriggerEventPanelView::Text(const std::string& textType) {
@@ -99,6 +114,10 @@ void TriggerEventPanelView::Init(const std::shared_ptr<TriggerEvent>& triggerEve
     const int id = _triggerEvent->TriggerEventId();
     _options = service->GetTriggerEventOptionSet(id);
     _videoOffer.Reset();
+    _answeredYes.reset();
+    _resultSceneType.clear();
+    _outcomeApplied = false;
+    _upgradedRecipe.clear();
     _sceneRecipe = HasOutputType(TriggerEventOutputType::EarnFV) ? service->GetRandomTriggerEventRecipe(false) : nullptr;
     _sceneIngredient = service->GetTriggerEventSceneIngredient(*_triggerEvent, _options);
     _triggerEventSceneList = service->GetTriggerEventSceneList(id);
@@ -138,6 +157,12 @@ void TriggerEventPanelView::InitOnce() {
     _kitchenPet = service->GetUserCustomizationSpot(CustomizationType::KitchenPet);
     PlayerAnimator->Init("Animations/SkeletonData/Player/player_SkeletonData");
     NpcAnimator->SetEventCallback([this](const std::string& eventName) { OnNpcAnimatorEvent(eventName); });
+    // A pause or a quit commits what the answer paid: its outcome goes with it.
+    if (auto* updates = Tavlek::SceneService<Managers::UpdateManager>()) {
+        updates->Saving.Subscribe([self = Engine::Ref<TriggerEventPanelView>(this)] {
+            if (self && self->IsShowing()) self->ApplyOutcome();
+        });
+    }
 }
 
 // The map's table seen through the lowered camera, at the same place on the screen.
@@ -230,7 +255,7 @@ Engine::Routine TriggerEventPanelView::SceneAnimation() {
         ConfirmButton->gameObject()->SetActive(IsResultScene(_currentSceneType));
     }
     if (_currentSceneType == TriggerEventSceneType::TransitionYes) {
-        _currentSceneType = UserService()->GetTriggerEventYesResult(*_triggerEvent, _options);
+        _currentSceneType = ResultSceneType();
         if (!scene) {
             UpdateNextSceneAnimation();
             co_return;
@@ -239,7 +264,7 @@ Engine::Routine TriggerEventPanelView::SceneAnimation() {
         ViewManager()->GameOverlayView->ShowBlackOutOverlay([this] { UpdateNextSceneAnimation(); });
     } else if (_currentSceneType == TriggerEventSceneType::TransitionNo) {
         if (scene) co_await Engine::RealSeconds(5);
-        _currentSceneType = TriggerEventSceneType::ResultNo;
+        _currentSceneType = ResultSceneType();
         if (!scene) {
             UpdateNextSceneAnimation();
             co_return;
@@ -412,33 +437,60 @@ void TriggerEventPanelView::OnYesButtonClick() {
     const std::string& input = _triggerEvent->InputType();
     if (input == TriggerEventInputType::Video) {
         // The shared video procedure plays the button sound.
-        _videoOffer.OnVideoButtonClick(*this, "", [this] { HandleAdsWatched(); });
+        _videoOffer.OnVideoButtonClick(*this, "", [this] { HandleAdsWatched(); }, VideoOffer::Attribution::AtPress);
         return;
     }
     if (auto* sound = SoundManager()) sound->PlayButtonGeneral();
     service->SpendTriggerEventInput(*_triggerEvent, _sceneIngredient ? _sceneIngredient->IngredientId() : 0);
+    _answeredYes = true;
     GoToScene(TriggerEventSceneType::TransitionYes);
 }
 
-void TriggerEventPanelView::HandleAdsWatched() { GoToScene(TriggerEventSceneType::TransitionYes); }
+void TriggerEventPanelView::HandleAdsWatched() {
+    _answeredYes = true;
+    GoToScene(TriggerEventSceneType::TransitionYes);
+}
 
 void TriggerEventPanelView::OnNoButtonClick() {
     if (auto* sound = SoundManager()) sound->PlayButtonGeneral();
     UserService()->RecordTriggerEventAnswer(*_triggerEvent, false);
+    _answeredYes = false;
     GoToScene(TriggerEventSceneType::TransitionNo);
+}
+
+const std::string& TriggerEventPanelView::ResultSceneType() {
+    if (_resultSceneType.empty() && _answeredYes)
+        _resultSceneType = *_answeredYes ? UserService()->GetTriggerEventYesResult(*_triggerEvent, _options)
+                                         : std::string(TriggerEventSceneType::ResultNo);
+    return _resultSceneType;
+}
+
+// The result's option, applied once the story is answered; its result panels only show it.
+void TriggerEventPanelView::ApplyOutcome() {
+    if (_outcomeApplied || !_answeredYes) return;
+    _outcomeApplied = true;
+    const auto option = _options.Get(OptionOfScene(ResultSceneType()));
+    if (!option || option->OutputType() == TriggerEventOutputType::None) return;
+    const auto& service = UserService();
+    if (option->OutputType() == TriggerEventOutputType::EarnFV) {
+        const int gain = Services::WholeSetting(service->GetTriggerEventOptionOutputAmount(*option));
+        _upgradedRecipe = service->TriggerEventUpgradeRecipe(_sceneRecipe, gain);
+        return;
+    }
+    const bool ingredient = option->OutputType() == TriggerEventOutputType::EarnIngredient;
+    service->ApplyTriggerEventOption(*option, ingredient && _sceneIngredient ? _sceneIngredient->IngredientId() : 0);
 }
 
 void TriggerEventPanelView::OnConfirmButtonClick() {
     if (auto* sound = SoundManager()) sound->PlayButtonGeneral();
+    ApplyOutcome();
     const auto option = _options.Get(OptionOfScene(_currentSceneType));
     auto* manager = ViewManager();
     const std::string outputType = option ? option->OutputType() : std::string(TriggerEventOutputType::None);
     if (outputType == TriggerEventOutputType::EarnFV) {
-        const auto& service = UserService();
-        const int gain = Services::WholeSetting(service->GetTriggerEventOptionOutputAmount(*option));
         Close();
         manager->GachaRecipeResultPanelView->Show(true);
-        manager->GachaRecipeResultPanelView->Init(service->TriggerEventUpgradeRecipe(_sceneRecipe, gain));
+        manager->GachaRecipeResultPanelView->Init(_upgradedRecipe);
         return;
     }
     if (outputType == TriggerEventOutputType::None) {

@@ -1,6 +1,7 @@
 #pragma once
 #include <map>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -9,6 +10,7 @@
 #include "platform/Object.h"
 #include "platform/Routine.h"
 #include "rules/ContentRows.h"
+#include "rules/GachaRecipeData.h"
 #include "rules/TriggerEventOptionSet.h"
 #include "shop/VideoOffer.h"
 
@@ -94,6 +96,7 @@ public:
 
     // The switch-scene overlay, then the story of the event.
     static void Open(Managers::ViewManager& viewManager, const std::shared_ptr<Business::TriggerEvent>& triggerEvent);
+    static std::string IntroMapType(const Business::TriggerEvent& triggerEvent);
     // The caller shows the panel first.
     void Init(const std::shared_ptr<Business::TriggerEvent>& triggerEvent);
     void OnYesButtonClick();
@@ -124,6 +127,8 @@ private:
     void HandleAdsWatched();
     void OnNpcAnimatorEvent(const std::string& eventName);
     void ReturnToKitchen();
+    const std::string& ResultSceneType();
+    void ApplyOutcome();
     void PlaceTable(Engine::UI::Image* table, Engine::Component* mapTable);
     std::string Text(const std::string& textType);
 
@@ -142,6 +147,12 @@ private:
     std::string _currentDescription;
     std::string _currentBubble;
     VideoOffer _videoOffer;
+    // The answer's outcome, drawn once and applied once: when its result is confirmed, or at a
+    // pause or quit that comes first, so that a paid answer is never lost.
+    std::optional<bool> _answeredYes;
+    std::string _resultSceneType;
+    bool _outcomeApplied = false;
+    std::vector<Services::GachaRecipeData> _upgradedRecipe;
 };
 
 }  // namespace ZUV::Views

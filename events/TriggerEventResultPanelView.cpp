@@ -148,12 +148,12 @@ void TriggerEventResultPanelView::SetTexts(const char* title, const std::string&
     CollectButtonText->SetText(service->GetUIText(button));
 }
 
-// A second tap while the return to the kitchen runs would apply the outcome twice.
+// The outcome was applied with the story's answer (see TriggerEventPanelView); a second tap while
+// the return to the kitchen runs is ignored.
 void TriggerEventResultPanelView::OnCollectButtonClick() {
     if (_collected || !_triggerEventOption) return;
     _collected = true;
     if (auto* sound = SoundManager()) sound->PlayButtonCollect();
-    UserService()->ApplyTriggerEventOption(*_triggerEventOption, _referenceId);
     ViewManager()->GameOverlayView->ShowSwitchSceneOverlay(
         [this] {
             BasePanelView::Close();

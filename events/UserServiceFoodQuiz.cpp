@@ -18,13 +18,36 @@ bool Contains(const ContentList<UserRecipe>& list, const std::shared_ptr<UserRec
     return std::ranges::find(list, recipe) != list.end();
 }
 
+ContentList<UserRecipe> UnlockedRecipes(const ContentList<UserRecipe>& userRecipes) {
+    return AllWhere(userRecipes, [](const UserRecipe& row) { return row.IsUnlocked() && row.Recipe() != nullptr; });
+}
+
+// The recipes of the tag groups that hold at least `recipeCount` of them: groups in order of first
+// appearance, recipes in their order.
+ContentList<UserRecipe> QuizCandidates(const ContentList<UserRecipe>& unlocked, int recipeCount) {
+    std::vector<int> groupOrder;
+    std::map<int, ContentList<UserRecipe>> groups;
+    for (const auto& row : unlocked) {
+        const int group = row->Recipe()->TagGroup();
+        if (!groups.contains(group)) groupOrder.push_back(group);
+        groups[group].push_back(row);
+    }
+    ContentList<UserRecipe> candidates;
+    for (const int group : groupOrder)
+        if (static_cast<int>(groups[group].size()) >= recipeCount)
+            candidates.insert(candidates.end(), groups[group].begin(), groups[group].end());
+    return candidates;
+}
+
 }  // namespace
 
+// A quiz whose draw could find no tag group big enough would ask nothing: it is not offered.
 bool UserService::CanStartFoodQuiz() {
-    const auto unlocked = std::ranges::count_if(UserRecipeDict().Values(), [](const auto& row) { return row->IsUnlocked(); });
-    if (unlocked < 3) return false;
-    return EventContent::GetFoodQuizConfig(FoodQuizConfigList(), UserData()->CurrentNpcId(), UserData()->DinerLevel()) !=
-           nullptr;
+    const auto config =
+        EventContent::GetFoodQuizConfig(FoodQuizConfigList(), UserData()->CurrentNpcId(), UserData()->DinerLevel());
+    if (!config) return false;
+    const auto unlocked = UnlockedRecipes(UserRecipeDict().Values());
+    return unlocked.size() >= 3 && !QuizCandidates(unlocked, config->RecipeCount()).empty();
 }
 
 bool UserService::MatchTagList(const Recipe& recipe, const ContentList<Tag>& tagList) {
@@ -45,19 +68,8 @@ FoodQuizQuestionData UserService::GetFoodQuizQuestionData() {
     if (!quiz.FoodQuizConfig) return quiz;
     const int recipeCount = quiz.FoodQuizConfig->RecipeCount();
 
-    const auto unlocked = AllWhere(UserRecipeDict().Values(),
-                                   [](const UserRecipe& row) { return row.IsUnlocked() && row.Recipe() != nullptr; });
-    std::vector<int> groupOrder;
-    std::map<int, ContentList<UserRecipe>> groups;
-    for (const auto& row : unlocked) {
-        const int group = row->Recipe()->TagGroup();
-        if (!groups.contains(group)) groupOrder.push_back(group);
-        groups[group].push_back(row);
-    }
-    ContentList<UserRecipe> candidates;
-    for (const int group : groupOrder)
-        if (static_cast<int>(groups[group].size()) >= recipeCount)
-            candidates.insert(candidates.end(), groups[group].begin(), groups[group].end());
+    const auto unlocked = UnlockedRecipes(UserRecipeDict().Values());
+    const auto candidates = QuizCandidates(unlocked, recipeCount);
     if (candidates.empty()) {
         Engine::Log::Warning("no available recipe for FoodQuizConfig with recipe count " + std::to_string(recipeCount));
         return quiz;

@@ -179,13 +179,15 @@ void CreatePlayerPanelView::OnConfirmPlayerButtonClick() {
     ConfirmPlayerButton->SetActive(false);
     const auto service = UserService();
     service->UpdatePlayer(name, _currentGender);
+    // Saved with the name: a quit during the switch to the kitchen must not leave a named chef
+    // without a tutorial step. The dialogue shows only after its delay, past the switch point.
+    service->CheckStartTutorial(Business::Tutorial::IntroDialog);
     if (const auto head = service->GetUserCustomization(ChosenHeadId())) service->UnlockUserCustomization(*head, true);
     service->TrackStats(Services::StatsType::CreatePlayer4, "", "", "");
     auto* manager = ViewManager();
-    const auto enterKitchen = [this, service] {
+    const auto enterKitchen = [this] {
         if (auto* views = ViewManager()) views->HideAnimatedBackground();
         Close();
-        service->CheckStartTutorial(Business::Tutorial::IntroDialog);
     };
     if (!manager || !manager->GameOverlayView) {
         enterKitchen();
@@ -288,6 +290,7 @@ void BuildNamingStep(const ScreenBuilder& screen, CreatePlayerPanelView* view, E
     Engine::UI::Image* box = screen.Picture("PlayerNameText", naming, "name_field", {0, 0});
     Engine::UI::RectTransform::Of(box->gameObject())->SetSizeDelta({760, 120});
     auto* field = box->gameObject()->AddComponent<Engine::UI::InputField>();
+    field->SetCharacterLimit(CreatePlayerPanelView::kNameCharacterLimit);
     Engine::UI::Text* typed = screen.SizedLabel("NameText", box->gameObject(), {0, 0}, 48, 700);
     typed->SetColor({0.2f, 0.15f, 0.1f, 1});
     field->SetTextComponent(typed);

@@ -29,6 +29,8 @@ namespace ZUV::Views {
 class CreatePlayerPanelView : public BasePanelView {
 public:
     static constexpr const char* kResourcePath = "Views/UI/CreatePlayerPanelView";
+    // A name that long still fits the greeting's bubble and every label that shows it.
+    static constexpr int kNameCharacterLimit = 24;
     static constexpr const char* kSkeletonDataPath = "Animations/SkeletonData/Player/player_SkeletonData";
     // Above the animated backdrop, which it shows at depth 6.
     static constexpr int kSortingOrder = 10;

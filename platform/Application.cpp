@@ -7,6 +7,7 @@
 
 #include "platform/Hierarchy.h"
 #include "platform/Log.h"
+#include "platform/QuitSignals.h"
 #include "platform/SceneManager.h"
 #include "platform/Scheduler.h"
 #include "platform/Time.h"
@@ -167,6 +168,10 @@ void Application::Step(double dt) {
     VirtualClock* clock = S().virtualClock;
     if (!clock) {
         Log::Error("Application::Step needs the virtual clock");
+        return;
+    }
+    if (QuitSignals::TakeReceived()) {
+        Quit();
         return;
     }
     clock->Advance(dt);

@@ -16,8 +16,7 @@ namespace Engine {
 
 namespace {
 
-// Longer than a day, a wait or a run of frames is a typing slip, not a session.
-constexpr long kMaxWaitSeconds = 86400;
+constexpr long kMaxWaitSeconds = ScriptDriver::kMaxWaitSeconds;
 constexpr long kMaxFrames = kMaxWaitSeconds * 50;
 // A device or a stray file must not be read forever.
 constexpr std::size_t kMaxScriptBytes = 1024 * 1024;
@@ -109,6 +108,14 @@ std::optional<std::string> ReadScript(const std::string& path, std::string& text
     return std::nullopt;
 }
 
+// A whole line of a stray file would flood the terminal; the cut never splits a character.
+std::string Echoed(const std::string& text) {
+    if (text.size() <= ScriptDriver::kMaxEchoedBytes) return text;
+    std::size_t end = ScriptDriver::kMaxEchoedBytes;
+    while (end > 0 && (static_cast<unsigned char>(text[end]) & 0xC0) == 0x80) --end;
+    return text.substr(0, end) + "... (" + std::to_string(text.size()) + " bytes)";
+}
+
 // A program driving the game from a pipe decides its next command from what the last one printed.
 void FlushOutput(std::ostream& errors) {
     std::cout.flush();
@@ -149,6 +156,12 @@ std::map<std::string, ScriptDriver::Condition>& ScriptDriver::Conditions() {
 }
 
 void ScriptDriver::AddCommand(const std::string& name, Command command) { Commands()[name] = std::move(command); }
+
+std::vector<std::string> ScriptDriver::CommandNames() {
+    std::vector<std::string> names;
+    for (const auto& [name, command] : Commands()) names.push_back(name);
+    return names;
+}
 
 void ScriptDriver::AddCondition(const std::string& name, Condition condition) {
     Conditions()[name] = std::move(condition);
@@ -229,7 +242,7 @@ int ScriptDriver::RunStream(std::istream& lines, const std::string& name, std::o
         auto it = Commands().find(command);
         std::optional<std::string> error =
             it == Commands().end() ? std::optional<std::string>("unknown command: " + command) : it->second(tokens);
-        if (error) errors << name << ":" << number << ": " << *error << '\n';
+        if (error) errors << name << ":" << number << ": " << Echoed(*error) << '\n';
         FlushOutput(errors);
         if (error) return 1;
     }

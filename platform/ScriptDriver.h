@@ -1,4 +1,5 @@
 #pragma once
+#include <cstddef>
 #include <functional>
 #include <map>
 #include <optional>
@@ -13,10 +14,15 @@ class GameObject;
 
 // Runs a session script: one command a line, '#' starts a comment. A failing command
 // reports "FILE:LINE: why" and ends the run with status 1; a file that cannot be read, a
-// folder or a file over 1 MiB gives 2. `wait` takes 0 to 86400 seconds, `frames` 0 to 4320000;
-// `seed N` restarts the random stream as `--seed N` starts it.
+// folder or a file over 1 MiB gives 2. `wait` (and a `drag`) takes 0 to 86400 seconds, `frames`
+// 0 to 4320000; `seed N` restarts the random stream as `--seed N` starts it. An echoed line is cut
+// to `kMaxEchoedBytes`.
 class ScriptDriver {
 public:
+    // Longer than a day, a wait or a run of frames is a typing slip, not a session.
+    static constexpr long kMaxWaitSeconds = 86400;
+    static constexpr std::size_t kMaxEchoedBytes = 200;
+
     // Returns an error text, or nothing when the command held.
     using Command = std::function<std::optional<std::string>(const std::vector<std::string>& args)>;
 
@@ -29,6 +35,8 @@ public:
                                                                const std::vector<std::string>& args)>;
     static void AddCondition(const std::string& name, Condition condition);
     static const Condition* FindCondition(const std::string& name);
+    // Every command registered so far, in name order.
+    static std::vector<std::string> CommandNames();
 
     // "-" reads the commands from standard input as they arrive.
     static constexpr const char* kStandardInput = "-";

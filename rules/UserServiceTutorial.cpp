@@ -104,6 +104,9 @@ void UserService::RepairTutorialChains() {
         EmptyIngredientStock();
         RefillNormalShopGacha();
     }
+    // A quit while the finished shop part switched back to the kitchen.
+    if (IsTutorialFinished(Step::FinishShopDialog) && isNone(Step::PreChallengeDialog))
+        SetTutorialAction(Step::PreChallengeDialog, Action::Started);
     if (IsTutorialFinished(Step::PreChallengeDialog) && !IsTutorialFinished(Step::FinishDialog)) {
         SetTutorialAction(Step::PreChallengeDialog, Action::Started);
         reset({Step::ChallengeButtonArrow, Step::FinishDialog});

@@ -17,7 +17,7 @@
 #include "menus/RewardDetailPanelView.h"
 #include "rules/UserService.h"
 #include "shop/OfferLabels.h"
-#include "shop/StorePurchase.h"
+#include "core/views/StorePurchase.h"
 
 namespace ZUV::Views {
 

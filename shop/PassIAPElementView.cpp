@@ -12,7 +12,7 @@
 #include "platform/ui/Text.h"
 #include "rules/UserService.h"
 #include "shop/OfferLabels.h"
-#include "shop/StorePurchase.h"
+#include "core/views/StorePurchase.h"
 
 namespace ZUV::Views {
 

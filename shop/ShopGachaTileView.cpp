@@ -39,8 +39,8 @@ void ShopGachaTileView::ShowIcon(const std::string& sprite, float size) {
 namespace {
 
 // An ingredient's icon is a little larger than a currency's.
-constexpr float kIngredientIconSize = 96;
-constexpr float kCurrencyIconSize = 80;
+constexpr float kIngredientIconSize = 60;
+constexpr float kCurrencyIconSize = 50;
 
 }  // namespace
 

@@ -19,8 +19,8 @@ namespace ZUV::Views {
 namespace {
 
 // An ingredient's icon is a little larger than a currency's.
-constexpr float kIngredientIconSize = 110;
-constexpr float kCurrencyIconSize = 92;
+constexpr float kIngredientIconSize = 60;
+constexpr float kCurrencyIconSize = 50;
 constexpr float kFlipBackDelay = 1;
 
 }  // namespace

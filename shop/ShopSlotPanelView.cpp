@@ -4,6 +4,7 @@
 #include "core/dialogs/PopupLayout.h"
 #include "core/views/Converters.h"
 #include "core/views/ScreenBuilder.h"
+#include "core/subscriptions/PropertyWeakSubscription.h"
 #include "core/views/ViewManager.h"
 #include "data/business/Ingredient.h"
 #include "data/business/ShopBuyConfig.h"
@@ -13,6 +14,7 @@
 #include "core/views/UISprite.h"
 #include "platform/Format.h"
 #include "platform/GameObject.h"
+#include "platform/Log.h"
 #include "platform/Transform.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Image.h"
@@ -22,12 +24,18 @@
 namespace ZUV::Views {
 
 void ShopSlotPanelView::Init(std::shared_ptr<Business::UserShopSlot> userShopSlot, std::function<void()> callback) {
+    ClearDisposables();
     _callback = std::move(callback);
     _userShopSlot = std::move(userShopSlot);
     _videoOffer.Reset();
-    const auto& offer = _userShopSlot ? _userShopSlot->ShopBuyConfig() : nullptr;
+    const auto offer = _userShopSlot ? _userShopSlot->ShopBuyConfig() : nullptr;
+    _shownOffer = offer;
     IngredientContainer->SetActive(offer != nullptr);
     if (!offer) return;
+    // A refresh while open replaces the offer: the shown one is gone, so is its confirmation.
+    AddDisposable(Tavlek::PropertyWeakSubscription::Subscribe(_userShopSlot, "ShopBuyConfig", [this] {
+        if (!ShowsCurrentOffer()) Close();
+    }));
     const auto& service = UserService();
     auto* manager = ViewManager();
     TitleText->SetText(Engine::Format(service->GetUIText("BuyShopSlotPanelText1"),
@@ -68,7 +76,17 @@ void ShopSlotPanelView::OnFreeButtonClick() {
     Purchase();
 }
 
+bool ShopSlotPanelView::ShowsCurrentOffer() const {
+    return _userShopSlot && _shownOffer && _userShopSlot->ShopBuyConfig() == _shownOffer && !_userShopSlot->Purchased();
+}
+
 void ShopSlotPanelView::Purchase() {
+    // Never charge an offer the player did not see (a video may end after a refresh).
+    if (!ShowsCurrentOffer()) {
+        Engine::Log::Warning("shop slot offer changed before its purchase; nothing bought");
+        if (IsShowing()) Close();
+        return;
+    }
     // Closed first: the purchase redraws the shop behind it.
     auto callback = _callback;
     Close();

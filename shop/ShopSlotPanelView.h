@@ -15,6 +15,7 @@ class Text;
 }  // namespace Engine::UI
 
 namespace ZUV::Business {
+class ShopBuyConfig;
 class UserShopSlot;
 }
 
@@ -52,9 +53,11 @@ public:
     static Engine::GameObject* Build(Engine::GameObject* parent);
 
 private:
+    bool ShowsCurrentOffer() const;
     void Purchase();
 
     std::shared_ptr<Business::UserShopSlot> _userShopSlot;
+    std::shared_ptr<Business::ShopBuyConfig> _shownOffer;
     std::function<void()> _callback;
     std::string _unlockType;
     std::int32_t _unlockRequireAmount = 0;

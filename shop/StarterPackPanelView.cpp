@@ -26,7 +26,7 @@
 #include "rules/UserService.h"
 #include "shop/OfferLabels.h"
 #include "shop/OfferPanelLayout.h"
-#include "shop/StorePurchase.h"
+#include "core/views/StorePurchase.h"
 
 namespace ZUV::Views {
 
@@ -67,10 +67,11 @@ void StarterPackPanelView::Init() {
     ShowCurrencyRows(others);
 
     if (BuyButtonText) BuyButtonText->SetText(OfferLabels::PriceLabel(*product));
+    // The starter pack states its worth as the bare cost, where the packs' cells use the price label.
     const auto worth = UserService()->GetStoreProductBySku(product->BundleValueSku());
     if (BundleValueText)
-        BundleValueText->SetText(Engine::Format(UserService()->GetUIText("StarterPackPanelText2"),
-                                                worth ? OfferLabels::PriceLabel(*worth) : std::string()));
+        BundleValueText->SetText(worth ? Engine::Format(UserService()->GetUIText("StarterPackPanelText2"), worth->PurchaseCost())
+                                       : std::string());
 
     AddDisposable(Tavlek::PropertyWeakSubscription::Subscribe(_userStarterPack, "ActionType",
                                                               [this] { OnActionTypeChanged(); }));

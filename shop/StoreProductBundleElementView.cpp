@@ -13,7 +13,7 @@
 #include "rules/UserService.h"
 #include "shop/OfferLabels.h"
 #include "shop/StoreProductElementView.h"
-#include "shop/StorePurchase.h"
+#include "core/views/StorePurchase.h"
 
 namespace ZUV::Views {
 

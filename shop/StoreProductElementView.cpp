@@ -14,7 +14,7 @@
 #include "platform/world/Camera.h"
 #include "rules/UserService.h"
 #include "shop/OfferLabels.h"
-#include "shop/StorePurchase.h"
+#include "core/views/StorePurchase.h"
 
 namespace ZUV::Views {
 

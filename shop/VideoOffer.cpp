@@ -28,12 +28,23 @@ std::string DefaultAdZoneKey() {
 // The ads service is looked up at each tap: it is a scene component, gone with its scene. A tap
 // while this offer's video runs (or after it paid) is ignored before anything else: no ads
 // library has a second video ready then, and the no-video notice would open over the video.
-void VideoOffer::OnVideoButtonClick(BaseView& view, const std::string& statistic, std::function<void()> grant) {
+void VideoOffer::OnVideoButtonClick(BaseView& view, const std::string& statistic, std::function<void()> grant,
+                                    Attribution attribution) {
     if (adsWatched) return;
     Managers::SoundManager* sound = view.SoundManager();
     if (sound) sound->PlayButtonGeneral();
+    if (attribution == Attribution::AtPress) TrackVideoWatched();
+    grant = [this, attribution, grant = std::move(grant)] {
+        if (attribution == Attribution::AtGrant) TrackVideoWatched();
+        if (const auto& service = Tavlek::SC::TryResolveKept(userService_))
+            service->UpdateAchievementAmount(Business::AchievementType::WatchVideo, 1);
+        if (grant) grant();
+    };
     const auto& service = view.UserService();
-    if (service && service->CheatSkipVideo()) return Grant(grant);
+    if (service && service->CheatSkipVideo()) {
+        if (grant) grant();
+        return;
+    }
     auto* ads = Tavlek::SceneService<Tavlek::AdsService::IAdsService>();
     const std::string zone = DefaultAdZoneKey();
     if (ads && ads->HasAds(zone)) {
@@ -44,8 +55,8 @@ void VideoOffer::OnVideoButtonClick(BaseView& view, const std::string& statistic
                            grant = std::move(grant)](bool rewarded) {
             if (sound) sound->Resume();
             if (!alive.lock()) return;
-            if (rewarded) Grant(grant);
-            else adsWatched = false;
+            if (!rewarded) adsWatched = false;
+            else if (grant) grant();
         });
         return;
     }
@@ -55,11 +66,8 @@ void VideoOffer::OnVideoButtonClick(BaseView& view, const std::string& statistic
     }
 }
 
-void VideoOffer::Grant(const std::function<void()>& grant) {
+void VideoOffer::TrackVideoWatched() {
     if (auto* attribution = Tavlek::FindSceneService(attributionService_)) attribution->TrackEvent(kVideoWatched, {});
-    if (const auto& service = Tavlek::SC::TryResolveKept(userService_))
-        service->UpdateAchievementAmount(Business::AchievementType::WatchVideo, 1);
-    if (grant) grant();
 }
 
 }  // namespace ZUV::Views

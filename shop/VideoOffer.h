@@ -28,11 +28,15 @@ public:
     void Reset() { adsWatched = false; }
     bool AdsWatched() const { return adsWatched; }
 
+    // When "video_watched" is sent: with the grant, or at the press, before the video plays.
+    enum class Attribution { AtGrant, AtPress };
+
     // `statistic` is sent with "1" as the video starts ("" for none); `grant` gives the reward.
-    void OnVideoButtonClick(BaseView& view, const std::string& statistic, std::function<void()> grant);
+    void OnVideoButtonClick(BaseView& view, const std::string& statistic, std::function<void()> grant,
+                            Attribution attribution = Attribution::AtGrant);
 
 private:
-    void Grant(const std::function<void()>& grant);
+    void TrackVideoWatched();
 
     bool adsWatched = false;
     Engine::Ref<AppsFlyerService> attributionService_;

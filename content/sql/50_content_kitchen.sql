@@ -134,7 +134,7 @@ INSERT INTO "recipe" ("recipe_id", "icon", "ingredient_group", "tag_group", "too
     (9, 'recipe_meat_pie', 3, 8, 'Oven', 2, 32, 120, 10, 0),
     (10, 'recipe_quiche', 12, 6, 'Oven', 2, 32, 120, 10, 0),
     (11, 'recipe_apple_pie', 10, 9, 'Oven', 2, 32, 120, 10, 0),
-    (12, 'recipe_pancakes', 5, 10, 'Pan', 2, 32, 120, 10, 0),
+    (12, 'recipe_pancakes', 5, 1, 'Pan', 2, 32, 120, 10, 0),
     (13, 'recipe_pizza', 5, 11, 'Oven', 3, 44, 180, 11, 0),
     (14, 'recipe_grilled_steak', 1, 1, 'Grill', 3, 44, 180, 11, 0),
     (15, 'recipe_chicken_curry', 4, 12, 'Pot', 3, 44, 180, 11, 0),

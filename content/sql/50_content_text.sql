@@ -106,7 +106,7 @@ INSERT INTO "ui_text" ("ui_text_id", "ui_text_name", "text_en", "text_zhtw", "te
     (85, 'HereIsRewardText', 'Here is your reward!', '這是你的獎勵！', '这是你的奖励！', 'ごほうびです！', '보상이에요!', 'Voici votre récompense !', 'นี่คือรางวัลของคุณ!'),
     (86, 'YouReceivedText2', 'You received', '你獲得了', '你获得了', '獲得しました', '받았어요', 'Vous avez reçu', 'คุณได้รับ'),
     (87, 'CustomizationInfoText', 'Owning this item gives', '擁有此物品可獲得', '拥有此物品可获得', '所持すると効果', '보유 효과', 'Posséder cet objet donne', 'เมื่อมีไอเทมนี้จะได้รับ'),
-    (88, 'BuyShopSlotPanelText1', 'Buy this ingredient?', '要購買這個食材嗎？', '要购买这个食材吗？', 'この食材を買いますか？', '이 재료를 살까요?', 'Acheter cet ingrédient ?', 'ซื้อวัตถุดิบนี้ไหม?'),
+    (88, 'BuyShopSlotPanelText1', 'Buy {0}?', '要購買{0}嗎？', '要购买{0}吗？', '{0}を買いますか？', '{0}을(를) 살까요?', 'Acheter {0} ?', 'ซื้อ{0}ไหม?'),
     (89, 'ShopGachaPanelText4', 'Get {0} more steps', '再得 {0} 步', '再得 {0} 步', 'あと{0}手追加', '{0}번 더 하기', 'Obtenir {0} coups de plus', 'รับเพิ่มอีก {0} ก้าว'),
     (90, 'ShopGachaPanelText5', 'You found', '你找到了', '你找到了', '見つけたもの', '찾은 재료', 'Vous avez trouvé', 'คุณพบ'),
     (91, 'ShopGachaPanelText6', 'Nothing found this time', '這次什麼都沒找到', '这次什么都没找到', '今回は何も見つかりませんでした', '이번에는 아무것도 못 찾았어요', 'Rien trouvé cette fois', 'รอบนี้ไม่พบอะไรเลย'),

@@ -9,7 +9,7 @@ INSERT INTO "trigger_event" ("trigger_event_id", "start_diner_level", "end_diner
     (3, 2, 10, 'Npc', 2, 'Video', 0, 0),
     (4, 5, 10, 'Npc', 3, 'Gem', 5, 0),
     (5, 2, 10, 'Pet', 0, 'Video', 0, 0),
-    (6, 6, 10, 'Npc', 2, 'Cash', 1, 0);
+    (6, 2, 10, 'Npc', 2, 'Cash', 1, 0);
 
 INSERT INTO "trigger_event_option" ("trigger_event_option_id", "trigger_event_id", "weight", "option_type",
     "output_type", "output_reference_id", "output_rating", "output_amount", "icon") VALUES

@@ -3,6 +3,7 @@
 #include "core/views/Atlas.h"
 #include "core/views/Converters.h"
 #include "core/views/ScreenBuilder.h"
+#include "core/views/StorePurchase.h"
 #include "core/SoundManager.h"
 #include "core/views/UserServiceCalls.h"
 #include "core/views/ViewManager.h"
@@ -38,17 +39,7 @@ void NotEnoughGemElementView::Init(std::shared_ptr<Business::StoreProduct> store
 
 void NotEnoughGemElementView::OnBuyButtonClick() {
     if (auto* sound = SoundManager()) sound->PlayButtonGeneral();
-    if (!_storeProduct || !ViewManager()) return;
-    const std::shared_ptr<Business::StoreProduct> product = _storeProduct;
-    const std::string currency = product->PurchaseType();
-    const auto cost = static_cast<std::int32_t>(product->PurchaseCost());
-    // Called back only once the service has said the player can pay.
-    ViewManager()->CheckCanSpendCurrency(currency, cost, [this, product, currency, cost] {
-        UserService()->SpendCurrency(currency, cost);
-        UserService()->UpdatePurchaseCount(product->StoreProductId());
-        UserService()->EarnRewardGroup(product->RewardGroup(), false);
-        ViewManager()->ShowEarnPanel(*product);
-    });
+    if (_storeProduct && ViewManager()) StorePurchase::Buy(*ViewManager(), _storeProduct);
 }
 
 Engine::GameObject* NotEnoughGemElementView::Build(Engine::GameObject* parent) {

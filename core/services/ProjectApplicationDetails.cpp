@@ -1,9 +1,6 @@
 #include "core/services/ProjectApplicationDetails.h"
 
-#include <fstream>
-#include <nlohmann/json.hpp>
-
-#include "platform/Log.h"
+#include "core/services/InstalledSettings.h"
 
 #ifndef ZUV_VERSION
 #define ZUV_VERSION "0.0.0"
@@ -13,54 +10,41 @@ namespace ZUV {
 
 namespace {
 
-using nlohmann::json;
-
-std::string Text(const json& object, const char* key) {
-    auto it = object.find(key);
-    return it != object.end() && it->is_string() ? it->get<std::string>() : std::string();
-}
-
-bool Flag(const json& object, const char* key, bool fallback) {
-    auto it = object.find(key);
-    return it != object.end() && it->is_boolean() ? it->get<bool>() : fallback;
-}
-
 template <class Info>
-Info ReadPlatform(const json& object) {
+Info ReadPlatform(const InstalledSettings& section) {
     Info info;
-    info.ProductName = Text(object, "ProductName");
-    info.ApplicationName = Text(object, "ApplicationName");
-    info.BundleIdentifier = Text(object, "BundleIdentifier");
+    info.ProductName = section.Text("ProductName");
+    info.ApplicationName = section.Text("ApplicationName");
+    info.BundleIdentifier = section.Text("BundleIdentifier");
     return info;
 }
 
-PluginInfo ReadPlugin(const json& object) {
+PluginInfo ReadPlugin(const InstalledSettings& section) {
     PluginInfo info;
-    const json zones = object.value("AdZoneSettings", json::object());
-    info.AdZoneSettings.AppId = Text(zones, "AppId");
-    for (const json& zone : zones.value("ZoneInfo", json::array()))
-        info.AdZoneSettings.ZoneInfo.push_back({Text(zone, "Name"), Text(zone, "ZoneID")});
-    const json mediation = object.value("MediationAdsSettings", json::object());
-    info.MediationAdsSettings = {Text(mediation, "SdkKey"), Text(mediation, "AdUnitId")};
+    const InstalledSettings zones = section.Section("AdZoneSettings");
+    info.AdZoneSettings.AppId = zones.Text("AppId");
+    for (const InstalledSettings& zone : zones.Sections("ZoneInfo"))
+        info.AdZoneSettings.ZoneInfo.push_back({zone.Text("Name"), zone.Text("ZoneID")});
+    const InstalledSettings mediation = section.Section("MediationAdsSettings");
+    info.MediationAdsSettings = {mediation.Text("SdkKey"), mediation.Text("AdUnitId")};
     return info;
 }
 
-std::shared_ptr<ProjectApplicationDetails> ReadSkin(const json& object) {
+std::shared_ptr<ProjectApplicationDetails> ReadSkin(const InstalledSettings& skin) {
     auto details = std::make_shared<ProjectApplicationDetails>();
-    details->SkinName = Text(object, "SkinName");
+    details->SkinName = skin.Text("SkinName");
     details->ApplicationVersion = BuildVersion();
-    details->EnableCheat = Flag(object, "EnableCheat", false) && IsDebugBuild();
-    details->EnableFirstOpenStats = Flag(object, "EnableFirstOpenStats", true);
-    details->EnablePassIAPPanel = Flag(object, "EnablePassIAPPanel", false);
-    details->BundleVersionCode = object.value("BundleVersionCode", 1);
-    details->CompanyName = Text(object, "CompanyName");
-    const json empty = json::object();
-    details->IosInfo = ReadPlatform<Tavlek::IosPlatformInfo>(object.value("IosInfo", empty));
-    details->AndroidInfo = ReadPlatform<Tavlek::AndroidPlatformInfo>(object.value("AndroidInfo", empty));
-    details->AmazonInfo = ReadPlatform<Tavlek::AmazonPlatformInfo>(object.value("AmazonInfo", empty));
-    details->IosPluginInfo = ReadPlugin(object.value("IosPluginInfo", empty));
-    details->AndroidPluginInfo = ReadPlugin(object.value("AndroidPluginInfo", empty));
-    details->AmazonPluginInfo = ReadPlugin(object.value("AmazonPluginInfo", empty));
+    details->EnableCheat = skin.Flag("EnableCheat", false) && IsDebugBuild();
+    details->EnableFirstOpenStats = skin.Flag("EnableFirstOpenStats", true);
+    details->EnablePassIAPPanel = skin.Flag("EnablePassIAPPanel", false);
+    details->BundleVersionCode = skin.Integer("BundleVersionCode", 1);
+    details->CompanyName = skin.Text("CompanyName");
+    details->IosInfo = ReadPlatform<Tavlek::IosPlatformInfo>(skin.Section("IosInfo"));
+    details->AndroidInfo = ReadPlatform<Tavlek::AndroidPlatformInfo>(skin.Section("AndroidInfo"));
+    details->AmazonInfo = ReadPlatform<Tavlek::AmazonPlatformInfo>(skin.Section("AmazonInfo"));
+    details->IosPluginInfo = ReadPlugin(skin.Section("IosPluginInfo"));
+    details->AndroidPluginInfo = ReadPlugin(skin.Section("AndroidPluginInfo"));
+    details->AmazonPluginInfo = ReadPlugin(skin.Section("AmazonPluginInfo"));
     return details;
 }
 
@@ -87,23 +71,10 @@ std::shared_ptr<ProjectApplicationDetails> ProjectApplicationDetails::CurrentDet
 
 std::vector<std::shared_ptr<ProjectApplicationDetails>> ProjectApplicationDetails::LoadSettings(
     const std::filesystem::path& file) {
-    json settings = json::object();
-    std::ifstream in(file);
-    if (!in) {
-        Engine::Log::Warning("build settings cannot be read: " + file.string());
-    } else {
-        try {
-            settings = json::parse(in);
-        } catch (const json::exception& error) {
-            Engine::Log::Warning("build settings are malformed: " + file.string() + ": " + error.what());
-        }
-    }
-    const json skins = settings.is_object() ? settings.value("skins", json::object()) : json::object();
+    const InstalledSettings skins = InstalledSettings::Load(file).Section("skins");
     std::vector<std::shared_ptr<ProjectApplicationDetails>> result;
-    for (Tavlek::ApplicationSkin skin : Tavlek::kApplicationSkins) {
-        const char* name = Tavlek::ApplicationSkinName(skin);
-        result.push_back(ReadSkin(skins.contains(name) && skins[name].is_object() ? skins[name] : json::object()));
-    }
+    for (Tavlek::ApplicationSkin skin : Tavlek::kApplicationSkins)
+        result.push_back(ReadSkin(skins.Section(Tavlek::ApplicationSkinName(skin))));
     return result;
 }
 

@@ -5,6 +5,7 @@
 #include "core/views/GameOverlayView.h"
 #include "core/views/ViewManager.h"
 #include "data/business/Vocabularies.h"
+#include "events/ChefChallengePanelView.h"
 #include "kitchen/GachaRecipePanelView.h"
 #include "kitchen/HUDView.h"
 #include "kitchen/MapView.h"
@@ -153,7 +154,11 @@ void TutorialView::Continue() {
     }
     service->CheckFinishTutorial(_tutorialName);
     if (!manager) return;
-    if (_tutorialName == Step::PatternHintDialog && manager->ShopGachaPanelView) {
+    if (_tutorialName == Step::PreShopDialog && manager->ChefChallengePanelView &&
+        manager->ChefChallengePanelView->IsShowing()) {
+        // The shop button's arrow comes next: the board of the first dish must not cover its button.
+        manager->ChefChallengePanelView->Close();
+    } else if (_tutorialName == Step::PatternHintDialog && manager->ShopGachaPanelView) {
         manager->ShopGachaPanelView->OnShowGachaGuideButtonClick();
     } else if (_tutorialName == Step::FinishShopDialog && manager->GameOverlayView) {
         Engine::Ref<ShopGachaPanelView> gacha = manager->ShopGachaPanelView;

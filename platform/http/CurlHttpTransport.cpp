@@ -64,7 +64,8 @@ void CurlHttpTransport::Transfer::Configure(const HttpRequest& request) {
         curl_easy_setopt(easy, CURLOPT_POST, 1L);
         curl_easy_setopt(easy, CURLOPT_POSTFIELDSIZE_LARGE, static_cast<curl_off_t>(request.body.size()));
         curl_easy_setopt(easy, CURLOPT_COPYPOSTFIELDS, request.body.data());
-        if (!request.contentType.empty()) AddHeader("Content-Type: " + request.contentType);
+        // An empty type sends no header at all, not curl's default form type.
+        AddHeader(request.contentType.empty() ? std::string("Content-Type:") : "Content-Type: " + request.contentType);
         AddHeader("Expect:");  // no wait for "100 Continue" before a larger body
     } else {
         curl_easy_setopt(easy, CURLOPT_HTTPGET, 1L);

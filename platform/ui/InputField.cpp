@@ -1,5 +1,8 @@
 #include "platform/ui/InputField.h"
 
+#include <string>
+
+#include "platform/Utf8.h"
 #include "platform/ui/EventSystem.h"
 
 namespace Engine::UI {
@@ -11,6 +14,10 @@ bool IsContinuation(char c) { return (static_cast<unsigned char>(c) & 0xC0) == 0
 }  // namespace
 
 std::string InputField::Limited(std::string text) const {
+    // A malformed byte (pasted or piped in) is dropped: the field holds valid UTF-8 only.
+    std::u32string characters32 = DecodeUtf8(text);
+    std::erase(characters32, U'\uFFFD');
+    text = EncodeUtf8(characters32);
     if (limit_ <= 0) return text;
     int characters = 0;
     for (std::size_t i = 0; i < text.size(); ++i) {

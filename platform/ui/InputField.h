@@ -22,7 +22,7 @@ public:
     // Raises onValueChanged when the text changes.
     void SetText(std::string text);
     void SetTextWithoutNotify(std::string text);
-    // At most this many characters; 0 for no limit.
+    // At most this many characters; 0 for no limit. The text is valid UTF-8 whatever is typed.
     int characterLimit() const { return limit_; }
     void SetCharacterLimit(int limit);
     KeyboardType keyboardType() const { return keyboard_; }

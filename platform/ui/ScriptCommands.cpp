@@ -110,7 +110,9 @@ Outcome Press(const Args& args) {
 Outcome Drag(const Args& args) {
     if (auto bad = Arity(args, 3)) return bad;
     const auto dx = Number(args[0]), dy = Number(args[1]), seconds = Number(args[2]);
-    if (!dx || !dy || !seconds || *seconds < 0) return "not a drag: " + args[0] + " " + args[1] + " " + args[2];
+    if (!dx || !dy || !seconds || *seconds < 0 || *seconds > ScriptDriver::kMaxWaitSeconds)
+        return "not a drag: " + args[0] + " " + args[1] + " " + args[2] + " (0 to " +
+               std::to_string(ScriptDriver::kMaxWaitSeconds) + " seconds)";
     const Vector2 start = Input::mousePosition().XY();
     const long frames = std::max(1L, std::lround(*seconds / kFrame));
     for (long i = 1; i <= frames; ++i) {

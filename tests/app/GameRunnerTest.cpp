@@ -1,14 +1,22 @@
 #include <gtest/gtest.h>
 
+#include <signal.h>
+#include <unistd.h>
+
 #include <algorithm>
+#include <chrono>
 #include <filesystem>
 #include <fstream>
+#include <iterator>
 #include <sstream>
 #include <string>
+#include <thread>
 #include <utility>
 #include <vector>
 
 #include "app/GameRunner.h"
+#include "platform/DataFolderLock.h"
+#include "platform/ScriptDriver.h"
 #include "tests/data/DataTestSupport.h"
 #include "tests/support/StderrCapture.h"
 #include "tests/support/TempDir.h"
@@ -84,6 +92,80 @@ TEST_F(GameRunnerTest, HelpPrintsTheUsageAndEveryOption) {
     for (const char* option : {"--data-dir DIR", "--screen WxH", "--now T", "--seed N", "--help"})
         EXPECT_NE(out.str().find(option), std::string::npos) << option;
     EXPECT_EQ(errors.str(), "");
+}
+
+TEST_F(GameRunnerTest, HelpAndTheReadmeListEveryScriptCommand) {
+    EXPECT_EQ(Main({"--help"}), 0);
+    std::ifstream in(std::filesystem::path(ZUV_SOURCE_DIR) / "README.md");
+    const std::string readme((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    const Engine::ScriptDriver driver;  // its own commands, beside the pointer and key ones
+    std::vector<std::string> commands = Engine::ScriptDriver::CommandNames();
+    commands.push_back("screenshot");  // the window's own
+    for (const std::string& command : commands) {
+        EXPECT_NE(out.str().find("\n  " + command + " "), std::string::npos) << command;
+        EXPECT_NE(readme.find("| `" + command), std::string::npos) << command;
+    }
+}
+
+TEST_F(GameRunnerTest, PlayingOfflineIsNormalAndStaysOffStderr) {
+    ZuvTest::StderrCapture stderrText;
+    EXPECT_EQ(Run("wait 5\nquit\n"), 0);
+    const std::string text = stderrText.Text();
+    EXPECT_EQ(text.find("backend"), std::string::npos) << text;
+    EXPECT_EQ(("\n" + text).find("\n\n"), std::string::npos) << "no empty line: " << text;
+    std::ifstream log(Data() / "zuv.log");
+    const std::string lines((std::istreambuf_iterator<char>(log)), std::istreambuf_iterator<char>());
+    EXPECT_NE(lines.find("No backend address is configured"), std::string::npos) << "the log still tells";
+}
+
+TEST_F(GameRunnerTest, AStopSignalEndsAHeadlessRunThroughTheQuitSequence) {
+    for (const int signal : {SIGTERM, SIGINT, SIGHUP}) {
+        SCOPED_TRACE(signal);
+        std::filesystem::remove_all(Data());
+        // Sent once the game has made its data, while the script still has a day to wait.
+        std::thread stopper([this, signal] {
+            while (!std::filesystem::exists(Data() / "user.gamedata"))
+                std::this_thread::sleep_for(std::chrono::milliseconds(10));
+            std::this_thread::sleep_for(std::chrono::milliseconds(300));
+            kill(getpid(), signal);
+        });
+        // Without the quit the day would pass frame by frame; the run ends with the quit sequence.
+        EXPECT_EQ(Run("wait 86400\n"), 0) << errors.str();
+        stopper.join();
+        EXPECT_FALSE(std::filesystem::exists(Data() / "user.gamedata-journal")) << "committed and closed";
+    }
+}
+
+TEST_F(GameRunnerTest, ASecondGameOnTheSameDataFolderIsRefusedWithOneLineNamingIt) {
+    ASSERT_EQ(Run("quit\n"), 0);
+    const std::string before = ZUV::Testing::ReadBytes(Data() / "user.gamedata");
+    {
+        const Engine::DataFolderLock running(Data());  // the first game, still playing
+        ASSERT_TRUE(running.Held());
+        EXPECT_EQ(Run("wait 1\nquit\n"), 1);
+        EXPECT_EQ(errors.str(), "zuv: the data folder " + Data().string() + " is in use by another running game\n");
+        EXPECT_EQ(ZUV::Testing::ReadBytes(Data() / "user.gamedata"), before);
+    }
+    EXPECT_EQ(Run("quit\n"), 0) << "the folder is free once the first game ends";
+}
+
+// A user database damaged past its first page stops the start-up with the database alert.
+TEST_F(GameRunnerTest, APageDamagedDeepInThePlayersFileStopsTheStartWithOneLineAndExitsWithOne) {
+    ASSERT_EQ(Run("wait 10\nquit\n"), 0);
+    const std::string played = ZUV::Testing::ReadBytes(Data() / "user.gamedata");
+    constexpr std::size_t kPage = 4096;
+    const std::size_t pages = played.size() / kPage;
+    ASSERT_GT(pages, 4u);
+    for (const std::size_t page : {std::size_t{2}, pages / 2, pages}) {
+        SCOPED_TRACE(page);
+        std::string damaged = played;
+        std::fill_n(damaged.begin() + static_cast<std::ptrdiff_t>((page - 1) * kPage), kPage, '\0');
+        ZUV::Testing::WriteBytes(Data() / "user.gamedata", damaged);
+        ZuvTest::StderrCapture stderrText;
+        EXPECT_EQ(Run("wait 10\nquit\n"), 1);
+        EXPECT_NE(stderrText.Text().find((Data() / "user.gamedata").string()), std::string::npos) << stderrText.Text();
+        EXPECT_EQ(ZUV::Testing::ReadBytes(Data() / "user.gamedata"), damaged) << "the file is left as it is";
+    }
 }
 
 TEST_F(GameRunnerTest, AHeadlessRunOnADatabaseThatCannotBeOpenedPrintsOneLineAndExitsWithOne) {

@@ -210,6 +210,26 @@ TEST(ContentTest, RecipesResolveTheirTagsIngredientsAndToolsByTheirLevel) {
     });
 }
 
+// What a player meets in play asks nothing the rules refuse.
+TEST(ContentTest, GuestsQuizzesAndQuestsCanBePlayed) {
+    ExpectNoViolations({
+        {"every visitor has a story besides a video one at every level guests visit",
+         "WITH RECURSIVE level(n) AS (SELECT 1 UNION ALL SELECT n + 1 FROM level WHERE n < (SELECT max(level) FROM "
+         "diner_level)) SELECT npc.npc_id || '@' || level.n FROM npc, level WHERE level.n >= npc.unlock_diner_level "
+         "AND level.n >= (SELECT min(start_diner_level) FROM trigger_event WHERE trigger_event_type = 'Npc') "
+         "AND EXISTS (SELECT 1 FROM trigger_event t WHERE t.npc_id = npc.npc_id AND t.trigger_event_type = 'Npc') "
+         "AND NOT EXISTS (SELECT 1 FROM trigger_event t WHERE t.npc_id = npc.npc_id AND t.trigger_event_type = 'Npc' "
+         "AND t.input_type != 'Video' AND level.n BETWEEN t.start_diner_level AND t.end_diner_level)"},
+        {"region dishes of the event quests name their tool",
+         "SELECT event_challenge_recipe_id FROM event_challenge_recipe WHERE chef_challenge_type = 'EventRegionDish' "
+         "AND tool_type = ''"},
+        {"a new player's first pan dishes share a tag group a quiz can draw",
+         "SELECT 1 WHERE NOT EXISTS (SELECT tag_group FROM recipe WHERE event_id = 0 AND tool_type = 'Pan' AND "
+         "unlock_diner_level <= (SELECT min(start_diner_level) FROM food_quiz_config) GROUP BY tag_group HAVING "
+         "count(*) >= (SELECT min(recipe_count) FROM food_quiz_config))"},
+    });
+}
+
 TEST(ContentTest, RewardsAndProgressionLinksResolve) {
     ExpectNoViolations({
         {"named reward groups exist",

@@ -126,7 +126,9 @@ TEST_F(ServerTimeTest, WithoutABackendTheDeviceClockAnswersAtOnce) {
     Frame();
     ASSERT_EQ(replies.got.size(), 1u);
     EXPECT_EQ(replies.got[0].time, replies.got[0].deviceNow);
-    EXPECT_TRUE(log.Has(Engine::LogType::Warning, "UpdateManager - request UTCTimeStamp finished with error! "));
+    // Offline is a normal state: an info line, nothing on stderr.
+    EXPECT_TRUE(log.Has(Engine::LogType::Log, "UpdateManager - request UTCTimeStamp finished with error! "));
+    EXPECT_FALSE(log.Has(Engine::LogType::Warning, "UpdateManager"));
 }
 
 class ServerTimeOverTheWireTest : public ServerTimeTest {

@@ -80,8 +80,9 @@ TEST_F(ServerEventStartupTest, AnAnnouncedEventIsActivatedSeatedAndStoredOnce) {
     EXPECT_FALSE(Service()->HasServerEvent());
     const auto requests = backend.Requests();
     ASSERT_EQ(requests.size(), 2u);
-    EXPECT_EQ(requests[1].path, "/event/dev/");
-    EXPECT_EQ(requests[1].body, R"({"data":"{\"game_code\":\"zuv_dev\",\"platform\":\"android\"}"})");
+    // A release asks the release stage.
+    EXPECT_EQ(requests[1].path, "/event/1_0_0/");
+    EXPECT_EQ(requests[1].body, R"({"data":"{\"game_code\":\"zuv\",\"platform\":\"android\"}"})");
 
     RestartAtTheEventLevel();
     const auto service = Service();

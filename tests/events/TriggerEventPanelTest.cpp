@@ -4,7 +4,9 @@
 #include <string>
 #include <vector>
 
+#include "core/views/GameOverlayView.h"
 #include "data/business/TriggerEvent.h"
+#include "platform/ui/Image.h"
 #include "data/business/UserData.h"
 #include "events/FoodQuizPanelView.h"
 #include "events/TriggerEventPanelView.h"
@@ -62,6 +64,25 @@ protected:
     float cameraY = 0;
 };
 
+TEST_F(TriggerEventPanelTest, TheStoryOpensThroughTheRoomOfItsIntroAndFadesAtTheEnd) {
+    const struct Case {
+        int triggerEventId;
+        const char* mask;
+    } cases[] = {{4, "transition_mask"}, {901, "transition_mask_2"}};  // a kitchen intro, a restaurant one
+    auto& overlay = *Views()->GameOverlayView;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.triggerEventId);
+        TriggerEventPanelView::Open(*Views(), service->GetTriggerEvent(c.triggerEventId));
+        EXPECT_EQ(overlay.SwitchSceneIcon->sprite().name, c.mask);
+        ASSERT_EQ(Run("wait 0.8"), "");
+        EXPECT_TRUE(overlay.SwitchSceneBackground->activeSelf()) << "the overlay fades out instead of opening its mask";
+        ASSERT_EQ(Run("wait 3"), "");
+        ASSERT_TRUE(Panel()->IsShowing());
+        Panel()->Close();
+        ASSERT_EQ(Run("wait 1"), "");
+    }
+}
+
 TEST_F(TriggerEventPanelTest, AYesThatCostsCoinsPaysAndItsCardAppliesTheOutcome) {
     Data().SetUserCoin(80);
     Data().SetUserCash(0);
@@ -77,6 +98,7 @@ TEST_F(TriggerEventPanelTest, AYesThatCostsCoinsPaysAndItsCardAppliesTheOutcome)
     EXPECT_EQ(Data().UserCoin(), 30);
     const bool cash = Panel()->CurrentSceneType() == "ResultYes1";
     EXPECT_EQ(Description(), cash ? "The master chef pays you 1 cash." : "Your cook spots slow down by 60 seconds.");
+    const int spot = service->GetUserCookSpot(1)->RemainTime();
     ASSERT_EQ(Run("tap " + std::string(kButtons) + "ConfirmButton\nwait 0.5"), "");
     auto* card = Views()->TriggerEventResultPanelView.Get();
     ASSERT_TRUE(card->IsShowing());
@@ -84,7 +106,6 @@ TEST_F(TriggerEventPanelTest, AYesThatCostsCoinsPaysAndItsCardAppliesTheOutcome)
     if (!cash) {
         EXPECT_EQ(card->EffectText->text(), "<color=#FF0000>+1m</color>");
     }
-    const int spot = service->GetUserCookSpot(1)->RemainTime();
     ASSERT_EQ(Run(std::string("tap ") + kCollect), "");
     EXPECT_EQ(Data().UserCash(), cash ? 1 : 0);
     EXPECT_EQ(service->GetUserCookSpot(1)->RemainTime(), cash ? spot : spot + 60);
@@ -94,6 +115,42 @@ TEST_F(TriggerEventPanelTest, AYesThatCostsCoinsPaysAndItsCardAppliesTheOutcome)
     Commit();
     EXPECT_EQ(Stored("SELECT trigger_count FROM user_trigger_event WHERE trigger_event_id = 901"), "1");
     EXPECT_EQ(Stored("SELECT user_coin || ' ' || current_npc_id FROM user_data"), "30 0");
+}
+
+// What a "yes" paid for is kept with its payment when the game stops before the result's card.
+TEST_F(TriggerEventPanelTest, APauseOrQuitAfterAPaidYesKeepsThePaymentWithItsOutcome) {
+    // What the stop committed: the coins paid, and the cash or the slower spot they bought.
+    const auto expectKept = [this](int spot) {
+        const std::string kept = Stored("SELECT user_coin || ' ' || user_cash FROM user_data");
+        const std::string spotKept = Stored("SELECT remain_time FROM user_cook_spot WHERE spot = 1");
+        EXPECT_TRUE(kept == "30 1" || (kept == "30 0" && spotKept == std::to_string(spot + 60)))
+            << kept << ", spot " << spotKept;
+        return kept + " " + spotKept;
+    };
+    for (const bool pause : {true, false}) {
+        SCOPED_TRACE(pause ? "paused" : "quit");
+        Data().SetUserCoin(80);
+        Data().SetUserCash(0);
+        Visit(1, 901);
+        ASSERT_EQ(Run("tap " + std::string(kButtons) + "YesButton\nwait 1.5"), "");
+        ASSERT_EQ(Panel()->CurrentSceneType(), "TransitionYes");
+        const int spot = service->GetUserCookSpot(1)->RemainTime();
+        if (!pause) {
+            Engine::Application::Quit();
+            expectKept(spot);
+            continue;
+        }
+        Engine::Application::SetPaused(true);
+        const std::string kept = expectKept(spot);
+        Engine::Application::SetPaused(false);
+        // The story goes on and applies nothing twice.
+        ASSERT_EQ(Run("wait 9\ntap " + std::string(kButtons) + "ConfirmButton\nwait 0.5\ntap " + kCollect), "");
+        BackInTheKitchen();
+        Commit();
+        EXPECT_EQ(Stored("SELECT user_coin || ' ' || user_cash FROM user_data") + " " +
+                      Stored("SELECT remain_time FROM user_cook_spot WHERE spot = 1"),
+                  kept);
+    }
 }
 
 TEST_F(TriggerEventPanelTest, APriceThePlayerCannotPayLeavesOnlyNo) {
@@ -112,11 +169,11 @@ TEST_F(TriggerEventPanelTest, ANoWithoutATransitionSceneGoesStraightToItsResult)
     EXPECT_EQ(Panel()->CurrentSceneType(), "ResultNo");
     EXPECT_EQ(Description(), "The next delivery comes 300 seconds later.");
     EXPECT_EQ(service->GetUserTriggerEvent(900)->TriggerCount(), 0);
+    const int refresh = Data().ShopBuyRefreshRemainTime();
     ASSERT_EQ(Run("tap " + std::string(kButtons) + "ConfirmButton\nwait 0.5"), "");
     EXPECT_EQ(Views()->TriggerEventResultPanelView->EffectText->text(), "<color=#FF0000>+5m</color>");
-    const int refresh = Data().ShopBuyRefreshRemainTime();
     ASSERT_EQ(Run(std::string("tap ") + kCollect), "");
-    EXPECT_EQ(Data().ShopBuyRefreshRemainTime(), refresh + 300);
+    EXPECT_NEAR(Data().ShopBuyRefreshRemainTime(), refresh + 300, 1) << "the countdown runs on meanwhile";
     BackInTheKitchen();
 }
 

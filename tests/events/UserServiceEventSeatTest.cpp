@@ -162,6 +162,8 @@ TEST_F(EventSeatTest, ANewQuestFillsEachSlotByItsType) {
          {5, 9, 1, 7, 3, 2},
          {{"EventPoolDish", 11, 0, ""}, {"EventRegionDish", 0, 104, "Oven"}, {"", 0, 0, ""}}},
     };
+    // The shipped region dishes name their tool; one without draws an unlocked tool, with a warning.
+    service->GetEventChallengeRecipe(4, 2)->SetToolType("");
     for (const FillCase& c : cases) {
         // Emptied first: a slot keeps the tag and tool type of an earlier quest's tag dish.
         service->SkipEventQuest(Seat(1));
@@ -185,6 +187,7 @@ TEST_F(EventSeatTest, ANewQuestFillsEachSlotByItsType) {
 }
 
 TEST_F(EventSeatTest, ARefreshKeepsDoneSlotsAndDrawnRecipesAndDrawsAMissingTag) {
+    service->GetEventChallengeRecipe(4, 2)->SetToolType("");  // drawn at random, as the test of the fill
     Give(1, 4, {5, 9, 1, 7, 3, 2});
     Slot(1, 1).SetCompleted(true);
     Slot(1, 2).SetTagId(0);

@@ -43,10 +43,12 @@ protected:
     }
 };
 
-TEST_F(FoodQuizRulesTest, AQuizNeedsThreeUnlockedRecipesAndAQuizOfTheGuestAndLevel) {
+TEST_F(FoodQuizRulesTest, AQuizNeedsThreeUnlockedRecipesOfOneTagGroupAndAQuizOfTheGuestAndLevel) {
     Own({{1, 1}, {2, 1}});
     EXPECT_FALSE(service->CanStartFoodQuiz());
     Own({{3, 16}});
+    EXPECT_FALSE(service->CanStartFoodQuiz()) << "no tag group holds the quiz's three recipes";
+    Own({{3, 1}});
     EXPECT_TRUE(service->CanStartFoodQuiz());
     service->UserData()->SetCurrentNpcId(3);
     EXPECT_FALSE(service->CanStartFoodQuiz());

@@ -88,7 +88,7 @@ TEST_F(TriggerEventRulesTest, CandidatesFollowTheGuestTheLevelAndWhatThePlayerHo
     EXPECT_EQ(Pick("Npc", 0, {50, 40, 30, 20, 10, 60}), 900);
     EXPECT_EQ(Pick("Npc", 4, {9, 3}), 2);
     // Below its level window an event is never offered.
-    Data().SetDinerLevel(4);
+    Data().SetDinerLevel(1);
     EXPECT_EQ(Pick("Npc", 2, {0}), 0);
     // An ingredient event needs some ingredient in stock; a retired reward event is gone.
     Data().SetDinerLevel(6);

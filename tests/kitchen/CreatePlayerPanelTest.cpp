@@ -100,13 +100,15 @@ TEST_F(CreatePlayerPanelTest, TheChoiceCanChangeUntilNextAndTheTrimmedNameIsStor
 
 struct NameCase {
     const char* name;
-    const char* typed;
+    std::string typed;
     bool confirmable;
+    std::string stored;  // the name the confirmation keeps
 };
 
 class CreatePlayerNameTest : public CreatePlayerPanelTest, public ::testing::WithParamInterface<NameCase> {};
 
-// No rule but the trim: a blank name cannot be confirmed, any other is kept as typed and fits its bubble.
+// A blank name cannot be confirmed; any other is kept trimmed, within the field's length and as
+// valid UTF-8, and fits its bubble.
 TEST_P(CreatePlayerNameTest, OnlyABlankNameIsRefused) {
     const NameCase& name = GetParam();
     ASSERT_EQ(ChooseAndWalkIn("Male"), "");
@@ -118,18 +120,22 @@ TEST_P(CreatePlayerNameTest, OnlyABlankNameIsRefused) {
         return;
     }
     ASSERT_EQ(Run("tap " + kStep2 + "ConfirmNameButton\nwait 1\ntap " + kStep2 + "ConfirmPlayerButton\nwait 2\n"), "");
-    EXPECT_EQ(service->UserData()->Name(), name.typed);
+    EXPECT_EQ(service->UserData()->Name(), name.stored);
     const Engine::UI::Text* bubble = panel->ConfirmBubbleText.Get();
-    EXPECT_NE(bubble->text().find(name.typed), std::string::npos);
+    EXPECT_NE(bubble->text().find(name.stored), std::string::npos);
     EXPECT_LE(bubble->preferredHeight(), Engine::UI::RectTransform::Of(bubble->gameObject())->rect().height)
         << "the greeting stays inside its bubble";
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, CreatePlayerNameTest,
-    ::testing::Values(NameCase{"OnlySpaces", "     ", false}, NameCase{"Empty", "", false},
-                      NameCase{"Emoji", "Chef \xF0\x9F\x8D\xB3\xF0\x9F\x98\x8A", true},
-                      NameCase{"VeryLong", "Bartholomew Maximilian Fitzgerald the Third of Lower Wobbleton", true}),
+    ::testing::Values(NameCase{"OnlySpaces", "     ", false, ""}, NameCase{"Empty", "", false, ""},
+                      NameCase{"Emoji", "Chef \xF0\x9F\x8D\xB3\xF0\x9F\x98\x8A", true,
+                               "Chef \xF0\x9F\x8D\xB3\xF0\x9F\x98\x8A"},
+                      NameCase{"VeryLong", "Bartholomew Maximilian Fitzgerald the Third of Lower Wobbleton", true,
+                               "Bartholomew Maximilian F"},
+                      NameCase{"ThreeMillionCharacters", std::string(3000000, 'a'), true, std::string(24, 'a')},
+                      NameCase{"InvalidUtf8", "Ana\xC3\x28\xFF Lee\xE2\x82", true, "Ana( Lee"}),
     ::testing::PrintToStringParamName());
 
 TEST_F(CreatePlayerPanelTest, AQuitDuringTheWalkInKeepsTheHeadAndOpensThePanelAgain) {

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <map>
 #include <memory>
 #include <sstream>
@@ -24,6 +25,7 @@
 #include "rules/TrackEventService.h"
 #include "core/services/SC.h"
 #include "tests/support/ScreenShapes.h"
+#include "tests/support/TempDir.h"
 
 namespace {
 
@@ -60,6 +62,23 @@ protected:
     // Quits as the player would and starts again, up to the kitchen.
     void QuitAndStartAgain() {
         RestartLoaded();
+        for (int i = 0; i < 300 && Root()->ViewManager->LoadingScreenView; ++i) Frame();
+    }
+    // The process killed where it stands, then started again: only what it had committed is left.
+    void KillAndStartAgain() {
+        const ZUV::Testing::TempDir kept;
+        const std::filesystem::path folder = data.Path();
+        const char* files[] = {"user.gamedata", "user.gamedata-journal", "prefs.json"};
+        for (const char* file : files)
+            if (std::filesystem::exists(folder / file)) std::filesystem::copy_file(folder / file, kept / file);
+        Relaunch();  // its quit sequence is undone below, as a kill never runs it
+        for (const char* file : files) {
+            std::filesystem::remove(folder / file);
+            if (std::filesystem::exists(kept / file)) std::filesystem::copy_file(kept / file, folder / file);
+        }
+        StartGame();
+        log.Clear();
+        WaitForLoading();
         for (int i = 0; i < 300 && Root()->ViewManager->LoadingScreenView; ++i) Frame();
     }
     // What a second connection reads once the play has closed the chef challenge's board.
@@ -192,6 +211,8 @@ INSTANTIATE_TEST_SUITE_P(Shapes, FirstPlayShapeTest,
 struct ResumeCase {
     const char* name;
     const char* quitAfter;  // the last part played before the quit
+    const char* then;       // what is played of the next part before the quit
+    bool killed;            // the new start is killed at once and started again
     const char* shownAgain;   // the step screen the new start shows
     const char* resumeWith;   // what the new start asks before the play goes on as it was
     const char* resumeFrom;   // the first part played after that
@@ -207,7 +228,10 @@ class FirstPlayResumeTest : public FirstPlayTest, public ::testing::WithParamInt
 TEST_P(FirstPlayResumeTest, AQuitInTheMiddleResumesAtTheRightStep) {
     const ResumeCase& resume = GetParam();
     ASSERT_EQ(Play("create", resume.quitAfter), "");
+    ASSERT_EQ(Run(resume.then), "");
     QuitAndStartAgain();
+    // What the new start repaired was committed with its seeding: a kill keeps it.
+    if (resume.killed) KillAndStartAgain();
     EXPECT_FALSE(Root()->ViewManager->CreatePlayerPanelView->IsShowing());
     const Engine::GameObject* step = Engine::ScriptDriver::Resolve(std::string("Canvas/TutorialListView/") + resume.shownAgain);
     EXPECT_TRUE(step && step->activeInHierarchy()) << resume.shownAgain;
@@ -216,11 +240,25 @@ TEST_P(FirstPlayResumeTest, AQuitInTheMiddleResumesAtTheRightStep) {
     ExpectThePlayKept(resume.stockAfter);
 }
 
+// The two moments between a step's finish and the next one's start: the chef just created, and
+// the shop's last dialogue switching back to the kitchen.
+constexpr const char* kEnterKitchen = "tap Canvas/CreatePlayerPanelView/Content/Step2Container/ConfirmPlayerButton\nwait 0.3\n";
+constexpr const char* kLeaveShop = "tap Canvas/TutorialListView/FinishShopDialog/ContinueButton\nwait 0.3\n";
+constexpr const char* kDialogueTyped = "wait 5\n";
+
 INSTANTIATE_TEST_SUITE_P(Cases, FirstPlayResumeTest,
-                         ::testing::Values(ResumeCase{"AtTheCookArrow", "intro", "BubbleCookArrow", "", "cook", nullptr},
-                                           ResumeCase{"BetweenTheTwoIngredients", "cook", "BubbleCookArrow", "", "cook", nullptr},
-                                           ResumeCase{"BeforeTheCollect", "rush", "BubbleCollectArrow", "", "collect", nullptr},
-                                           ResumeCase{"InsideTheShop", "shopkeeper", "PreShopDialog", kPreShopAgain, "shop", "301=3"}),
+                         ::testing::ValuesIn(std::vector<ResumeCase>{
+                             {"JustAfterTheChefIsCreated", "create", kEnterKitchen, false, "IntroDialog", "", "intro", nullptr},
+                             {"JustAfterTheChefIsCreatedThenKilled", "create", kEnterKitchen, true, "IntroDialog", "", "intro", nullptr},
+                             {"AtTheCookArrow", "intro", "", false, "BubbleCookArrow", "", "cook", nullptr},
+                             {"BetweenTheTwoIngredients", "cook", "", false, "BubbleCookArrow", "", "cook", nullptr},
+                             {"BetweenTheTwoIngredientsThenKilled", "cook", "", true, "BubbleCookArrow", "", "cook", nullptr},
+                             {"BeforeTheCollect", "rush", "", false, "BubbleCollectArrow", "", "collect", nullptr},
+                             {"InsideTheShop", "shopkeeper", "", false, "PreShopDialog", kPreShopAgain, "shop", "301=3"},
+                             {"InsideTheShopThenKilled", "shopkeeper", "", true, "PreShopDialog", kPreShopAgain, "shop", "301=3"},
+                             {"WhileTheShopSwitchesToTheKitchen", "gacha", kLeaveShop, false, "PreChallengeDialog", kDialogueTyped, "challenge", nullptr},
+                             {"WhileTheShopSwitchesToTheKitchenThenKilled", "gacha", kLeaveShop, true, "PreChallengeDialog", kDialogueTyped, "challenge", nullptr},
+                         }),
                          ::testing::PrintToStringParamName());
 
 }  // namespace

@@ -7,6 +7,7 @@
 #include <string>
 
 #include "core/SoundManager.h"
+#include "core/dialogs/QuitGamePanelView.h"
 #include "core/services/SC.h"
 #include "core/views/AnimatedBackgroundView.h"
 #include "core/views/ViewManager.h"
@@ -124,6 +125,11 @@ TEST_F(HUDMenuTest, TheButtonsOpenTheirMenusAndTheWayBack) {
     EXPECT_TRUE(EditMode());
     ASSERT_EQ(Run("tap Canvas/HUDView/EditMenuContainer/CloseEditMenuButton"), "");
     EXPECT_FALSE(EditMode());
+    // The back key closes the edit menu as its close button does.
+    ASSERT_EQ(Run(std::string("tap ") + kKitchenMenu + "KitchenMenuBottomContainer/EditButton\nwait 1\nback\nframes 2"), "");
+    EXPECT_EQ(Hud()->CurrentMenuType, "Kitchen");
+    EXPECT_FALSE(EditMode());
+    EXPECT_FALSE(Views()->QuitGamePanelView->IsShowing());
 
     ASSERT_EQ(Run(std::string("tap ") + kKitchenMenu + "KitchenMenuBottomContainer/MainCookbookButton\nwait 1"), "");
     EXPECT_EQ(Hud()->CurrentMenuType, "Cook");

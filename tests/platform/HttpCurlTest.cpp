@@ -111,6 +111,12 @@ TEST_F(HttpCurlTest, PostFormReachesTheServerAsFieldsWithHeaders) {
     EXPECT_EQ(response.body, "a&b=c+d|cr\xC3\xA8me br\xC3\xBBl\xC3\xA9" "e|zuv|application/x-www-form-urlencoded");
 }
 
+TEST_F(HttpCurlTest, ARawPostWithoutATypeSendsNoContentTypeOfItsOwn) {
+    Send(HttpRequest::Post(server.Url("http", "/echo"), R"({"data":"{}"})", ""));
+    RunUntilDelivered();
+    EXPECT_EQ(OnlyResponse().body, "|||");
+}
+
 TEST_F(HttpCurlTest, RepliesAreCappedInSize) {
     for (const std::size_t size : {HttpClient::defaultMaxReplyBytes, HttpClient::defaultMaxReplyBytes + 1}) {
         deliveries.clear();

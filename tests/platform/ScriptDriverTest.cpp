@@ -79,6 +79,14 @@ INSTANTIATE_TEST_SUITE_P(
         ScriptCase{"StopsAtQuit", "quit\nfly away\n", 0, ""}),
     ::testing::PrintToStringParamName());
 
+TEST_F(ScriptDriverTest, AHugeFailingLineIsEchoedCutWithoutSplittingACharacter) {
+    const std::string command = std::string(174, 'x') + "\xC3\xA9" + std::string(1000, 'y');
+    EXPECT_EQ(Run("unknown-" + command + "\n"), 1);
+    const std::string line = errors.str();
+    EXPECT_EQ(line, "s.txt:1: unknown command: unknown-" + std::string(174, 'x') + "... (" +
+                        std::to_string(std::string("unknown command: unknown-").size() + command.size()) + " bytes)\n");
+}
+
 TEST_F(ScriptDriverTest, AScriptThatCannotBeReadWhollyExitsWithTwo) {
     const ZUV::Testing::TempDir dir;
     std::ofstream(dir / "long.txt") << std::string(1024 * 1024 + 1, '#');

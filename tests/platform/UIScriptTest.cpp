@@ -97,7 +97,8 @@ INSTANTIATE_TEST_SUITE_P(
                       TapCase{"NotFocused", "expect Canvas/Name focused\n", "s.txt:1: Canvas/Name is not focused\n"},
                       TapCase{"WrongText", "expect Canvas/Name text \"Ann\"\n", "s.txt:1: Canvas/Name has text \"\"\n"},
                       TapCase{"TypeIntoAButton", "type Canvas/Button \"x\"\n", "s.txt:1: Canvas/Button is no input field\n"},
-                      TapCase{"BadDrag", "drag 1 up 0.5\n", "s.txt:1: not a drag: 1 up 0.5\n"}),
+                      TapCase{"BadDrag", "drag 1 up 0.5\n", "s.txt:1: not a drag: 1 up 0.5 (0 to 86400 seconds)\n"},
+                      TapCase{"DragOfDays", "drag 0 0 100000\n", "s.txt:1: not a drag: 0 0 100000 (0 to 86400 seconds)\n"}),
     ::testing::PrintToStringParamName());
 
 TEST_F(UIScriptTest, TapClicksThroughTheEventSystemAndTapAtNeverFailsForCover) {

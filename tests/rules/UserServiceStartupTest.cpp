@@ -4,8 +4,13 @@
 #include <functional>
 #include <optional>
 #include <string>
+#include <vector>
 
+#include "app/ProjectRoot.h"
+#include "core/dialogs/AlertPanelView.h"
 #include "core/services/SC.h"
+#include "core/views/LoadingScreenView.h"
+#include "core/views/ViewManager.h"
 #include "data/DateTime.h"
 #include "platform/Preferences.h"
 #include "platform/WallClock.h"
@@ -21,6 +26,11 @@ using ZUV::Testing::WriteDatabase;
 
 class UserServiceStartupTest : public ZuvTest::StartupFixture {
 protected:
+    UserServiceStartupTest() {
+        failure = ZUV::ProjectRoot::DatabaseFailed.Subscribe(
+            [this](const std::filesystem::path& file) { failures.push_back(file.string()); });
+    }
+    ~UserServiceStartupTest() override { ZUV::ProjectRoot::DatabaseFailed.Unsubscribe(failure); }
     // Steps frames until start-up has logged its end or given up.
     void Load() {
         for (int i = 0; i < 200 && !log.Has(Engine::LogType::Log, "complete loading!") &&
@@ -31,6 +41,9 @@ protected:
     std::string Count(const std::string& table) {
         return ReadBack(UserFile(), "SELECT COUNT(*) FROM " + table)[0][0];
     }
+    std::vector<std::string> failures;
+    Engine::Event<const std::filesystem::path&>::Id failure{};
+
     std::string Setting(const std::string& key) {
         return ReadBack(data.Path() / "app.gamedata",
                         "SELECT CAST(CAST(value AS INTEGER) AS TEXT) FROM general_config WHERE key = '" + key + "'")[0][0];
@@ -196,6 +209,9 @@ TEST_F(UserServiceStartupTest, FailingSeedingStepLeavesNoHalfSeededDatabase) {
     Load();
     EXPECT_TRUE(log.Has(Engine::LogType::Error, "seeding step InitUserFirstOpen failed"));
     EXPECT_FALSE(log.Has(Engine::LogType::Log, "complete loading!"));
+    // The player is told, never left on the loading screen.
+    EXPECT_EQ(failures, std::vector<std::string>{UserFile().string()});
+    EXPECT_TRUE(Root()->ViewManager->AlertPanelView->IsShowing());
     EXPECT_EQ(Count("user_first_open"), "0");
     EXPECT_EQ(ReadBack(UserFile(), "SELECT inited FROM user_data")[0][0], "0");
 
@@ -207,6 +223,46 @@ TEST_F(UserServiceStartupTest, FailingSeedingStepLeavesNoHalfSeededDatabase) {
     ASSERT_TRUE(log.Has(Engine::LogType::Log, "complete loading!"));
     EXPECT_TRUE(Root()->FirstLaunch());
     EXPECT_EQ(Count("user_first_open"), "30");
+}
+
+// Whole numbers of another program's making: read as the nearest bound and saved so, never wrapped.
+TEST_F(UserServiceStartupTest, ValuesBeyond32BitsReadAsTheirBoundWithOneWarningEach) {
+    StartGame();
+    Load();
+    Engine::Application::Quit();
+    WriteDatabase(UserFile(), "UPDATE user_data SET user_coin = 9223372036854775807, user_gem = -9223372036854775808");
+    Restart();
+    log.Clear();
+    Load();
+    const auto service = Tavlek::SC::Resolve<ZUV::Services::UserService>();
+    EXPECT_EQ(service->UserData()->UserCoin(), 2147483647);
+    EXPECT_EQ(service->UserData()->UserGem(), -2147483648);
+    EXPECT_EQ(log.Count(Engine::LogType::Warning, "is beyond 32 bits, read as the nearest bound"), 2);
+    service->ResetShowShopRefreshed();  // saves the row
+    Engine::Application::Quit();
+    EXPECT_EQ(ReadBack(UserFile(), "SELECT user_coin || ':' || user_gem FROM user_data")[0][0], "2147483647:-2147483648");
+}
+
+// A player's row whose key another schema left empty is found again and saved from then on.
+TEST_F(UserServiceStartupTest, APlayerRowWithoutItsKeyTakesItsRowIdAndIsSavedAgain) {
+    StartGame();
+    Load();
+    Engine::Application::Quit();
+    WriteDatabase(UserFile(), "DROP TABLE user_data; CREATE TABLE user_data (user_id integer, name varchar, "
+                              "gender varchar, user_coin integer); "
+                              "INSERT INTO user_data VALUES (NULL, 'Ana', 'Female', 70)");
+    Relaunch();
+    log.Clear();
+    StartGame();
+    Load();
+    EXPECT_TRUE(log.Has(Engine::LogType::Warning, "table user_data: 1 rows without a user_id (a foreign schema); 1 take "
+                                                  "their row id"));
+    const auto service = Tavlek::SC::Resolve<ZUV::Services::UserService>();
+    EXPECT_EQ(service->UserData()->Name(), "Ana");
+    service->EarnCoin(5);
+    Engine::Application::Quit();
+    EXPECT_EQ(ReadBack(UserFile(), "SELECT user_id || ':' || name || ':' || user_coin FROM user_data")[0][0], "1:Ana:75");
+    EXPECT_EQ(Count("user_data"), "1");
 }
 
 }  // namespace

@@ -101,7 +101,7 @@ TEST_F(OfferPackPanelTest, TheStarterPackShowsItsPriceWorthAndCountdownAndCloses
     auto* panel = Open(Views()->StarterPackPanelView);
     EXPECT_EQ(panel->BundleNameText->text(), "Starter Pack");
     EXPECT_EQ(panel->BuyButtonText->text(), "$1.99");
-    EXPECT_EQ(panel->BundleValueText->text(), "Worth $9.99");
+    EXPECT_EQ(panel->BundleValueText->text(), "Worth 9.99") << "the worth product's cost, not its price label";
     service->UserStarterPack()->SetActionRemainTime(90000);
     EXPECT_EQ(panel->RemainTimeText->text(), "Ends in 1d 1h");
     EXPECT_TRUE(service->UserStarterPack()->AutoPopupShown()) << "opening it counts as its popup";

@@ -8,6 +8,8 @@
 #include "data/business/UserIngredient.h"
 #include "shop/ShopGachaPanelView.h"
 #include "shop/ShopGachaResultView.h"
+#include "platform/ui/Image.h"
+#include "platform/ui/RectTransform.h"
 #include "shop/ShopGachaTileView.h"
 #include "platform/ui/Text.h"
 #include "tests/shop/ShopGamesFixture.h"
@@ -61,6 +63,12 @@ TEST_F(ShopGachaPanelTest, AWholeGamePlayedByTapPaysWhatItFindsAndEveryRowReache
     ASSERT_LE(pieces.size(), 4u);
     TapCards(pieces);
     EXPECT_EQ(service->GetUserIngredient(first->IngredientId())->Quantity(), stock + Game().IngredientList()[0].IngredientQuantity);
+    const auto iconSide = [this](int card) {
+        return Engine::UI::RectTransform::Of(Panel().TileViewList()[static_cast<std::size_t>(card)]->ItemIcon->gameObject())
+            ->sizeDelta()
+            .x;
+    };
+    EXPECT_EQ(iconSide(pieces.front()), 60) << "an ingredient's icon is 60 x 60";
     std::vector<int> blanks = Cards([](const auto& card) { return !card.HoldsAnything(); });
     const int rest = Game().RemainSteps();
     TapCards(std::vector<int>(blanks.begin(), blanks.begin() + rest));
@@ -72,10 +80,14 @@ TEST_F(ShopGachaPanelTest, AWholeGamePlayedByTapPaysWhatItFindsAndEveryRowReache
     Taps(std::string("tap ") + kGame + "RetryContainer/RetryContainerContent/GemRetryButton\nwait 0.5");
     EXPECT_EQ(Panel().AttemptCountText->text(), "2");
     std::vector<int> bonus = Cards([](const auto& card) { return card.BonusItem.has_value(); });
+    const bool bonusFirst = !bonus.empty();
     blanks = Cards([](const auto& card) { return !card.HoldsAnything(); });
     bonus.push_back(blanks.front());
     bonus.resize(2);
     TapCards(bonus);
+    if (bonusFirst) {
+        EXPECT_EQ(iconSide(bonus.front()), 50) << "a currency's icon is 50 x 50";
+    }
     Taps("wait 4");
     ASSERT_TRUE(Panel().ResultContainer.IsOpen());
     EXPECT_TRUE(Panel().ResultList()[0]->gameObject()->activeSelf());

@@ -12,6 +12,8 @@
 #include "platform/Format.h"
 #include "platform/ui/Text.h"
 #include "shop/ShopMatchItemElementView.h"
+#include "platform/ui/Image.h"
+#include "platform/ui/RectTransform.h"
 #include "shop/ShopMatchPanelView.h"
 #include "shop/ShopMatchTileView.h"
 #include "events/ServerEventService.h"
@@ -104,6 +106,13 @@ TEST_F(ShopMatchPanelTest, AWholeGamePlayedByTapPaysItsPairsAndMergesEqualReward
 
     // A mismatch turns both back; two pairs of the equal reward reveal both its elements.
     const std::vector<int> first = PairOf(0), second = PairOf(1), empty = PairOf(-1);
+    // An ingredient's card shows its icon at 60 x 60, a currency's at 50 x 50.
+    const auto iconSide = [this](int card) {
+        const auto& tile = Panel().TileViewList()[static_cast<std::size_t>(card)];
+        return Engine::UI::RectTransform::Of(tile->ItemIcon->gameObject())->sizeDelta().x;
+    };
+    EXPECT_EQ(iconSide(first[0]), 60);
+    EXPECT_EQ(iconSide(PairOf(3)[0]), 50);
     TapCards({first[0], empty[0]});
     EXPECT_FALSE(Game().Cards()[first[0]].Shown);
     EXPECT_EQ(Panel().AttemptCountText->text(), "<color=#FF0000>4</color>");

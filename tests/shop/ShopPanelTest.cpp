@@ -124,6 +124,10 @@ TEST_F(ShopPanelTest, EachSlotShowsItsStateAndTheConfirmationItsFace) {
             EXPECT_EQ(Confirmation().BuyButton->gameObject()->activeSelf(), c.face == Face::Buy);
             EXPECT_EQ(Confirmation().VideoButton->activeSelf(), c.face == Face::Video);
             EXPECT_EQ(Confirmation().FreeButton->activeSelf(), c.face == Face::Free);
+            const int ingredientId = service->GetUserShopSlot(2)->ShopBuyConfig()->IngredientId();
+            EXPECT_NE(Confirmation().TitleText->text().find(service->GetOtherText("IngredientName", ingredientId)),
+                      std::string::npos)
+                << "the title names the ingredient: " << Confirmation().TitleText->text();
             if (c.face == Face::Buy) {
                 EXPECT_EQ(Confirmation().BuyButton->IsInteractable(), c.buyEnabled);
                 EXPECT_EQ(Confirmation().BuyButtonBackground->sprite().name, c.buySprite);
@@ -166,6 +170,28 @@ TEST_F(ShopPanelTest, AVideoOfferSendsOneWhenItsVideoStartsAndZeroWhenLeftWithou
     EXPECT_EQ(service->GetUserIngredient(201)->Quantity(), shrimps + 2);
     EXPECT_TRUE(Element(1).SoldContainer->activeSelf());
     EXPECT_FALSE(Confirmation().IsShowing());
+}
+
+TEST_F(ShopPanelTest, ARefreshUnderTheConfirmationClosesItAndChargesNothingUnseen) {
+    for (const bool video : {false, true}) {
+        SCOPED_TRACE(video ? "during the video" : "before the buy");
+        Offer(1, video ? 6 : 1);  // shrimps for a video, or 3 beef for 60 coins
+        service->UserData()->SetUserCoin(1000);
+        OpenShop();
+        ASSERT_EQ(Run("tap " + SlotButton(1) + "\nwait 0.5"), "");
+        if (video) {
+            ASSERT_EQ(Run("tap Canvas/ShopSlotPanelView/Content/VideoButton\nwait 0.5"), "");
+        }
+        const std::string before = Stored("SELECT group_concat(quantity) FROM user_ingredient");
+        Offer(1, 2);  // the refresh draws another offer for the slot
+        EXPECT_FALSE(Confirmation().IsShowing());
+        ASSERT_EQ(Run("wait 10"), "");
+        Commit();
+        EXPECT_EQ(service->UserData()->UserCoin(), 1000);
+        EXPECT_EQ(Stored("SELECT group_concat(quantity) FROM user_ingredient"), before);
+        EXPECT_FALSE(service->GetUserShopSlot(1)->Purchased());
+        Shop().Close();
+    }
 }
 
 TEST_F(ShopPanelTest, TheRefreshRedrawsEveryElementWhenItsCountdownWraps) {

@@ -7,6 +7,7 @@
 #include <thread>
 
 #include "core/dialogs/AlertPanelView.h"
+#include "core/dialogs/NotEnoughGemPanelView.h"
 #include "core/services/SC.h"
 #include "core/views/ViewManager.h"
 #include "data/business/UserData.h"
@@ -50,6 +51,16 @@ TEST_F(StoreJourneyTest, TheStoreButtonOpensTheStoreWhereAGemProductIsBought) {
               "");
     EXPECT_EQ(Stored("SELECT user_gem || ':' || user_coin FROM user_data"), "0:" + std::to_string(coins + 5000));
     EXPECT_EQ(Stored("SELECT purchase_count FROM user_store_product WHERE store_product_id = 3"), "1");
+}
+
+TEST_F(StoreJourneyTest, AGemOfferBoughtFromTheShortOfGemsNoticeGoesThroughThePlatformStore) {
+    const int gems = std::stoi(Gems());
+    Views()->CheckCanSpendCurrency("Gem", gems + 10, [] {});
+    ASSERT_TRUE(Views()->NotEnoughGemPanelView->IsShowing());
+    ASSERT_EQ(Run("tap Canvas/NotEnoughGemPanelView/Content/ElementGrid/NotEnoughGemElementView/BuyButton\nframes 3\n"), "");
+    EXPECT_EQ(Gems(), std::to_string(gems + 60)) << "the small gem product, paid in real money";
+    EXPECT_EQ(Stored("SELECT purchase_count FROM user_store_product WHERE store_product_id = 1"), "1");
+    EXPECT_FALSE(Views()->NotEnoughGemPanelView->IsShowing());
 }
 
 TEST_F(StoreJourneyTest, TheStarterPackIsGrantedOnceThroughThePlatformStore) {

@@ -105,6 +105,17 @@ TEST_F(VideoOfferTest, AWatchedVideoPausesTheSoundAndGrantsOnce) {
     EXPECT_EQ(grants, 1) << "a granted offer plays no second video";
 }
 
+// A guest's video story counts the video at the press of its yes.
+TEST_F(VideoOfferTest, AnOfferThatCountsAtThePressCountsOnceBeforeItsVideo) {
+    UseAds(true);
+    offer.OnVideoButtonClick(*screen, "", [this] { ++grants; }, ZUV::Views::VideoOffer::Attribution::AtPress);
+    EXPECT_EQ(Watched(), 1);
+    EXPECT_EQ(grants, 0);
+    Engine::Application::RunFor(3.1);
+    EXPECT_EQ(grants, 1);
+    EXPECT_EQ(Watched(), 1);
+}
+
 TEST_F(VideoOfferTest, AVideoClosedEarlyGrantsNothingAndCanBeTriedAgain) {
     UseAds(true);
     const float volume = SoundVolume();

@@ -62,12 +62,8 @@ protected:
     void Frames(int n) {
         for (int i = 0; i < n; ++i) Frame();
     }
-    // From the next start on, the game's installed settings name `baseUrl` as the backend: the
-    // built assets, seen through a folder of the test's own whose "settings.json" differs.
-    void UseBackend(const std::string& baseUrl) {
-        UseSettings([&](nlohmann::json& settings) { settings["backend"]["baseUrl"] = baseUrl; });
-    }
-    // From the next start on, the installed settings as `change` leaves them.
+    // From the next start on, the game's installed settings are the built ones changed by `change`:
+    // the built assets, seen through a folder of the test's own whose "settings.json" differs.
     void UseSettings(const std::function<void(nlohmann::json&)>& change) {
         if (!assets) {
             assets.emplace();
@@ -77,10 +73,16 @@ protected:
             Engine::DataPaths::SetAssetsFolder(assets->Path());
             Engine::Resources::SetAssetsDirectory(assets->Path());
         }
-        std::ifstream in(std::filesystem::path(ZUV_ASSETS_DIR) / "settings.json");
+        std::ifstream in(std::filesystem::exists(assets->Path() / "settings.json")
+                             ? assets->Path() / "settings.json"
+                             : std::filesystem::path(ZUV_ASSETS_DIR) / "settings.json");
         nlohmann::json settings = nlohmann::json::parse(in);
         change(settings);
         std::ofstream(assets->Path() / "settings.json") << settings.dump(2);
+    }
+    // From the next start on, the installed settings name `baseUrl` as the backend.
+    void UseBackend(const std::string& baseUrl) {
+        UseSettings([&](nlohmann::json& settings) { settings["backend"]["baseUrl"] = baseUrl; });
     }
     std::filesystem::path UserFile() const { return data.Path() / "user.gamedata"; }
     // The first value that `sql` reads from the user database, and from the content database.

@@ -1,4 +1,4 @@
-#include "shop/StorePurchase.h"
+#include "core/views/StorePurchase.h"
 
 #include <cstdint>
 #include <string>
