@@ -28,11 +28,11 @@ INSERT INTO "ui_text" ("ui_text_name", "text_en", "text_zhtw", "text_zhcn", "tex
     ('RateUsConfirmText', 'Close', '關閉', '关闭', '閉じる', '닫기', 'Fermer', 'ปิด'),
     ('MoreGameTitleText', 'More games', '更多遊戲', '更多游戏', 'ほかのゲーム', '다른 게임', 'Plus de jeux', 'เกมอื่น ๆ'),
     ('MoreGamePlayText', 'Play', '開始玩', '开始玩', 'プレイ', '플레이', 'Jouer', 'เล่น'),
-    ('MoreGameOrlunText', 'Orlun', 'Orlun', 'Orlun', 'Orlun', 'Orlun', 'Orlun', 'Orlun'),
-    ('MoreGameKesmitText', 'Kesmit', 'Kesmit', 'Kesmit', 'Kesmit', 'Kesmit', 'Kesmit', 'Kesmit'),
-    ('MoreGamePelvarText', 'Pelvar', 'Pelvar', 'Pelvar', 'Pelvar', 'Pelvar', 'Pelvar', 'Pelvar'),
-    ('MoreGameWostryText', 'Wostry', 'Wostry', 'Wostry', 'Wostry', 'Wostry', 'Wostry', 'Wostry'),
-    ('MoreGameFenlagText', 'Fenlag', 'Fenlag', 'Fenlag', 'Fenlag', 'Fenlag', 'Fenlag', 'Fenlag');
+    ('MoreGameOrlunText', 'Orlun', '奧倫', '奥伦', 'オルン', '오룬', 'Orlun', 'ออรุน'),
+    ('MoreGameKesmitText', 'Kesmit', '凱斯米', '凯斯米', 'ケスミット', '케스밋', 'Kesmit', 'เคสมิต'),
+    ('MoreGamePelvarText', 'Pelvar', '佩爾瓦', '佩尔瓦', 'ペルヴァー', '펠바', 'Pelvar', 'เพลวาร์'),
+    ('MoreGameWostryText', 'Wostry', '沃斯特里', '沃斯特里', 'ウォストリー', '워스트리', 'Wostry', 'วอสตรี'),
+    ('MoreGameFenlagText', 'Fenlag', '芬拉格', '芬拉格', 'フェンラグ', '펜라그', 'Fenlag', 'เฟนแลก');
 
 -- The new-recipes cell fills in how many recipes the level brings.
 UPDATE "ui_text" SET "text_en" = '{0} new recipes', "text_zhtw" = '{0} 道新食譜', "text_zhcn" = '{0} 道新食谱',

@@ -14,6 +14,7 @@
 #include "menus/MoreGamePanelView.h"
 #include "menus/RateUsPanelView.h"
 #include "platform/GameObject.h"
+#include "platform/ui/Button.h"
 #include "tests/desktop/WindowGameFixture.h"
 
 namespace {

@@ -120,19 +120,21 @@ INSTANTIATE_TEST_SUITE_P(Cases, DinerLevelUpPageTest,
                                            PageCase{"OneMore", 7, 2}, PageCase{"ThreePages", 13, 3}),
                          ::testing::PrintToStringParamName());
 
-// The shipped level 2: its rewards, then what it unlocks by kind; event recipes and default items get no cell.
+// The shipped level 5: its rewards, then what it unlocks by kind; event recipes and default items get no cell.
 TEST_F(DinerLevelUpPanelTest, TheCellsShowTheRewardsThenTheRecipesToolsIngredientsAndItemsOfTheLevel) {
     StartAtLevelUp(5);
     ASSERT_TRUE(Board().IsShowing());
     EXPECT_EQ(Board().DinerLevelText->text(), "5");
     EXPECT_EQ(Board().ChefTitleText->text(), "Sous Chef");
-    EXPECT_EQ(CellTexts(), (std::vector<std::string>{"Coin 900", "Common 5", "3 new recipes", "Pan", "Oven", "Grill",
-                                                     "Fridge", "Epic", "Common", "Common", "Rare", "Epic"}));
+    EXPECT_EQ(CellTexts(), (std::vector<std::string>{"Coin 900", "Rare 5", "5 new recipes", "Pan", "Oven", "Grill",
+                                                     "Fridge", "Epic", "Common", "Rare", "Epic", "Outfits", "Outfits",
+                                                     "Decorations"}));
+    EXPECT_EQ(Board().TotalPage(), 3);
 }
 
 // Confirming pays the level once; a quit on the board brings the same board back at the next start.
 TEST_F(DinerLevelUpPanelTest, ALevelUpLeftOnTheBoardReopensWithTheSameCellsAndPaysOnce) {
-    Open("diner_level = 1, user_coin = 1000, user_gem = 10");
+    Open("diner_level = 1, user_coin = 1000, user_gem = 10", "UPDATE user_shop_gacha SET energy = 0;");
     service->CompleteChefChallenge();
     Commit();
     RestartLoaded();
@@ -149,12 +151,16 @@ TEST_F(DinerLevelUpPanelTest, ALevelUpLeftOnTheBoardReopensWithTheSameCellsAndPa
     Board().OnConfirmButtonClick();
     Views()->OnBackButtonClick();
     ASSERT_EQ(Run(kOverlay), "");
+    const int maxEnergy = service->GetUserShopGachaByEventId(0)->MaxEnergy();
     Engine::Application::Quit();
     EXPECT_EQ(Stored("SELECT show_diner_level_up || ':' || diner_level || ':' || user_coin || ':' || user_gem FROM user_data"),
               "0:2:1300:15");
     EXPECT_EQ(Stored("SELECT level_dish_count FROM user_stats"), "0");
-    EXPECT_EQ(Stored("SELECT energy = max_energy FROM user_shop_gacha WHERE shop_gacha_id = 1"), "1");
+    EXPECT_EQ(Stored("SELECT energy FROM user_shop_gacha WHERE shop_gacha_id = 1"), std::to_string(maxEnergy));
 }
+
+// The tool steps not met yet.
+constexpr const char* kToolStepsAhead = "UPDATE user_tutorial SET action_type = 'None' WHERE tutorial_name LIKE 'Tool%';";
 
 struct FollowUpCase {
     const char* name;
@@ -176,30 +182,34 @@ protected:
 TEST_P(DinerLevelUpFollowUpTest, TheConfirmHandsOverToTheIntroductionThePromptOrTheKitchen) {
     const FollowUpCase& follow = GetParam();
     if (follow.content) UseContent(follow.content);
-    StartAtLevelUp(follow.level, std::string("UPDATE user_tutorial SET action_type = 'None' WHERE tutorial_name LIKE 'Tool%';") +
-                                     follow.sql);
+    StartAtLevelUp(follow.level, follow.sql);
     ASSERT_EQ(Run(std::string(kSequence) + "tap " + kConfirm + "\n" + kOverlay), "");
     EXPECT_FALSE(Board().IsShowing());
     for (const char* panel : {"NpcIntroPanelView", "PetIntroPanelView", "RateUsPanelView"})
         EXPECT_EQ(Showing(panel), follow.shown && std::string(follow.shown) == panel) << panel;
+    Commit();
     EXPECT_EQ(Stored("SELECT action_type FROM user_tutorial WHERE tutorial_name = 'ToolIntroDialog'"), follow.toolIntro);
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, DinerLevelUpFollowUpTest,
     ::testing::Values(
-        FollowUpCase{"GuestAtLevelTwo", 2, "", nullptr, "NpcIntroPanelView", "None"},
-        FollowUpCase{"GuestAtLevelThree", 3, "", nullptr, "NpcIntroPanelView", "None"},
-        FollowUpCase{"ToolIntroductionAtLevelFour", 4, "", nullptr, nullptr, "Started"},
-        FollowUpCase{"ToolIntroductionOnceOnly", 4, "UPDATE user_tutorial SET action_type = 'Finished' WHERE tutorial_name = 'ToolIntroDialog';",
-                     nullptr, nullptr, "Finished"},
-        FollowUpCase{"NoToolIntroductionWithThePotOwned", 4, "UPDATE user_tool SET is_unlocked = 1 WHERE tool_id = 201;",
+        FollowUpCase{"GuestAtLevelTwo", 2, "", nullptr, "NpcIntroPanelView", "Finished"},
+        FollowUpCase{"GuestAtLevelThree", 3, "", nullptr, "NpcIntroPanelView", "Finished"},
+        FollowUpCase{"ToolIntroductionAtLevelFour", 4, kToolStepsAhead, nullptr, nullptr, "Started"},
+        FollowUpCase{"ToolIntroductionOnceOnly", 4, "", nullptr, nullptr, "Finished"},
+        FollowUpCase{"NoToolIntroductionWithThePotOwned", 4,
+                     "UPDATE user_tutorial SET action_type = 'None' WHERE tutorial_name LIKE 'Tool%';"
+                     "UPDATE user_tool SET is_unlocked = 1 WHERE tool_id = 201;",
                      nullptr, nullptr, "None"},
-        FollowUpCase{"PetAtLevelFive", 5, "", nullptr, "PetIntroPanelView", "None"},
-        FollowUpCase{"GuestBeforePet", 5, "", "UPDATE npc SET unlock_diner_level = 5 WHERE npc_id = 4;", "NpcIntroPanelView", "None"},
-        FollowUpCase{"KitchenAtLevelSix", 6, "", nullptr, nullptr, "None"},
-        FollowUpCase{"RateUsAtLevelTen", 10, "UPDATE user_stats SET high_rating_button_clicked = 0;", nullptr, "RateUsPanelView", "None"},
-        FollowUpCase{"KitchenAtLevelTenOnceRated", 10, "UPDATE user_stats SET high_rating_button_clicked = 1;", nullptr, nullptr, "None"}),
+        FollowUpCase{"PetAtLevelFive", 5, "", nullptr, "PetIntroPanelView", "Finished"},
+        FollowUpCase{"GuestBeforePet", 5, "", "UPDATE npc SET unlock_diner_level = 5 WHERE npc_id = 4;", "NpcIntroPanelView",
+                     "Finished"},
+        FollowUpCase{"KitchenAtLevelSix", 6, kToolStepsAhead, nullptr, nullptr, "None"},
+        FollowUpCase{"RateUsAtLevelTen", 10, "UPDATE user_stats SET high_rating_button_clicked = 0;", nullptr, "RateUsPanelView",
+                     "Finished"},
+        FollowUpCase{"KitchenAtLevelTenOnceRated", 10, "UPDATE user_stats SET high_rating_button_clicked = 1;", nullptr, nullptr,
+                     "Finished"}),
     ::testing::PrintToStringParamName());
 
 // At the top level the chef button shows the notice instead of a challenge.

@@ -69,12 +69,13 @@ TEST_F(RateUsPanelTest, TheLowRatingTurnsToTheSupportMailAndStaysOpen) {
     EXPECT_EQ(Committed("SELECT high_rating_button_clicked || ':' || show_rate_us_panel FROM user_stats, user_data"), "0:0");
 }
 
-// Back from a cooking that filled no challenge slot, above level 5 and not yet rated.
+// Back from a cooking that filled no challenge slot (the top level has none), above level 5 and not yet rated.
 TEST_F(RateUsPanelTest, TheCookingResultOffersThePromptWhileItIsDue) {
+    Open("diner_level = 10, show_rate_us_panel = 1", "UPDATE user_stats SET high_rating_button_clicked = 0;");
     auto& spot = Cook(1);
     service->RushUserCookSpot(spot);
     ASSERT_EQ(Run("wait 1\ntap " + PopoverPath(1) + "/UnlockedContainer/CollectButton\nwait 17\n"
-                  "tap Canvas/GachaRecipeResultPanelView/Content/ButtonContainer/ConfirmButton\nwait 3"),
+                  "tap Canvas/GachaRecipeResultPanelView/Content/ButtonContainer/ServeButton\nwait 3"),
               "");
     EXPECT_TRUE(Panel().IsShowing());
     EXPECT_EQ(Committed("SELECT show_rate_us_panel FROM user_data"), "0");
