@@ -2,6 +2,7 @@
 
 #include "core/DatabaseFailureAlert.h"
 #include "core/services/CommonString.h"
+#include "core/services/InstalledSettings.h"
 #include "core/services/SC.h"
 #include "core/services/SceneService.h"
 #include "core/SoundManager.h"
@@ -55,6 +56,16 @@ void RollBack(Tavlek::Data::SQLiteConnection& connection) {
     } catch (const std::exception& error) {
         Engine::Log::Exception(error);
     }
+}
+
+// The "localGameService" block of the installed settings; defaults where it says nothing.
+Engine::LocalGameService::Settings LocalGameServiceSettings() {
+    Engine::LocalGameService::Settings settings;
+    const InstalledSettings block =
+        InstalledSettings::Load(Engine::DataPaths::AssetsFolder() / "settings.json").Section("localGameService");
+    settings.signIn = block.Flag("signIn", settings.signIn);
+    settings.confirmLater = block.Flag("confirmLater", settings.confirmLater);
+    return settings;
 }
 
 }  // namespace
@@ -225,8 +236,7 @@ void ProjectRoot::RegisterServerEventService() {
 
 // Signs in at start only while the player has neither declined nor signed out.
 void ProjectRoot::RegisterSocialService() {
-    const auto platform = std::make_shared<Engine::LocalGameService>(
-        Engine::LocalGameService::LoadSettings(Engine::DataPaths::AssetsFolder() / "settings.json"));
+    const auto platform = std::make_shared<Engine::LocalGameService>(LocalGameServiceSettings());
     _SocialService = std::make_shared<Services::SocialService>(platform);
     Tavlek::SC::RegisterSingleton<Services::SocialService>(_SocialService);
     Engine::Log::Info("try login google play.");

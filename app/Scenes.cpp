@@ -32,6 +32,10 @@
 // The event screens.
 #include "events/EventPanelView.h"
 #include "events/EventRecipePanelView.h"
+#include "menus/RecipeDetailPanelView.h"
+#include "menus/RecipeIndexPanelView.h"
+#include "menus/RecipePanelView.h"
+#include "menus/RecipeProgressPanelView.h"
 #include "events/EventRewardPanelView.h"
 #include "app/ViewPrefabs.h"
 #include "core/dialogs/YesNoAlertPanelView.h"
@@ -175,6 +179,11 @@ Managers::ViewManager* BuildViewManager(Engine::GameObject* canvas) {
     viewManager->EventPanelView = PlaceScreen<Views::EventPanelView>(canvas);
     viewManager->EventRewardPanelView = PlaceScreen<Views::EventRewardPanelView>(canvas);
     viewManager->EventRecipePanelView = PlaceScreen<Views::EventRecipePanelView>(canvas);
+    // The recipe book.
+    viewManager->RecipeIndexPanelView = PlaceScreen<Views::RecipeIndexPanelView>(canvas);
+    viewManager->RecipePanelView = PlaceScreen<Views::RecipePanelView>(canvas);
+    viewManager->RecipeDetailPanelView = PlaceScreen<Views::RecipeDetailPanelView>(canvas);
+    viewManager->RecipeProgressPanelView = PlaceScreen<Views::RecipeProgressPanelView>(canvas);
     viewManager->CreatePlayerPanelView = PlaceScreen<Views::CreatePlayerPanelView>(canvas);
     // Notices over the kitchen and the boards.
     viewManager->DinerLevelMaxPanelView = PlaceScreen<Views::DinerLevelMaxPanelView>(canvas);

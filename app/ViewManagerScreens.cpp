@@ -25,6 +25,8 @@
 #include "menus/IngredientPanelView.h"
 #include "menus/PlayerSkillPanelView.h"
 #include "menus/RateUsPanelView.h"
+#include "menus/RecipeIndexPanelView.h"
+#include "menus/RecipePanelView.h"
 #include "menus/ToolPanelView.h"
 #include "online/CloudActionPanelView.h"
 #include "platform/GameObject.h"
@@ -138,7 +140,14 @@ void ViewManager::OnBackButtonClick() {
         else OpenQuitGamePanel();
         return;
     }
-    if (Views::BasePanelView* topmost = _DisplayPanelList.back().Get()) topmost->OnBackButtonClick();
+    Views::BasePanelView* topmost = _DisplayPanelList.back().Get();
+    if (!topmost) return;
+    // The index's own back button leaves its event view; from its tool view the back key closes the book.
+    if (RecipeIndexPanelView && topmost == RecipeIndexPanelView.Get() && !RecipeIndexPanelView->IsEventView()) {
+        topmost->OnCloseButtonClick();
+        return;
+    }
+    topmost->OnBackButtonClick();
 }
 
 void ViewManager::ShowEarnPanel(const Business::StoreProduct& storeProduct) {
@@ -153,9 +162,12 @@ void ViewManager::OnStoreProductPanelShown() {
     if (HUDView && HUDView->CurrentMenuType != Views::HUDMenuType::Edit &&
         HUDView->CurrentMenuType != Views::HUDMenuType::Upgrade)
         HUDView->ToggleMenu(Views::HUDMenuType::Kitchen, false);
+    for (Views::BasePanelView* panel : {static_cast<Views::BasePanelView*>(RecipeIndexPanelView.Get()),
+                                        static_cast<Views::BasePanelView*>(RecipePanelView.Get())})
+        if (panel && panel->IsShowing()) panel->Close();
     if (AchievementPanelView && AchievementPanelView->IsShowing()) AchievementPanelView->Close();
     if (IngredientPanelView && IngredientPanelView->IsShowing()) IngredientPanelView->Close();
-    // The profile, recipe, option and setting panels close here once those screens exist.
+    // The profile, option and setting panels close here once those screens exist.
     ShowAnimatedBackground(Views::ColorCode::Blue, kStoreBackdropDepth);
 }
 

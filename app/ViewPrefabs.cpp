@@ -72,7 +72,15 @@
 #include "menus/PlayerSkillElementView.h"
 #include "menus/PlayerSkillPanelView.h"
 #include "menus/RewardDetailPanelView.h"
+#include "menus/RecipeDetailPanelView.h"
+#include "menus/RecipeElementView.h"
+#include "menus/RecipeIndexElementView.h"
+#include "menus/RecipeIndexPanelView.h"
+#include "menus/RecipePanelView.h"
+#include "menus/RecipeProgressPanelView.h"
 #include "menus/RewardElementView.h"
+#include "menus/SearchElementView.h"
+#include "menus/SearchPanelView.h"
 #include "menus/ToolButtonElementView.h"
 #include "menus/ToolElementView.h"
 #include "menus/ToolPanelView.h"
@@ -126,6 +134,18 @@ void RegisterShopPrefabs() {
     Resources::RegisterPrefab(Views::ShopMatchPanelView::kResourcePath, Views::ShopMatchPanelView::Build);
     Resources::RegisterPrefab(Views::ShopMatchTileView::kResourcePath, Views::ShopMatchTileView::Build);
     Resources::RegisterPrefab(Views::ShopMatchItemElementView::kResourcePath, Views::ShopMatchItemElementView::Build);
+}
+
+void RegisterRecipeBookPrefabs() {
+    using Engine::Resources;
+    Resources::RegisterPrefab(Views::RecipeIndexPanelView::kResourcePath, Views::RecipeIndexPanelView::Build);
+    Resources::RegisterPrefab(Views::RecipeIndexElementView::kResourcePath, Views::RecipeIndexElementView::Build);
+    Resources::RegisterPrefab(Views::RecipePanelView::kResourcePath, Views::RecipePanelView::Build);
+    Resources::RegisterPrefab(Views::RecipeElementView::kResourcePath, Views::RecipeElementView::Build);
+    Resources::RegisterPrefab(Views::RecipeDetailPanelView::kResourcePath, Views::RecipeDetailPanelView::Build);
+    Resources::RegisterPrefab(Views::RecipeProgressPanelView::kResourcePath, Views::RecipeProgressPanelView::Build);
+    Resources::RegisterPrefab(Views::SearchPanelView::kResourcePath, Views::SearchPanelView::Build);
+    Resources::RegisterPrefab(Views::SearchElementView::kResourcePath, Views::SearchElementView::Build);
 }
 
 }  // namespace
@@ -204,6 +224,7 @@ void RegisterViewPrefabs() {
     Resources::RegisterPrefab(Views::AchievementElementView::kResourcePath, Views::AchievementElementView::Build);
     Resources::RegisterPrefab(Views::EarnPanelView::kResourcePath, Views::EarnPanelView::Build);
     Resources::RegisterPrefab(Views::RewardDetailPanelView::kResourcePath, Views::RewardDetailPanelView::Build);
+    RegisterRecipeBookPrefabs();
     Resources::RegisterPrefab(Views::CreatePlayerPanelView::kResourcePath, Views::CreatePlayerPanelView::Build);
     Resources::RegisterPrefab(Views::CloudActionPanelView::kResourcePath, Views::CloudActionPanelView::Build);
     Resources::RegisterPrefab(Views::TutorialListView::kResourcePath, Views::TutorialListView::Build);

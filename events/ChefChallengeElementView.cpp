@@ -10,6 +10,7 @@
 #include "data/business/UserRecipe.h"
 #include "events/ChefChallengeRecipeDetailPanelView.h"
 #include "events/EventLayout.h"
+#include "menus/RecipeDetailPanelView.h"
 #include "platform/GameObject.h"
 #include "platform/Transform.h"
 #include "platform/ui/Button.h"
@@ -49,7 +50,7 @@ void ChefChallengeElementView::UpdateLayout(bool forceInitState) {
 
 void ChefChallengeElementView::ShowRecipeIcon() {
     const auto& recipe = UserRecipe ? UserRecipe->Recipe() : UserChefChallengeRecipe->Recipe();
-    EventLayout::SetRecipeIcon(ViewManager(), RecipeIcon.Get(), recipe.get());
+    SetRecipeIcon(ViewManager(), RecipeIcon.Get(), recipe.get());
     RecipeIcon->gameObject()->SetActive(true);
 }
 
@@ -92,8 +93,14 @@ void ChefChallengeElementView::OnRecipeButtonClick() {
     if (service->CanCompleteChefChallenge()) return;
     if (auto* sound = SoundManager()) sound->PlayButtonGeneral();
     auto* manager = ViewManager();
-    // A slot that names a recipe opens the recipe detail, which joins with the progression menus.
-    if (UserChefChallengeRecipe->RecipeId() > 0 || !manager->ChefChallengeRecipeDetailPanelView) return;
+    if (UserChefChallengeRecipe->RecipeId() > 0) {
+        if (!manager->RecipeDetailPanelView) return;
+        manager->RecipeDetailPanelView->Show(true);
+        manager->RecipeDetailPanelView->Init(service->GetUserRecipe(UserChefChallengeRecipe->RecipeId()), false,
+                                             UserChefChallengeRecipe, nullptr);
+        return;
+    }
+    if (!manager->ChefChallengeRecipeDetailPanelView) return;
     manager->ChefChallengeRecipeDetailPanelView->Show(true);
     manager->ChefChallengeRecipeDetailPanelView->Init(*UserChefChallengeRecipe);
 }

@@ -203,7 +203,7 @@ Engine::Routine ChefChallengeTransitionOverlayView::CookTestScene1() {
     SetShown(KitchenRecipeContainer.Get(), true);
     SetShown(KitchenDomeContainer.Get(), false);
     const auto dishes = Dishes();
-    EventLayout::SetRecipeIcon(ViewManager(), KitchenRecipeIcon.Get(), dishes.empty() ? nullptr : dishes.front().get());
+    SetRecipeIcon(ViewManager(), KitchenRecipeIcon.Get(), dishes.empty() ? nullptr : dishes.front().get());
     co_await Engine::RealSeconds(4);
 
     NpcAnimator->PlayAnimation("Idle", true);
@@ -305,7 +305,7 @@ Engine::Routine ChefChallengeTransitionOverlayView::NpcServeScene2() {
     SetShown(NpcAnimator->gameObject(), true);
     RestaurantRecipeContainer->SetAlpha(1);
     const auto dishes = Dishes();
-    EventLayout::SetRecipeIcon(ViewManager(), RestaurantRecipeIcon.Get(), dishes.empty() ? nullptr : dishes.front().get());
+    SetRecipeIcon(ViewManager(), RestaurantRecipeIcon.Get(), dishes.empty() ? nullptr : dishes.front().get());
     co_await Engine::RealSeconds(0.5);
 
     DomeAnimator->PlayAnimation("TransitionOut", false);
@@ -337,7 +337,7 @@ Engine::Routine ChefChallengeTransitionOverlayView::ServeDishes() {
         if (dish && served.size() < static_cast<std::size_t>(kMaxServedDishes)) served.push_back(dish);
     auto* container = Engine::UI::RectTransform::Of(RestaurantRecipeContainer->gameObject());
     for (const auto& dish : served) {
-        EventLayout::SetRecipeIcon(ViewManager(), RestaurantRecipeIcon.Get(), dish.get());
+        SetRecipeIcon(ViewManager(), RestaurantRecipeIcon.Get(), dish.get());
         // The first dish is already on the table; the next ones slide in.
         if (RestaurantRecipeContainer->alpha() == 0) {
             container->SetAnchoredPosition({kRestaurantDishPlace.x, kRestaurantDishPlace.y + kDishSlide});

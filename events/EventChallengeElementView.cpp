@@ -14,6 +14,7 @@
 #include "data/business/Vocabularies.h"
 #include "events/ChefChallengeRecipeDetailPanelView.h"
 #include "events/EventLayout.h"
+#include "menus/RecipeDetailPanelView.h"
 #include "core/views/UISprite.h"
 #include "platform/GameObject.h"
 #include "platform/Transform.h"
@@ -81,7 +82,7 @@ void EventChallengeElementView::DrawCompleted() {
 }
 
 void EventChallengeElementView::ShowRecipeIcon() {
-    EventLayout::SetRecipeIcon(ViewManager(), RecipeIcon.Get(), _userRecipe ? _userRecipe->Recipe().get() : nullptr);
+    SetRecipeIcon(ViewManager(), RecipeIcon.Get(), _userRecipe ? _userRecipe->Recipe().get() : nullptr);
     RecipeIcon->gameObject()->SetActive(true);
 }
 
@@ -122,7 +123,7 @@ void EventChallengeElementView::DrawOpen() {
         }
     } else if (type == ChallengeType::ShinyDish) {
         TopText->SetText(service->GetUIText("ShinyDishText"));
-        EventLayout::SetNativeSprite(manager, AnyIcon.Get(), "challenge_icon_shiny");
+        SetNativeSprite(manager, AnyIcon.Get(), "challenge_icon_shiny");
         AnyIcon->gameObject()->SetActive(true);
     } else if (type == ChallengeType::MagicPowderDish) {
         ShowRating(challenge->Rating());
@@ -157,10 +158,16 @@ Engine::Routine EventChallengeElementView::CompleteAnimation() {
 void EventChallengeElementView::OnRecipeButtonClick() {
     if (auto* sound = SoundManager()) sound->PlayButtonGeneral();
     if (!_userEventChallengeRecipe) return;
-    // A known dish opens the recipe book's details once that panel exists.
-    if (_userEventChallengeRecipe->RecipeId() > 0) return;
     auto* manager = ViewManager();
-    if (!manager || !manager->ChefChallengeRecipeDetailPanelView) return;
+    if (!manager) return;
+    if (_userEventChallengeRecipe->RecipeId() > 0) {
+        if (!manager->RecipeDetailPanelView) return;
+        manager->RecipeDetailPanelView->Show(true);
+        manager->RecipeDetailPanelView->Init(UserService()->GetUserRecipe(_userEventChallengeRecipe->RecipeId()), false,
+                                             nullptr, _userEventChallengeRecipe);
+        return;
+    }
+    if (!manager->ChefChallengeRecipeDetailPanelView) return;
     manager->ChefChallengeRecipeDetailPanelView->Show(true);
     manager->ChefChallengeRecipeDetailPanelView->Init(*_userEventChallengeRecipe);
 }

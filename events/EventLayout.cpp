@@ -30,11 +30,6 @@ Engine::UI::CanvasGroup* Group(const ScreenBuilder& screen, const std::string& n
     return object->AddComponent<Engine::UI::CanvasGroup>();
 }
 
-void SetNativeSprite(Managers::ViewManager* viewManager, Engine::UI::Image* image, const std::string& spriteName) {
-    SetUISprite(viewManager, image, spriteName);
-    image->SetNativeSize();
-}
-
 bool InputBlocked(Managers::ViewManager* viewManager) {
     const auto* overlay = viewManager ? viewManager->GameOverlayView.Get() : nullptr;
     return overlay && overlay->UIBlockerOverlay && overlay->UIBlockerOverlay->activeSelf();
@@ -48,14 +43,6 @@ void Pulse(Engine::Transform* transform, float peak, float duration) {
     Engine::TweenScale(transform, peak, duration).SetUnscaled().OnComplete([transform, duration] {
         Engine::TweenScale(transform, 1, duration).SetUnscaled();
     });
-}
-
-void SetRecipeIcon(Managers::ViewManager* viewManager, Engine::UI::Image* icon, const Business::Recipe* recipe,
-                   Engine::UI::Image* outline) {
-    if (!viewManager) return;
-    if (const auto sprite = viewManager->GetRecipeSprite(recipe ? recipe->Icon() : std::string())) icon->SetSprite(*sprite);
-    icon->SetNativeSize();
-    viewManager->UpdateRecipeIconPosition(icon, outline);
 }
 
 Engine::Routine SlotFillAnimation(BaseView* cell, std::function<void(bool forceInitState)> updateLayout) {

@@ -2,6 +2,7 @@
 #include <functional>
 #include <string>
 
+#include "core/views/UISprite.h"
 #include "platform/Math.h"
 #include "platform/Routine.h"
 
@@ -15,10 +16,6 @@ class CanvasGroup;
 class Image;
 }  // namespace UI
 }  // namespace Engine
-
-namespace ZUV::Business {
-class Recipe;
-}
 
 namespace ZUV::Managers {
 class ViewManager;
@@ -37,18 +34,12 @@ Engine::UI::Image* Decor(const ScreenBuilder& screen, const std::string& name, E
 // An empty object of `size` whose content fades as a whole.
 Engine::UI::CanvasGroup* Group(const ScreenBuilder& screen, const std::string& name, Engine::GameObject* parent,
                                Engine::Vector2 position, Engine::Vector2 size);
-// The UI atlas's sprite at its own size; a missing one leaves the image as it was.
-void SetNativeSprite(Managers::ViewManager* viewManager, Engine::UI::Image* image, const std::string& spriteName);
 // True while a routine of an event screen keeps every touch away.
 bool InputBlocked(Managers::ViewManager* viewManager);
 // A new size, kept until a native size replaces it.
 void Resize(Engine::UI::Image* image, Engine::Vector2 size);
 // Grows to `peak` in `duration` and settles back to 1 in the same time, on real time.
 void Pulse(Engine::Transform* transform, float peak, float duration);
-// The recipe's icon (the placeholder for none) at its own size, standing on the dish's line; an outline of a
-// bitten dish follows it.
-void SetRecipeIcon(Managers::ViewManager* viewManager, Engine::UI::Image* icon, const Business::Recipe* recipe,
-                   Engine::UI::Image* outline = nullptr);
 // A challenge slot just filled: it shows what it asked for, shrinks, and pops back filled with a sound.
 Engine::Routine SlotFillAnimation(BaseView* cell, std::function<void(bool forceInitState)> updateLayout);
 

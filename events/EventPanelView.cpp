@@ -303,13 +303,13 @@ void EventPanelView::UpdateEventGuideImage() {
     for (const auto& recipe : service->RecipeDict().Values()) {
         if (icon >= EventGuideRecipeIconList.size()) break;
         if (recipe->EventId() != eventId) continue;
-        EventLayout::SetRecipeIcon(manager, EventGuideRecipeIconList[icon++].Get(), recipe.get());
+        SetRecipeIcon(manager, EventGuideRecipeIconList[icon++].Get(), recipe.get());
     }
     for (const auto& level : service->EventRewardList()) {
         if (level->EventId() != eventId) continue;
         const auto rewards = service->GetRewardList(level->RewardGroup());
         if (rewards.empty() || !RewardDisplay::IsCurrency(rewards.front()->RewardType())) continue;
-        EventLayout::SetNativeSprite(manager, EventGuideCurrencyIcon.Get(), "store_product_" + Converters::LowerText(rewards.front()->RewardType()));
+        SetNativeSprite(manager, EventGuideCurrencyIcon.Get(), "store_product_" + Converters::LowerText(rewards.front()->RewardType()));
         break;
     }
 }

@@ -3,12 +3,13 @@
 #include <algorithm>
 
 #include "core/dialogs/PopupLayout.h"
+#include "core/views/RecipeBrowsing.h"
 #include "core/views/ScreenBuilder.h"
 #include "core/views/ViewManager.h"
 #include "data/business/Recipe.h"
 #include "data/business/UserRecipe.h"
-#include "events/EventLayout.h"
-#include "platform/Format.h"
+#include "menus/RecipeElementView.h"
+#include "platform/resources/Resources.h"
 #include "platform/GameObject.h"
 #include "platform/Transform.h"
 #include "platform/ui/Image.h"
@@ -29,61 +30,37 @@ void EventRecipePanelView::Init(int eventId) {
                                  [](const auto& userRecipe) { return userRecipe->Recipe()->UnlockDinerLevel(); });
         for (const auto& userRecipe : _availableUserRecipeList) CreateElementView(userRecipe);
     } else {
-        for (const auto& cell : _elementList) UpdateCell(cell);
+        for (const auto& element : _elementList)
+            if (element) element->Init(element->UserRecipe());
     }
     EventTitleText->SetText(service->GetOtherText("EventTitleText", eventId));
     BasePanelView::RefreshLanguage();
 }
 
-int EventRecipePanelView::IndexOf(const std::shared_ptr<Business::UserRecipe>& userRecipe) const {
-    const auto found = std::ranges::find(_availableUserRecipeList, userRecipe);
-    return found == _availableUserRecipeList.end() ? -1 : static_cast<int>(found - _availableUserRecipeList.begin());
-}
-
 bool EventRecipePanelView::HasPrevRecipe(const std::shared_ptr<Business::UserRecipe>& userRecipe) const {
-    return IndexOf(userRecipe) > 0;
+    return RecipeBrowsing::HasPrev(_availableUserRecipeList, userRecipe);
 }
 
 bool EventRecipePanelView::HasNextRecipe(const std::shared_ptr<Business::UserRecipe>& userRecipe) const {
-    return IndexOf(userRecipe) < static_cast<int>(_availableUserRecipeList.size()) - 1;
+    return RecipeBrowsing::HasNext(_availableUserRecipeList, userRecipe);
 }
 
-std::shared_ptr<Business::UserRecipe> EventRecipePanelView::GetPrevRecipe(const std::shared_ptr<Business::UserRecipe>& userRecipe) const {
-    if (_availableUserRecipeList.empty()) return nullptr;
-    const int i = IndexOf(userRecipe);
-    return i < 1 ? _availableUserRecipeList.back() : _availableUserRecipeList[static_cast<std::size_t>(i - 1)];
+std::shared_ptr<Business::UserRecipe> EventRecipePanelView::GetPrevRecipe(
+    const std::shared_ptr<Business::UserRecipe>& userRecipe) const {
+    return RecipeBrowsing::Prev(_availableUserRecipeList, userRecipe);
 }
 
-std::shared_ptr<Business::UserRecipe> EventRecipePanelView::GetNextRecipe(const std::shared_ptr<Business::UserRecipe>& userRecipe) const {
-    if (_availableUserRecipeList.empty()) return nullptr;
-    const int i = IndexOf(userRecipe);
-    const int last = static_cast<int>(_availableUserRecipeList.size()) - 1;
-    return i >= last ? _availableUserRecipeList.front() : _availableUserRecipeList[static_cast<std::size_t>(i + 1)];
+std::shared_ptr<Business::UserRecipe> EventRecipePanelView::GetNextRecipe(
+    const std::shared_ptr<Business::UserRecipe>& userRecipe) const {
+    return RecipeBrowsing::Next(_availableUserRecipeList, userRecipe);
 }
 
 void EventRecipePanelView::CreateElementView(const std::shared_ptr<Business::UserRecipe>& userRecipe) {
-    ScreenBuilder screen("Recipe" + std::to_string(userRecipe->RecipeId()), ElementGrid.Get());
-    screen.MakeCell({260, 300});
-    Engine::GameObject* content = screen.Stretched("Content", screen.root());
-    EventLayout::Decor(screen, "RecipeBoard", content, "event_recipe_cell", {0, 0});
-    EventLayout::Decor(screen, "RecipeDish", content, "dish_event", {0, -60})->transform()->SetLocalScale({0.65f, 0.65f, 1});
-    Engine::GameObject* iconArea = screen.Placed("RecipeIconArea", content, {0, -40});
-    RecipeCell cell{userRecipe, EventLayout::Decor(screen, "RecipeIcon", iconArea, "recipe_dummy", {0, 0}), {}, {}};
-    Engine::GameObject* locked = screen.Cover("LockedContainer", content, {0, 0}, {250, 290},
-                                                          {0.1f, 0.1f, 0.1f, 0.75f}, false);
-    EventLayout::Decor(screen, "LockIcon", locked, "icon_lock", {0, 30});
-    cell.lockedContainer = locked;
-    cell.unlockDinerLevelText = screen.SizedLabel("UnlockDinerLevelText", locked, {0, -80}, 30, 230);
-    UpdateCell(cell);
-    _elementList.push_back(std::move(cell));
-}
-
-void EventRecipePanelView::UpdateCell(const RecipeCell& cell) {
-    const auto& recipe = cell.userRecipe->Recipe();
-    EventLayout::SetRecipeIcon(ViewManager(), cell.recipeIcon.Get(), recipe.get());
-    cell.lockedContainer->SetActive(!cell.userRecipe->IsUnlocked());
-    if (recipe)
-        cell.unlockDinerLevelText->SetText(Engine::Format(UserService()->GetUIText("LevelText2"), recipe->UnlockDinerLevel()));
+    Engine::GameObject* cell = Engine::Resources::Instantiate(RecipeElementView::kResourcePath, ElementGrid.Get());
+    cell->SetName("Recipe" + std::to_string(userRecipe->RecipeId()));
+    auto* element = cell->GetComponent<RecipeElementView>();
+    element->Init(userRecipe);
+    _elementList.emplace_back(element);
 }
 
 Engine::GameObject* EventRecipePanelView::Build(Engine::GameObject* parent) {
@@ -95,10 +72,10 @@ Engine::GameObject* EventRecipePanelView::Build(Engine::GameObject* parent) {
     view->EventTitleText = screen.SizedLabel("EventTitleText", content, {0, 420}, 46, 760);
     view->UITextList.emplace_back(screen.SizedLabel("EventRecipePanelText", content, {0, 340}, 34, 820));
     Engine::GameObject* grid = screen.Placed("ElementGrid", content, {0, -60});
-    Engine::UI::RectTransform::Of(grid)->SetSizeDelta({880, 700});
+    Engine::UI::RectTransform::Of(grid)->SetSizeDelta({900, 700});
     auto* layout = grid->AddComponent<Engine::UI::GridLayoutGroup>();
-    layout->SetCellSize({260, 300});
-    layout->SetSpacing({20, 20});
+    layout->SetCellSize({300, 270});
+    layout->SetSpacing({0, 20});
     layout->SetConstraintCount(3);
     view->ElementGrid = grid;
     return screen.root();

@@ -8,7 +8,6 @@
 namespace Engine {
 class GameObject;
 namespace UI {
-class Image;
 class Text;
 }  // namespace UI
 }  // namespace Engine
@@ -19,6 +18,8 @@ class UserRecipe;
 
 namespace ZUV::Views {
 
+class RecipeElementView;
+
 // The player's recipes of one event in unlock order; while shown, also the list that the recipe details
 // browse through.
 class EventRecipePanelView : public BasePanelView {
@@ -28,18 +29,10 @@ public:
     Engine::Ref<Engine::UI::Text> EventTitleText;
     Engine::Ref<Engine::GameObject> ElementGrid;
 
-    // One recipe's cell.
-    struct RecipeCell {
-        std::shared_ptr<Business::UserRecipe> userRecipe;
-        Engine::Ref<Engine::UI::Image> recipeIcon;
-        Engine::Ref<Engine::GameObject> lockedContainer;
-        Engine::Ref<Engine::UI::Text> unlockDinerLevelText;
-    };
-
     const std::vector<std::shared_ptr<Business::UserRecipe>>& AvailableUserRecipeList() const {
         return _availableUserRecipeList;
     }
-    const std::vector<RecipeCell>& ElementList() const { return _elementList; }
+    const std::vector<Engine::Ref<RecipeElementView>>& ElementList() const { return _elementList; }
 
     // The list is made for the event of the first call and kept; later calls refresh its cells.
     void Init(int eventId);
@@ -52,13 +45,10 @@ public:
     static Engine::GameObject* Build(Engine::GameObject* parent);
 
 private:
-    // -1 when absent.
-    int IndexOf(const std::shared_ptr<Business::UserRecipe>& userRecipe) const;
     void CreateElementView(const std::shared_ptr<Business::UserRecipe>& userRecipe);
-    void UpdateCell(const RecipeCell& cell);
 
     std::vector<std::shared_ptr<Business::UserRecipe>> _availableUserRecipeList;
-    std::vector<RecipeCell> _elementList;
+    std::vector<Engine::Ref<RecipeElementView>> _elementList;
     bool _inited = false;
 };
 

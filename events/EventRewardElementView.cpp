@@ -66,12 +66,12 @@ void EventRewardElementView::UpdateReward() {
     auto* manager = ViewManager();
     const std::string amount = " x " + std::to_string(reward.RewardAmount());
     if (RewardDisplay::IsCurrency(type)) {
-        EventLayout::SetNativeSprite(manager, RewardIcon.Get(), RewardDisplay::CurrencyIconName(type));
+        SetNativeSprite(manager, RewardIcon.Get(), RewardDisplay::CurrencyIconName(type));
         RewardText->SetText(service->GetUIText(type + "Text") + amount);
     } else if (type == RewardType::Ingredient) {
         const auto ingredient = service->GetIngredient(reward.RewardReferenceId());
         if (!ingredient) return;
-        EventLayout::SetNativeSprite(manager, RewardIcon.Get(), ingredient->Icon());
+        SetNativeSprite(manager, RewardIcon.Get(), ingredient->Icon());
         RewardText->SetText(service->GetUIText(ingredient->IngredientType() + "Text") + amount);
     } else if (type == RewardType::Customization) {
         const auto customization = service->GetCustomization(reward.RewardReferenceId());

@@ -66,7 +66,7 @@ bool EventSeatElementView::IsLocked() {
 Engine::Transform* EventSeatElementView::Highlight() const { return SelectBackground->transform(); }
 
 void EventSeatElementView::OnGuestIdChanged() {
-    EventLayout::SetNativeSprite(ViewManager(), GuestIcon.Get(), "event_icon_guest_" + std::to_string(_userEventSeat->GuestId()));
+    SetNativeSprite(ViewManager(), GuestIcon.Get(), "event_icon_guest_" + std::to_string(_userEventSeat->GuestId()));
 }
 
 void EventSeatElementView::OnActionTypeChanged(bool temp) {

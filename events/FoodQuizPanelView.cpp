@@ -128,7 +128,7 @@ void FoodQuizPanelView::ShowRecipe(Engine::UI::Image* icon, Engine::UI::Image* d
                                    Engine::UI::Image* outline) {
     auto* manager = ViewManager();
     const auto& recipe = userRecipe.Recipe();
-    EventLayout::SetRecipeIcon(manager, icon, recipe.get(), outline);
+    SetRecipeIcon(manager, icon, recipe.get(), outline);
     SetUISprite(manager, dish, recipe && recipe->EventId() > 0 ? "dish_event" : "dish_1");
 }
 

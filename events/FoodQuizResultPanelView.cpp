@@ -70,7 +70,7 @@ void FoodQuizResultPanelView::UpdateRecipe(const std::vector<std::shared_ptr<Bus
         const bool served = i < serveRecipeList.size() && serveRecipeList[i];
         RecipeContainerList[i]->SetActive(served);
         if (!served) continue;
-        EventLayout::SetRecipeIcon(manager, RecipeIconList[i].Get(), serveRecipeList[i]->Recipe().get());
+        SetRecipeIcon(manager, RecipeIconList[i].Get(), serveRecipeList[i]->Recipe().get());
         Engine::UI::Image* answer = AnswerIconList[i].Get();
         SetUISprite(manager, answer, i < answerList.size() && answerList[i] ? "mc_tick" : "mc_cross");
         answer->SetNativeSize();

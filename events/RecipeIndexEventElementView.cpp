@@ -5,6 +5,7 @@
 #include "data/business/Recipe.h"
 #include "data/business/UserRecipe.h"
 #include "events/EventLayout.h"
+#include "menus/RecipePanelView.h"
 #include "platform/GameObject.h"
 #include "platform/Transform.h"
 #include "platform/ui/Button.h"
@@ -16,7 +17,7 @@ namespace ZUV::Views {
 
 void RecipeIndexEventElementView::Init(int eventId) {
     _eventId = eventId;
-    EventLayout::SetNativeSprite(ViewManager(), EventIcon.Get(), "icon_event_" + std::to_string(eventId));
+    SetNativeSprite(ViewManager(), EventIcon.Get(), "icon_event_" + std::to_string(eventId));
     Resubscribe();
 }
 
@@ -37,7 +38,7 @@ void RecipeIndexEventElementView::Resubscribe() {
 
 void RecipeIndexEventElementView::OnSelectButtonClick() {
     if (auto* sound = SoundManager()) sound->PlayButtonGeneral();
-    // Closing the index and opening the event's recipe pages come with the cookbook.
+    RecipePanelView::OpenFromIndex(ViewManager(), "", _eventId);
 }
 
 Engine::GameObject* RecipeIndexEventElementView::Build(Engine::GameObject* parent) {

@@ -388,7 +388,7 @@ void TriggerEventPanelView::ShowSceneItem(const std::string& sceneItem) {
         if (!_sceneRecipe) _sceneRecipe = service->GetRandomTriggerEventRecipe(sceneItem == "Recipe");
         RecipeContainer->SetActive(true);
         const auto& recipe = _sceneRecipe ? _sceneRecipe->Recipe() : nullptr;
-        EventLayout::SetRecipeIcon(manager, RecipeIcon.Get(), recipe.get());
+        SetRecipeIcon(manager, RecipeIcon.Get(), recipe.get());
         SetUISprite(manager, RecipeDish.Get(), recipe && recipe->EventId() > 0 ? "dish_event" : "dish_1");
         return;
     }

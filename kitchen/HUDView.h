@@ -100,8 +100,6 @@ public:
     Engine::Ref<Engine::GameObject> KitchenMenuContainer;
     Engine::Ref<Engine::GameObject> EditMenuContainer;
     Engine::Ref<Engine::GameObject> UpgradeMenuContainer;
-    // Holds the way back while the recipe book is open.
-    Engine::Ref<Engine::GameObject> CookMenuContainer;
     Engine::Ref<Engine::GameObject> MainMenuTopContainer;
     Engine::Ref<Engine::GameObject> KitchenMenuTopContainer;
     Engine::Ref<Engine::GameObject> KitchenMenuBottomContainer;
@@ -163,7 +161,6 @@ public:
     void OnChefChallengeButtonClick();
     void OnShopButtonClick();
     void OnRecipeButtonClick();
-    void OnCloseCookMenuButtonClick();
     void OnNpcButtonClick();
     void OnUpgradeButtonClick();
     void OnPlayerSkillButtonClick();

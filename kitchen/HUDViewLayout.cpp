@@ -265,15 +265,6 @@ void BuildUpgradeMenu(const ScreenBuilder& screen, HUDView* view) {
     menu->SetActive(false);
 }
 
-void BuildCookMenu(const ScreenBuilder& screen, HUDView* view) {
-    Engine::GameObject* menu = screen.Stretched("CookMenuContainer", screen.root());
-    view->CookMenuContainer = menu;
-    screen.Pin(HudButton(screen, view, "CloseCookMenuButton", menu, "button_close", {470, kTopRowY},
-                         &HUDView::OnCloseCookMenuButtonClick),
-               ScreenEdge::Top);
-    menu->SetActive(false);
-}
-
 void BuildBuffRow(const ScreenBuilder& screen, HUDView* view, Engine::GameObject* kitchen) {
     // Below the popover row, beside the leftmost cook spot.
     Engine::GameObject* grid = screen.Placed("BuffElementGrid", MapFrame(screen, "MapBuffContainer", kitchen), {-kSideX, -460});
@@ -311,7 +302,6 @@ Engine::GameObject* HUDView::Build(Engine::GameObject* parent) {
     BuildTopRow(screen, view);
     BuildEditMenu(screen, view);
     BuildUpgradeMenu(screen, view);
-    BuildCookMenu(screen, view);
     BuildCurrencyBar(screen, view);
     return screen.root();
 }

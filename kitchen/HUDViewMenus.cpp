@@ -33,6 +33,7 @@
 #include "menus/DinerLevelMaxPanelView.h"
 #include "menus/IngredientPanelView.h"
 #include "menus/PlayerSkillPanelView.h"
+#include "menus/RecipeIndexPanelView.h"
 #include "menus/ToolPanelView.h"
 #include "platform/Format.h"
 #include "platform/GameObject.h"
@@ -64,7 +65,6 @@ void HUDView::ToggleMenu(const std::string& menuType, bool updateBG) {
     SetShown(KitchenMenuContainer.Get(), menuType == HUDMenuType::Kitchen);
     SetShown(EditMenuContainer.Get(), menuType == HUDMenuType::Edit);
     SetShown(UpgradeMenuContainer.Get(), menuType == HUDMenuType::Upgrade);
-    SetShown(CookMenuContainer.Get(), menuType == HUDMenuType::Cook);
     auto* manager = ViewManager();
     auto* sound = SoundManager();
     const auto music = [&](const char* audioID) {
@@ -188,15 +188,12 @@ void HUDView::OnRecipeButtonClick() {
     PlayButtonSound();
     UserService()->TrackFirstOpenStats(std::string(Stats::FirstOpenRecipe));
     BlackOut([this] {
-        // The recipe book opens here with its screen.
+        if (auto* manager = ViewManager(); manager && manager->RecipeIndexPanelView) {
+            manager->RecipeIndexPanelView->Show(true);
+            manager->RecipeIndexPanelView->Init();
+        }
         ToggleMenu(HUDMenuType::Cook, true);
     });
-}
-
-void HUDView::OnCloseCookMenuButtonClick() {
-    PlayButtonSound();
-    // The recipe panel and the recipe book close here once they exist.
-    ToggleMenu(HUDMenuType::Kitchen, true);
 }
 
 void HUDView::OnNpcButtonClick() {

@@ -70,6 +70,11 @@ class ChefChallengeBubbleView;
 class ChefChallengePanelView;
 class ChefChallengeRecipeDetailPanelView;
 class ChefChallengeTransitionOverlayView;
+// The recipe book.
+class RecipeIndexPanelView;
+class RecipePanelView;
+class RecipeDetailPanelView;
+class RecipeProgressPanelView;
 // The upgrade menu and the storage.
 class ToolPanelView;
 class BuyToolPanelView;
@@ -139,6 +144,11 @@ public:
     Engine::Ref<Views::EventPanelView> EventPanelView;
     Engine::Ref<Views::EventRewardPanelView> EventRewardPanelView;
     Engine::Ref<Views::EventRecipePanelView> EventRecipePanelView;
+    // The recipe book.
+    Engine::Ref<Views::RecipeIndexPanelView> RecipeIndexPanelView;
+    Engine::Ref<Views::RecipePanelView> RecipePanelView;
+    Engine::Ref<Views::RecipeDetailPanelView> RecipeDetailPanelView;
+    Engine::Ref<Views::RecipeProgressPanelView> RecipeProgressPanelView;
     // The upgrade menu and the storage.
     Engine::Ref<Views::ToolPanelView> ToolPanelView;
     Engine::Ref<Views::BuyToolPanelView> BuyToolPanelView;

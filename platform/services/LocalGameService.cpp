@@ -1,6 +1,5 @@
 #include "platform/services/LocalGameService.h"
 
-#include <fstream>
 #include <utility>
 
 #include "platform/Application.h"
@@ -56,17 +55,6 @@ UI::Button* TextButton(const char* name, GameObject* parent, const std::string& 
 }
 
 }  // namespace
-
-LocalGameService::Settings LocalGameService::LoadSettings(const std::filesystem::path& file) {
-    Settings settings;
-    std::ifstream in(file);
-    const auto json = nlohmann::json::parse(in, nullptr, false);
-    const auto block = json.is_object() ? json.value("localGameService", nlohmann::json::object()) : nlohmann::json();
-    if (!block.is_object()) return settings;
-    settings.signIn = block.value("signIn", settings.signIn);
-    settings.confirmLater = block.value("confirmLater", settings.confirmLater);
-    return settings;
-}
 
 void LocalGameService::Later(std::function<void()> fn) {
     Application::Post([alive = std::weak_ptr<bool>(alive_), fn = std::move(fn)] {

@@ -1,5 +1,4 @@
 #pragma once
-#include <filesystem>
 #include <functional>
 #include <memory>
 #include <nlohmann/json.hpp>
@@ -27,9 +26,6 @@ public:
         bool signIn = true;
         bool confirmLater = false;
     };
-
-    // The "localGameService" block of a settings file; defaults where it says nothing.
-    static Settings LoadSettings(const std::filesystem::path& file);
 
     explicit LocalGameService(Settings settings) : settings_(settings) {}
 

@@ -91,11 +91,16 @@ protected:
     void SetUp() override {}
 };
 
-TEST_F(InstalledSettingsStartupTest, AMistypedLocalAdsSwitchStartsTheGameWithItsDefault) {
-    UseSettings([](nlohmann::json& settings) { settings["localAds"]["enabled"] = "yes"; });
+TEST_F(InstalledSettingsStartupTest, MistypedSwitchesStartTheGameWithTheirDefaults) {
+    UseSettings([](nlohmann::json& settings) {
+        settings["localAds"]["enabled"] = "yes";
+        settings["localGameService"]["signIn"] = 1;
+    });
     StartGame();
     WaitForLoading();
     EXPECT_TRUE(log.Has(Engine::LogType::Warning, "settings localAds.enabled is not true or false; it reads as true"));
+    EXPECT_TRUE(
+        log.Has(Engine::LogType::Warning, "settings localGameService.signIn is not true or false; it reads as true"));
 }
 
 }  // namespace

@@ -7,8 +7,10 @@
 #include "data/business/UserRecipe.h"
 #include "events/EventRecipePanelView.h"
 #include "events/RecipeIndexEventElementView.h"
+#include "menus/RecipeElementView.h"
 #include "platform/GameObject.h"
 #include "platform/resources/Resources.h"
+#include "platform/ui/Button.h"
 #include "platform/ui/Text.h"
 #include "tests/events/EventBoardFixture.h"
 
@@ -41,9 +43,10 @@ TEST_F(EventRecipePanelTest, TheBoardOpensTheEventsRecipesInUnlockOrder) {
     for (const auto& recipe : Recipes()->AvailableUserRecipeList()) order.push_back(recipe->RecipeId());
     EXPECT_EQ(order, (std::vector<int>{42, 43, 41})) << "equal levels keep the player's recipe order";
     ASSERT_EQ(Recipes()->ElementList().size(), 3u);
-    EXPECT_FALSE(Recipes()->ElementList()[0].lockedContainer->activeSelf());
-    EXPECT_TRUE(Recipes()->ElementList()[1].lockedContainer->activeSelf());
-    EXPECT_EQ(Recipes()->ElementList()[2].unlockDinerLevelText->text(), "Level 6");
+    EXPECT_FALSE(Recipes()->ElementList()[0]->EventBlock->activeSelf());
+    EXPECT_TRUE(Recipes()->ElementList()[0]->RecipeButton->gameObject()->activeSelf());
+    EXPECT_TRUE(Recipes()->ElementList()[1]->EventBlock->activeSelf());
+    EXPECT_EQ(Recipes()->ElementList()[2]->EventDinerLevelText->text(), "Level 6");
 
     // A later opening refreshes the cells of the same list.
     ASSERT_EQ(Run("tap Canvas/EventRecipePanelView/Content/CloseButton"), "");
@@ -51,7 +54,7 @@ TEST_F(EventRecipePanelTest, TheBoardOpensTheEventsRecipesInUnlockOrder) {
     Recipes()->Show(true);
     Recipes()->Init(1);
     EXPECT_EQ(Recipes()->AvailableUserRecipeList().size(), 3u);
-    EXPECT_FALSE(Recipes()->ElementList()[1].lockedContainer->activeSelf());
+    EXPECT_FALSE(Recipes()->ElementList()[1]->EventBlock->activeSelf());
 }
 
 TEST_F(EventRecipePanelTest, BrowsingHidesTheButtonsAtTheEndsButItsStepsWrap) {

@@ -133,7 +133,7 @@ TEST_F(HUDMenuTest, TheButtonsOpenTheirMenusAndTheWayBack) {
 
     ASSERT_EQ(Run(std::string("tap ") + kKitchenMenu + "KitchenMenuBottomContainer/MainCookbookButton\nwait 1"), "");
     EXPECT_EQ(Hud()->CurrentMenuType, "Cook");
-    ASSERT_EQ(Run("tap Canvas/HUDView/CookMenuContainer/CloseCookMenuButton"), "");
+    ASSERT_EQ(Run("tap Canvas/RecipeIndexPanelView/Content/TopBar/CloseButton"), "");
     EXPECT_EQ(Hud()->CurrentMenuType, "Kitchen");
     EXPECT_EQ(Engine::Audio::CurrentMusic(), "BG_kitchen");
 }
