@@ -126,7 +126,9 @@ TEST_F(DinerLevelUpPanelTest, TheCellsShowTheRewardsThenTheRecipesToolsIngredien
     ASSERT_TRUE(Board().IsShowing());
     EXPECT_EQ(Board().DinerLevelText->text(), "5");
     EXPECT_EQ(Board().ChefTitleText->text(), "Sous Chef");
-    EXPECT_EQ(CellTexts(), (std::vector<std::string>{"Coin 900", "Rare 5", "5 new recipes", "Pan", "Oven", "Grill",
+    const std::string recipes =
+        StoredContent("SELECT count(*) FROM recipe WHERE unlock_diner_level = 5 AND event_id = 0") + " new recipes";
+    EXPECT_EQ(CellTexts(), (std::vector<std::string>{"Coin 900", "Rare 5", recipes, "Pan", "Oven", "Grill",
                                                      "Fridge", "Epic", "Common", "Rare", "Epic", "Outfits", "Outfits",
                                                      "Decorations"}));
     EXPECT_EQ(Board().TotalPage(), 3);
