@@ -27,8 +27,11 @@
 #include "rules/TrackEventService.h"
 #include "menus/SocialService.h"
 #include "online/AppsFlyerService.h"
+#include "online/AppTrackingPanelView.h"
+#include "online/AppTrackingService.h"
 #include "online/CloudActionPanelView.h"
 #include "online/CloudService.h"
+#include "online/NotificationService.h"
 #include "online/iCloudStoreData.h"
 #include "rules/UserService.h"
 #include "shop/MediationAdsService.h"
@@ -37,6 +40,7 @@ namespace ZUV {
 
 namespace {
 
+using Tavlek::AppTrackingService::AppTrackingStatus;
 using Extensions = Tavlek::Data::IDataAccessObjectExtensionMethods;
 
 // The version that last ran here, defaulting to `current`; a text that is no version (a hand-edited
@@ -78,6 +82,8 @@ std::shared_ptr<ProjectApplicationDetails> ProjectRoot::CurrentApplicationDetail
 }
 
 void ProjectRoot::Awake() {
+    // The options menu's reset reaches the root by its object, as it cannot see this class.
+    RegisterMessage("ResetGame", [this] { ResetGame(); });
     quitSubscription_ = Engine::Application::Quitting.Subscribe([this] { ShutDownServices(); });
     StepA();
 }
@@ -97,11 +103,46 @@ void ProjectRoot::StepA() {
         Tavlek::RegisterSceneService(SoundManager.Get());
         SoundManager->Init();
     }
-    StepB();
+    RegisterAppTrackingService();
 }
 
-void ProjectRoot::StepB() {
-    Engine::Log::Info("start-up: tracking consent skipped, no tracking-consent service in this build yet");
+bool ProjectRoot::UseNormalFlowFor(AppTrackingStatus status, bool isSuitableVersion) {
+    switch (status) {
+        case AppTrackingStatus::Authorized:
+        case AppTrackingStatus::Unavailable: return true;
+        case AppTrackingStatus::NotDetermined: return !isSuitableVersion;
+        case AppTrackingStatus::Restricted:
+        case AppTrackingStatus::Denied: break;
+    }
+    return false;
+}
+
+// The first step of the start-up: whether tracking is allowed decides the normal flow.
+void ProjectRoot::RegisterAppTrackingService() {
+    Engine::GameObject* object = Engine::GameObject::Find(Tavlek::AppTrackingService::AppTrackingService::kObjectName);
+    auto* service = object ? object->GetComponent<Tavlek::AppTrackingService::AppTrackingService>() : nullptr;
+    if (!service) {
+        Engine::Log::Warning("start-up: no tracking-consent service, normal flow");
+        return RegisterCloudService();
+    }
+    Tavlek::RegisterSceneService(service);
+    service->Init();
+    Views::AppTrackingPanelView* panel = ViewManager ? ViewManager->AppTrackingPanelView.Get() : nullptr;
+    if (panel && service->CanAskForAppTracking() && Views::AppTrackingPanelView::IsFirstTimePopup()) {
+        panel->Show(true);
+        panel->Init([this, service](bool yes) {
+            if (!yes) {
+                _useNormalFlow = false;
+                return RegisterCloudService();
+            }
+            service->RequestAppTracking([this](AppTrackingStatus status) {
+                _useNormalFlow = status == AppTrackingStatus::Authorized;
+                RegisterCloudService();
+            });
+        });
+        return;
+    }
+    _useNormalFlow = UseNormalFlowFor(service->AppTrackingStatus(), service->IsSuitableVersion());
     RegisterCloudService();
 }
 
@@ -219,7 +260,7 @@ Engine::Routine ProjectRoot::Preload() {
     Engine::Tweens::SetCapacity(50, 10);
     Engine::Log::Info("start-up: server mail service skipped, not in this build yet");
     RegisterServerEventService();
-    Engine::Log::Info("start-up: notification service skipped, not in this build yet");
+    RegisterNotificationService();
     RegisterSocialService();
     userService_->UpdateHasUserRefund();
     Engine::Log::Info("start-up: server mail flag skipped, not in this build yet");
@@ -232,6 +273,16 @@ void ProjectRoot::RegisterServerEventService() {
     _ServerEventService = std::make_shared<Services::ServerEventService>();
     Tavlek::SC::RegisterSingleton<Services::ServerEventService>(_ServerEventService);
     _ServerEventService->Init();
+}
+
+// Reminders are scheduled at every pause and cancelled at every resume.
+void ProjectRoot::RegisterNotificationService() {
+    _NotificationService = std::make_shared<Services::NotificationService>();
+    Tavlek::SC::RegisterSingleton<Services::NotificationService>(_NotificationService);
+    _NotificationService->Init(userService_);
+    if (!UpdateManager) return;
+    UpdateManager->Paused.Subscribe([service = _NotificationService] { service->ScheduleLocalNotifications(); });
+    UpdateManager->Resuming.Subscribe([service = _NotificationService] { service->CancelAllScheduledNotifications(); });
 }
 
 // Signs in at start only while the player has neither declined nor signed out.

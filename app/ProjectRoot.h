@@ -23,6 +23,7 @@ class iCloudStoreData;
 
 namespace ZUV::Services {
 class CloudService;
+class NotificationService;
 class ServerEventService;
 class SocialService;
 class TrackEventService;
@@ -39,6 +40,10 @@ class AppsFlyerService;
 
 namespace Tavlek::AdsService {
 class MediationAdsService;
+}
+
+namespace Tavlek::AppTrackingService {
+enum class AppTrackingStatus;
 }
 
 namespace ZUV {
@@ -66,6 +71,8 @@ public:
     const std::string& PreviousVersionString() const { return _previousVersionString; }
     const std::vector<int>& PreviousVersion() const { return _previousVersion; }
     bool UseNormalFlow() const { return _useNormalFlow; }
+    // The normal flow for a tracking status that nothing asks about.
+    static bool UseNormalFlowFor(Tavlek::AppTrackingService::AppTrackingStatus status, bool isSuitableVersion);
     const std::shared_ptr<Services::UserService>& UserService() const { return userService_; }
     bool FirstLaunch() const { return _firstLaunch; }
 
@@ -79,7 +86,7 @@ public:
 
 private:
     void StepA();
-    void StepB();
+    void RegisterAppTrackingService();
     void RegisterCloudService();
     void OfferCloudRestore();
     void AskCloudRestore(std::shared_ptr<Tavlek::iCloudService::iCloudStoreData> data);
@@ -93,6 +100,7 @@ private:
     void RegisterInAppStore();
     bool SeedPlayer();
     void RegisterServerEventService();
+    void RegisterNotificationService();
     void RegisterSocialService();
     void StepF();
     // The registered update manager's quit step, when start-up got that far.
@@ -105,6 +113,7 @@ private:
     std::shared_ptr<Services::TrackEventService> _TrackEventService;
     std::shared_ptr<Services::ServerEventService> _ServerEventService;
     std::shared_ptr<Services::CloudService> _CloudService;
+    std::shared_ptr<Services::NotificationService> _NotificationService;
     std::shared_ptr<Services::SocialService> _SocialService;
     std::string _previousVersionString;
     std::vector<int> _previousVersion;

@@ -29,6 +29,9 @@
 #include "kitchen/NpcIntroPanelView.h"
 #include "kitchen/PetIntroPanelView.h"
 #include "menus/AchievementPanelView.h"
+#include "menus/OptionPanelView.h"
+#include "menus/SettingPanelView.h"
+#include "menus/WhatsNewPanelView.h"
 // The event screens.
 #include "events/EventPanelView.h"
 #include "events/EventRecipePanelView.h"
@@ -46,11 +49,18 @@
 #include "events/EventService.h"
 #include "kitchen/CreatePlayerPanelView.h"
 #include "online/AppsFlyerService.h"
+#include "online/AppTrackingPanelView.h"
+#include "online/AppTrackingService.h"
 #include "online/CloudActionPanelView.h"
 #include "kitchen/HUDView.h"
 #include "kitchen/tutorial/TutorialListView.h"
 #include "kitchen/MapView.h"
+#include "menus/BoosterPanelView.h"
+#include "menus/BuyBoosterPanelView.h"
+#include "menus/BuyCustomizationPanelView.h"
 #include "menus/BuyToolPanelView.h"
+#include "menus/DailyBonusPanelView.h"
+#include "menus/DecorationPanelView.h"
 #include "menus/EarnPanelView.h"
 #include "menus/IngredientFullPanelView.h"
 #include "menus/DinerLevelMaxPanelView.h"
@@ -58,7 +68,9 @@
 #include "menus/MoreGamePanelView.h"
 #include "menus/RateUsPanelView.h"
 #include "menus/IngredientPanelView.h"
+#include "menus/PlayerCustomizationPanelView.h"
 #include "menus/PlayerSkillPanelView.h"
+#include "menus/ProfilePanelView.h"
 #include "menus/RewardDetailPanelView.h"
 #include "menus/ToolPanelView.h"
 #include "platform/DataPaths.h"
@@ -152,8 +164,14 @@ Managers::ViewManager* BuildViewManager(Engine::GameObject* canvas) {
     viewManager->ToolPanelView = PlaceScreen<Views::ToolPanelView>(canvas);
     viewManager->BuyToolPanelView = PlaceScreen<Views::BuyToolPanelView>(canvas);
     viewManager->PlayerSkillPanelView = PlaceScreen<Views::PlayerSkillPanelView>(canvas);
+    viewManager->BoosterPanelView = PlaceScreen<Views::BoosterPanelView>(canvas);
+    viewManager->BuyBoosterPanelView = PlaceScreen<Views::BuyBoosterPanelView>(canvas);
     viewManager->IngredientPanelView = PlaceScreen<Views::IngredientPanelView>(canvas);
     viewManager->IngredientFullPanelView = PlaceScreen<Views::IngredientFullPanelView>(canvas);
+    // The edit menu's outfits and decorations, with the confirmation they open.
+    viewManager->PlayerCustomizationPanelView = PlaceScreen<Views::PlayerCustomizationPanelView>(canvas);
+    viewManager->DecorationPanelView = PlaceScreen<Views::DecorationPanelView>(canvas);
+    viewManager->BuyCustomizationPanelView = PlaceScreen<Views::BuyCustomizationPanelView>(canvas);
     // Guests' stories, each card above its scene.
     viewManager->TriggerEventPanelView = PlaceScreen<Views::TriggerEventPanelView>(canvas);
     viewManager->TriggerEventResultPanelView = PlaceScreen<Views::TriggerEventResultPanelView>(canvas);
@@ -163,6 +181,10 @@ Managers::ViewManager* BuildViewManager(Engine::GameObject* canvas) {
     viewManager->NpcIntroPanelView = PlaceScreen<Views::NpcIntroPanelView>(canvas);
     viewManager->PetIntroPanelView = PlaceScreen<Views::PetIntroPanelView>(canvas);
     viewManager->AchievementPanelView = PlaceScreen<Views::AchievementPanelView>(canvas);
+    // The options hub, the settings and the news over it.
+    viewManager->OptionPanelView = PlaceScreen<Views::OptionPanelView>(canvas);
+    viewManager->SettingPanelView = PlaceScreen<Views::SettingPanelView>(canvas);
+    viewManager->WhatsNewPanelView = PlaceScreen<Views::WhatsNewPanelView>(canvas);
     viewManager->StoreProductPanelView = PlaceScreen<Views::StoreProductPanelView>(canvas);
     viewManager->StarterPackPanelView = PlaceScreen<Views::StarterPackPanelView>(canvas);
     viewManager->EventPackPanelView = PlaceScreen<Views::EventPackPanelView>(canvas);
@@ -189,6 +211,9 @@ Managers::ViewManager* BuildViewManager(Engine::GameObject* canvas) {
     viewManager->DinerLevelMaxPanelView = PlaceScreen<Views::DinerLevelMaxPanelView>(canvas);
     viewManager->RateUsPanelView = PlaceScreen<Views::RateUsPanelView>(canvas);
     viewManager->MoreGamePanelView = PlaceScreen<Views::MoreGamePanelView>(canvas);
+    viewManager->ProfilePanelView = PlaceScreen<Views::ProfilePanelView>(canvas);
+    // Beneath the reward popup and the reward detail that it opens.
+    viewManager->DailyBonusPanelView = PlaceScreen<Views::DailyBonusPanelView>(canvas);
     // What a grant brought, over the screen that granted it.
     viewManager->EarnPanelView = PlaceScreen<Views::EarnPanelView>(canvas);
     viewManager->TutorialListView = PlaceScreen<Views::TutorialListView>(canvas);
@@ -196,8 +221,9 @@ Managers::ViewManager* BuildViewManager(Engine::GameObject* canvas) {
     viewManager->GameOverlayView = PlaceScreen<Views::GameOverlayView>(canvas);
     // Last, so that it covers every other screen.
     viewManager->LoadingScreenView = PlaceScreen<Views::LoadingScreenView>(canvas);
-    // The start-up's restore prompt stands over the loading screen.
+    // The start-up's prompts stand over the loading screen.
     viewManager->CloudActionPanelView = PlaceScreen<Views::CloudActionPanelView>(canvas);
+    viewManager->AppTrackingPanelView = PlaceScreen<Views::AppTrackingPanelView>(canvas);
     return viewManager;
 }
 
@@ -221,6 +247,8 @@ void BuildMainScene() {
     adsService->SetLibrary(
         std::make_shared<Engine::LocalRewardedAds>(LocalAdsSettings(Engine::DataPaths::AssetsFolder() / "settings.json")));
     AppsFlyerService* attribution = BuildAttribution(Engine::DataPaths::AssetsFolder() / "settings.json");
+    Engine::GameObject::Create(Tavlek::AppTrackingService::AppTrackingService::kObjectName)
+        ->AddComponent<Tavlek::AppTrackingService::AppTrackingService>();
     auto* updateManager =
         Engine::GameObject::Create(Managers::UpdateManager::kObjectName)->AddComponent<Managers::UpdateManager>();
 

@@ -20,14 +20,21 @@
 #include "kitchen/tutorial/TutorialListView.h"
 #include "kitchen/tutorial/TutorialView.h"
 #include "menus/AchievementPanelView.h"
+#include "menus/BoosterPanelView.h"
+#include "menus/DailyBonusPanelView.h"
+#include "menus/DecorationPanelView.h"
 #include "menus/DinerLevelUpPanelView.h"
 #include "menus/EarnPanelView.h"
 #include "menus/IngredientPanelView.h"
+#include "menus/OptionPanelView.h"
 #include "menus/PlayerSkillPanelView.h"
+#include "menus/ProfilePanelView.h"
 #include "menus/RateUsPanelView.h"
 #include "menus/RecipeIndexPanelView.h"
 #include "menus/RecipePanelView.h"
+#include "menus/SettingPanelView.h"
 #include "menus/ToolPanelView.h"
+#include "menus/WhatsNewPanelView.h"
 #include "online/CloudActionPanelView.h"
 #include "platform/GameObject.h"
 #include "platform/Log.h"
@@ -85,11 +92,21 @@ void ViewManager::ShowStartUpPanel() {
     if (!Tavlek::SC::TryResolve(service) || !service) return;
     // A due level-up board comes first; the chef challenge board waits behind it.
     if (ShowDinerLevelUpPanel()) return;
-    if (service->CanCompleteChefChallenge() && ChefChallengePanelView) {
+    if (service->CanCompleteChefChallenge()) {
+        if (!ChefChallengePanelView) return;
         ChefChallengePanelView->Show(true);
         ChefChallengePanelView->Init({});
+        return;
     }
-    // The other panels of the start-up join here with their screens.
+    if (service->HasTutorialActivated()) return;
+    if (WhatsNewPanelView) {
+        WhatsNewPanelView->Show(false);
+        WhatsNewPanelView->Init();
+    }
+    if (service->UserData()->HasDailyBonus() && DailyBonusPanelView) {
+        DailyBonusPanelView->Show(true);
+        DailyBonusPanelView->Init();
+    }
 }
 
 bool ViewManager::ShowDinerLevelUpPanel() {
@@ -108,7 +125,8 @@ void ViewManager::ShowRateUsPanel() {
 
 void ViewManager::RefreshLanguage() {
     if (HUDView) HUDView->RefreshLanguage();
-    // The option panel and the setting panel refresh here once those screens exist.
+    if (OptionPanelView) OptionPanelView->RefreshLanguage();
+    if (SettingPanelView) SettingPanelView->RefreshLanguage();
     if (GameOverlayView) GameOverlayView->RefreshLanguage();
 }
 
@@ -123,8 +141,8 @@ void ViewManager::OnBackButtonClick() {
     }
     const bool inTransition = GameOverlayView && GameOverlayView->TransitionOverlay &&
                               GameOverlayView->TransitionOverlay->activeInHierarchy();
-    // The daily-bonus panel takes its turn here once that screen exists.
-    if (inTransition || (CreatePlayerPanelView && CreatePlayerPanelView->IsShowing())) {
+    const bool dailyBonus = DailyBonusPanelView && DailyBonusPanelView->gameObject()->activeSelf();
+    if (inTransition || dailyBonus || (CreatePlayerPanelView && CreatePlayerPanelView->IsShowing())) {
         OpenQuitGamePanel();
         return;
     }
@@ -162,20 +180,26 @@ void ViewManager::OnStoreProductPanelShown() {
     if (HUDView && HUDView->CurrentMenuType != Views::HUDMenuType::Edit &&
         HUDView->CurrentMenuType != Views::HUDMenuType::Upgrade)
         HUDView->ToggleMenu(Views::HUDMenuType::Kitchen, false);
-    for (Views::BasePanelView* panel : {static_cast<Views::BasePanelView*>(RecipeIndexPanelView.Get()),
-                                        static_cast<Views::BasePanelView*>(RecipePanelView.Get())})
+    const auto closeShown = [](Views::BasePanelView* panel) {
         if (panel && panel->IsShowing()) panel->Close();
-    if (AchievementPanelView && AchievementPanelView->IsShowing()) AchievementPanelView->Close();
-    if (IngredientPanelView && IngredientPanelView->IsShowing()) IngredientPanelView->Close();
-    // The profile, option and setting panels close here once those screens exist.
+    };
+    closeShown(AchievementPanelView.Get());
+    closeShown(ProfilePanelView.Get());
+    closeShown(RecipeIndexPanelView.Get());
+    closeShown(RecipePanelView.Get());
+    closeShown(IngredientPanelView.Get());
+    closeShown(OptionPanelView.Get());
+    closeShown(SettingPanelView.Get());
     ShowAnimatedBackground(Views::ColorCode::Blue, kStoreBackdropDepth);
 }
 
 void ViewManager::OnStoreProductPanelClosed() {
     const auto showing = [](const auto& panel) { return panel && panel->IsShowing(); };
-    // The upgrade tabs stay open under the store, on their own backdrop; the booster tab and the decoration
-    // panel join them once they exist.
-    if (showing(ToolPanelView) || showing(PlayerSkillPanelView)) ShowAnimatedBackground(Views::ColorCode::Purple, 0);
+    // The upgrade tabs and the decoration panel stay open under the store, on their own backdrops.
+    if (showing(ToolPanelView) || showing(PlayerSkillPanelView) || showing(BoosterPanelView))
+        ShowAnimatedBackground(Views::ColorCode::Purple, 0);
+    else if (showing(DecorationPanelView))
+        ShowAnimatedBackground(Views::ColorCode::Blue, Views::DecorationPanelView::kBackdropDepth);
     else HideAnimatedBackground();
     const bool keepsItsMusic = (HUDView && HUDView->CurrentMenuType == Views::HUDMenuType::Edit) ||
                                showing(ShopPanelView) || showing(ShopGachaPanelView) || showing(ShopMatchPanelView);

@@ -59,9 +59,20 @@
 #include "events/ChefChallengeTransitionOverlayView.h"
 #include "menus/AchievementElementView.h"
 #include "menus/AchievementPanelView.h"
+#include "menus/BoosterElementView.h"
+#include "menus/BoosterPanelView.h"
+#include "menus/BuyBoosterPanelView.h"
+#include "menus/BuyCustomizationPanelView.h"
 #include "menus/BuyToolPanelView.h"
+#include "menus/DailyBonusElementView.h"
+#include "menus/DailyBonusPanelView.h"
+#include "menus/DecorationElementView.h"
+#include "menus/DecorationPanelView.h"
 #include "menus/EarnPanelView.h"
 #include "menus/IngredientElementView.h"
+#include "menus/OptionPanelView.h"
+#include "menus/SettingPanelView.h"
+#include "menus/WhatsNewPanelView.h"
 #include "menus/IngredientFullPanelView.h"
 #include "menus/DinerLevelMaxPanelView.h"
 #include "menus/DinerLevelUpElementView.h"
@@ -69,8 +80,11 @@
 #include "menus/MoreGamePanelView.h"
 #include "menus/RateUsPanelView.h"
 #include "menus/IngredientPanelView.h"
+#include "menus/PlayerCustomizationElementView.h"
+#include "menus/PlayerCustomizationPanelView.h"
 #include "menus/PlayerSkillElementView.h"
 #include "menus/PlayerSkillPanelView.h"
+#include "menus/ProfilePanelView.h"
 #include "menus/RewardDetailPanelView.h"
 #include "menus/RecipeDetailPanelView.h"
 #include "menus/RecipeElementView.h"
@@ -93,6 +107,7 @@
 #include "events/EventSeatElementView.h"
 #include "events/RecipeIndexEventElementView.h"
 #include "kitchen/CreatePlayerPanelView.h"
+#include "online/AppTrackingPanelView.h"
 #include "online/CloudActionPanelView.h"
 #include "kitchen/tutorial/TutorialListView.h"
 #include "kitchen/tutorial/TutorialStepScreens.h"
@@ -111,6 +126,9 @@ void RegisterUpgradeMenuPrefabs() {
     Resources::RegisterPrefab(Views::BuyToolPanelView::kResourcePath, Views::BuyToolPanelView::Build);
     Resources::RegisterPrefab(Views::PlayerSkillPanelView::kResourcePath, Views::PlayerSkillPanelView::Build);
     Resources::RegisterPrefab(Views::PlayerSkillElementView::kResourcePath, Views::PlayerSkillElementView::Build);
+    Resources::RegisterPrefab(Views::BoosterPanelView::kResourcePath, Views::BoosterPanelView::Build);
+    Resources::RegisterPrefab(Views::BoosterElementView::kResourcePath, Views::BoosterElementView::Build);
+    Resources::RegisterPrefab(Views::BuyBoosterPanelView::kResourcePath, Views::BuyBoosterPanelView::Build);
     Resources::RegisterPrefab(Views::IngredientPanelView::kResourcePath, Views::IngredientPanelView::Build);
     Resources::RegisterPrefab(Views::IngredientElementView::kResourcePath, Views::IngredientElementView::Build);
     Resources::RegisterPrefab(Views::IngredientFullPanelView::kResourcePath, Views::IngredientFullPanelView::Build);
@@ -119,6 +137,17 @@ void RegisterUpgradeMenuPrefabs() {
     Resources::RegisterPrefab(Views::DinerLevelMaxPanelView::kResourcePath, Views::DinerLevelMaxPanelView::Build);
     Resources::RegisterPrefab(Views::RateUsPanelView::kResourcePath, Views::RateUsPanelView::Build);
     Resources::RegisterPrefab(Views::MoreGamePanelView::kResourcePath, Views::MoreGamePanelView::Build);
+}
+
+// The outfits and the kitchen's decoration.
+void RegisterCustomizationPrefabs() {
+    using Engine::Resources;
+    using namespace Views;
+    Resources::RegisterPrefab(PlayerCustomizationPanelView::kResourcePath, PlayerCustomizationPanelView::Build);
+    Resources::RegisterPrefab(PlayerCustomizationElementView::kResourcePath, PlayerCustomizationElementView::Build);
+    Resources::RegisterPrefab(DecorationPanelView::kResourcePath, DecorationPanelView::Build);
+    Resources::RegisterPrefab(DecorationElementView::kResourcePath, DecorationElementView::Build);
+    Resources::RegisterPrefab(BuyCustomizationPanelView::kResourcePath, BuyCustomizationPanelView::Build);
 }
 
 void RegisterShopPrefabs() {
@@ -198,6 +227,7 @@ void RegisterViewPrefabs() {
                                   Views::TriggerEventPanelView::BuildTelevision);
     RegisterShopPrefabs();
     RegisterUpgradeMenuPrefabs();
+    RegisterCustomizationPrefabs();
     // The store and the offer packs.
     Resources::RegisterPrefab(Views::StoreProductPanelView::kResourcePath, Views::StoreProductPanelView::Build);
     Resources::RegisterPrefab(Views::StoreProductElementView::kResourcePath, Views::StoreProductElementView::Build);
@@ -223,10 +253,18 @@ void RegisterViewPrefabs() {
     Resources::RegisterPrefab(Views::AchievementPanelView::kResourcePath, Views::AchievementPanelView::Build);
     Resources::RegisterPrefab(Views::AchievementElementView::kResourcePath, Views::AchievementElementView::Build);
     Resources::RegisterPrefab(Views::EarnPanelView::kResourcePath, Views::EarnPanelView::Build);
+    // The options hub and the panels it opens over itself.
+    Resources::RegisterPrefab(Views::OptionPanelView::kResourcePath, Views::OptionPanelView::Build);
+    Resources::RegisterPrefab(Views::SettingPanelView::kResourcePath, Views::SettingPanelView::Build);
+    Resources::RegisterPrefab(Views::WhatsNewPanelView::kResourcePath, Views::WhatsNewPanelView::Build);
     Resources::RegisterPrefab(Views::RewardDetailPanelView::kResourcePath, Views::RewardDetailPanelView::Build);
+    Resources::RegisterPrefab(Views::DailyBonusPanelView::kResourcePath, Views::DailyBonusPanelView::Build);
+    Resources::RegisterPrefab(Views::DailyBonusElementView::kResourcePath, Views::DailyBonusElementView::Build);
+    Resources::RegisterPrefab(Views::ProfilePanelView::kResourcePath, Views::ProfilePanelView::Build);
     RegisterRecipeBookPrefabs();
     Resources::RegisterPrefab(Views::CreatePlayerPanelView::kResourcePath, Views::CreatePlayerPanelView::Build);
     Resources::RegisterPrefab(Views::CloudActionPanelView::kResourcePath, Views::CloudActionPanelView::Build);
+    Resources::RegisterPrefab(Views::AppTrackingPanelView::kResourcePath, Views::AppTrackingPanelView::Build);
     Resources::RegisterPrefab(Views::TutorialListView::kResourcePath, Views::TutorialListView::Build);
     Views::RegisterTutorialStepScreens();
 }

@@ -8,6 +8,8 @@ LinkSettings LinkSettings::Load(const std::filesystem::path& file) {
     const ZUV::InstalledSettings linkTable = settings.Section("links");
     const ZUV::InstalledSettings promotion = linkTable.Section("crossPromotion");
     links.StorePage = linkTable.Text("storePage");
+    links.InstagramPage = linkTable.Text("instagramPage");
+    links.MakerSite = linkTable.Text("makerSite");
     links.CrossPromotionHost = promotion.Text("host");
     links.OrlunLinkId = promotion.Text("orlun");
     links.KesmitLinkId = promotion.Text("kesmit");

@@ -144,6 +144,7 @@ void UpdateManager::OnPauseChanged(bool paused) {
         return;
     }
     Engine::Log::Info("resume game");
+    Resuming.Invoke();
     const std::uint64_t request = ++_resumeRequest;
     GetServerDateTime([self = Engine::Ref<UpdateManager>(this), request](Tavlek::Data::DateTime time) {
         if (self && request == self->_resumeRequest) self->DoResumeApplication(true, time);
@@ -155,6 +156,7 @@ void UpdateManager::DoPauseApplication() {
     // A reply still on its way for an earlier resume must not restart the clock while paused.
     ++_resumeRequest;
     QuitGame();
+    Paused.Invoke();
 }
 
 void UpdateManager::DoResumeApplication(bool fromPause, Tavlek::Data::DateTime serverDateTime) {

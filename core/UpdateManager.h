@@ -59,6 +59,12 @@ public:
     // that the player paid for settles it here, so that the commit keeps both halves.
     Engine::Event<> Saving;
 
+    // The services above this floor hang their pause steps on `Paused`, raised at every pause
+    // once the state is committed, in the order they subscribed; and their resume steps on
+    // `Resuming`, raised at every resume before the server time is asked for.
+    Engine::Event<> Paused;
+    Engine::Event<> Resuming;
+
     // Nothing for an instant whose local date-time lies outside the years 1 to 9999.
     static std::optional<Tavlek::Data::DateTime> UnixTimeStampToDateTime(std::int64_t seconds);
     static std::int64_t DateTimeToUnixTimestamp(Tavlek::Data::DateTime dateTime);

@@ -13,6 +13,7 @@
 #include "events/ChefChallengeTransitionOverlayView.h"
 #include "events/EventLayout.h"
 #include "kitchen/PlayerSpot.h"
+#include "menus/DailyBonusPanelView.h"
 #include "menus/RewardElementView.h"
 #include "platform/GameObject.h"
 #include "platform/Transform.h"
@@ -56,8 +57,9 @@ void ChefChallengePanelView::Init(UserChefChallengeRecipeList targetUserChefChal
     const auto& next = _userData->NextDinerLevel();
     ChefChallengeTitleText->SetText(next ? service->GetOtherText("ChefChallengeTitle", next->Level()) : "");
     RefreshLanguage();
-    _tutorialJustFinished = !service->IsTutorialStarted(kFinishDialog) && !service->IsTutorialFinished(kFinishDialog);
-    if (_tutorialJustFinished) service->CheckStartTutorial(kFinishDialog);
+    // Only the opening that really starts the step counts: an earlier one finds the step still locked.
+    _tutorialJustFinished = !service->IsTutorialStarted(kFinishDialog) && !service->IsTutorialFinished(kFinishDialog) &&
+                            service->CheckStartTutorial(kFinishDialog);
     const bool canComplete = service->CanCompleteChefChallenge();
     if (!canComplete) CompleteContainer->gameObject()->SetActive(false);
     CloseButton->SetActive(!canComplete);
@@ -228,7 +230,11 @@ void ChefChallengePanelView::Close() {
         if (element) element->ClearDisposables();
     if (auto* manager = ViewManager()) manager->HideAnimatedBackground();
     BasePanelView::Close();
-    // The daily bonus that follows the tutorial's last step joins with the progression menus.
+    auto* manager = ViewManager();
+    if (_tutorialJustFinished && UserService()->UserData()->HasDailyBonus() && manager && manager->DailyBonusPanelView) {
+        manager->DailyBonusPanelView->Show(true);
+        manager->DailyBonusPanelView->Init();
+    }
 }
 
 void ChefChallengePanelView::RefreshLanguage() {

@@ -1,11 +1,10 @@
 #include "kitchen/CreatePlayerPanelView.h"
 
-#include <cctype>
-
 #include "core/SoundManager.h"
 #include "core/animation/PlayerAnimator.h"
 #include "core/services/ProjectApplicationDetails.h"
 #include "core/views/GameOverlayView.h"
+#include "core/views/PlayerName.h"
 #include "core/views/ScreenBuilder.h"
 #include "core/views/ViewManager.h"
 #include "data/business/UserCustomization.h"
@@ -56,15 +55,6 @@ void SetSprite(Managers::ViewManager* manager, Engine::UI::Image* image, const c
 }
 
 }  // namespace
-
-std::string CreatePlayerPanelView::TrimmedName(const std::string& text) {
-    const auto blank = [](char c) { return std::isspace(static_cast<unsigned char>(c)) != 0; };
-    std::size_t begin = 0;
-    std::size_t end = text.size();
-    while (begin < end && blank(text[begin])) ++begin;
-    while (end > begin && blank(text[end - 1])) --end;
-    return text.substr(begin, end - begin);
-}
 
 void CreatePlayerPanelView::Init() {
     const auto& service = UserService();
@@ -149,11 +139,11 @@ Engine::Routine CreatePlayerPanelView::StepTwoAnimation() {
 }
 
 void CreatePlayerPanelView::OnInputFieldUpdated() {
-    ConfirmNameButton->SetActive(!TrimmedName(PlayerNameText->text()).empty());
+    ConfirmNameButton->SetActive(!PlayerName::Trimmed(PlayerNameText->text()).empty());
 }
 
 void CreatePlayerPanelView::OnConfirmNameButtonClick() {
-    if (TrimmedName(PlayerNameText->text()).empty()) return;
+    if (PlayerName::Trimmed(PlayerNameText->text()).empty()) return;
     if (auto* sound = SoundManager()) sound->PlayButtonGeneral();
     ConfirmNameButton->SetActive(false);
     PlayerNameContainer->SetActive(false);
@@ -165,7 +155,7 @@ Engine::Routine CreatePlayerPanelView::StepThreeAnimation() {
     PlayerAnimator->PlayAnimation("Happy", true);
     Engine::TweenFade(IntroBubble.Get(), 0, 0.2f).SetUnscaled();
     ConfirmBubbleText->SetText(
-        Engine::Format(UserService()->GetUIText("SelectCharacterPanelText4"), TrimmedName(PlayerNameText->text())));
+        Engine::Format(UserService()->GetUIText("SelectCharacterPanelText4"), PlayerName::Trimmed(PlayerNameText->text())));
     co_await Engine::RealSeconds(0.5);
     if (auto* sound = SoundManager()) sound->Play("SFX_speech_bubble");
     PopBubble(ConfirmBubble.Get());
@@ -173,7 +163,7 @@ Engine::Routine CreatePlayerPanelView::StepThreeAnimation() {
 }
 
 void CreatePlayerPanelView::OnConfirmPlayerButtonClick() {
-    const std::string name = TrimmedName(PlayerNameText->text());
+    const std::string name = PlayerName::Trimmed(PlayerNameText->text());
     if (name.empty() || _currentGender.empty()) return;
     if (auto* sound = SoundManager()) sound->PlayButtonGeneral();
     ConfirmPlayerButton->SetActive(false);

@@ -67,9 +67,6 @@ public:
     void OnSkipInitTutorialButtonClick();
     void OnSkipAllTutorialButtonClick();
 
-    // The field's text without white space at either end.
-    static std::string TrimmedName(const std::string& text);
-
     static Engine::GameObject* Build(Engine::GameObject* parent);
 
 private:

@@ -31,7 +31,9 @@
 #include "kitchen/MapView.h"
 #include "menus/AchievementPanelView.h"
 #include "menus/DinerLevelMaxPanelView.h"
+#include "menus/BoosterPanelView.h"
 #include "menus/IngredientPanelView.h"
+#include "menus/OptionPanelView.h"
 #include "menus/PlayerSkillPanelView.h"
 #include "menus/RecipeIndexPanelView.h"
 #include "menus/ToolPanelView.h"
@@ -259,10 +261,14 @@ void HUDView::OnBoosterButtonClick() {
 }
 
 void HUDView::ShowBoosterPanel() {
-    CloseUpgradeTabs(nullptr);
+    auto* manager = ViewManager();
+    if (manager) CloseUpgradeTabs(manager->BoosterPanelView.Get());
     ToggleMenu(HUDMenuType::Upgrade, true);
     UserService()->TrackFirstOpenStats(std::string(Stats::FirstOpenBooster));
-    // The booster panel opens here once it exists.
+    if (manager && manager->BoosterPanelView) {
+        manager->BoosterPanelView->Show(true);
+        manager->BoosterPanelView->Init();
+    }
     SelectUpgradeTab(BoosterButton.Get());
 }
 
@@ -285,8 +291,8 @@ void HUDView::OnCloseUpgradeMenuButtonClick() {
 void HUDView::CloseUpgradeTabs(const BasePanelView* opening) {
     auto* manager = ViewManager();
     if (!manager) return;
-    // The booster panel joins them once it exists.
-    BasePanelView* const tabs[] = {manager->ToolPanelView.Get(), manager->PlayerSkillPanelView.Get()};
+    BasePanelView* const tabs[] = {manager->ToolPanelView.Get(), manager->PlayerSkillPanelView.Get(),
+                                   manager->BoosterPanelView.Get()};
     for (BasePanelView* tab : tabs)
         if (tab && tab != opening && tab->IsShowing()) tab->Close();
 }
@@ -337,8 +343,11 @@ void HUDView::OnCloseAchievementMenuButtonClick() {
 void HUDView::OnOptionButtonClick() {
     PlayButtonSound();
     UserService()->TrackFirstOpenStats(std::string(Stats::FirstOpenOption));
-    BlackOut([] {
-        // The options panel opens here with its screen.
+    BlackOut([this] {
+        auto* manager = ViewManager();
+        if (!manager || !manager->OptionPanelView) return;
+        manager->OptionPanelView->Show(true);
+        manager->OptionPanelView->Init();
     });
 }
 

@@ -19,7 +19,9 @@
 #include "kitchen/PlayerSpot.h"
 #include "kitchen/PlayerView.h"
 #include "kitchen/WorldBuilder.h"
+#include "menus/DecorationPanelView.h"
 #include "menus/EarnPanelView.h"
+#include "menus/PlayerCustomizationPanelView.h"
 #include "platform/Log.h"
 #include "platform/Transform.h"
 #include "platform/input/Input.h"
@@ -305,9 +307,16 @@ void MapView::UpdateEditModePlayer() {
 
 void MapView::OnEditModeTap(const std::string& objectName) {
     ViewManager()->GameOverlayView->ShowFastBlackOutOverlay([this, objectName] {
-        // The player-customization and decoration panels open here once they exist.
-        if (Contains(objectName, "Player")) UserService()->TrackFirstOpenStats("firstopen_edit_player");
-        else UserService()->TrackFirstOpenStats("firstopen_edit_" + Converters::LowerText(objectName));
+        auto* manager = ViewManager();
+        if (Contains(objectName, "Player")) {
+            UserService()->TrackFirstOpenStats("firstopen_edit_player");
+            manager->PlayerCustomizationPanelView->Init("PlayerHead");
+            manager->PlayerCustomizationPanelView->Show(true);
+            return;
+        }
+        UserService()->TrackFirstOpenStats("firstopen_edit_" + Converters::LowerText(objectName));
+        manager->DecorationPanelView->Init(objectName);
+        manager->DecorationPanelView->Show(true);
     });
 }
 

@@ -88,18 +88,7 @@ Engine::GameObject* BuyToolPanelView::Build(Engine::GameObject* parent) {
     view->ToolNameText = label("ToolNameText", {90, 170}, 44, 500, 1);
     view->ToolDescriptionText = label("ToolDescriptionText", {90, 50}, 30, 500, 3);
 
-    Engine::UI::Button* buy = screen.Button("BuyButton", content, "button_blue_2", {0, -190});
-    buy->onClick.Subscribe([view] { view->OnBuyButtonClick(); });
-    view->BuyButton = buy;
-    view->BuyButtonBackground = buy->gameObject()->GetComponent<Engine::UI::Image>();
-    view->BuyCurrencyIcon = screen.Picture("BuyCurrencyIcon", buy->gameObject(), "icon_coin", {-90, 0});
-    view->BuyCurrencyIcon->SetRaycastTarget(false);
-    view->BuyCurrencyAmountText = screen.SizedLabel("BuyCurrencyAmountText", buy->gameObject(), {40, 0}, 44, 200);
-
-    Engine::GameObject* locked = screen.Placed("LockedContainer", content, {0, -190});
-    view->LockedContainer = locked;
-    view->LockedText = screen.SizedLabel("LockedText", locked, {0, 0}, 38, 720);
-    view->LockedText->SetColor({0.7f, 0.25f, 0.2f, 1});
+    UpgradeMenuLayout::BuildBuyButton(screen, content, {0, -190}, view);
     return screen.root();
 }
 

@@ -1,5 +1,7 @@
 #include "menus/EarnPanelView.h"
 
+#include "menus/DailyBonusPanelView.h"
+
 #include <optional>
 
 #include "core/SoundManager.h"
@@ -14,6 +16,7 @@
 #include "data/business/StoreProduct.h"
 #include "data/business/Tool.h"
 #include "data/business/Vocabularies.h"
+#include "menus/DailyBonusPanelView.h"
 #include "platform/GameObject.h"
 #include "platform/Log.h"
 #include "platform/ui/Button.h"
@@ -151,7 +154,10 @@ void EarnPanelView::UpdateReward(int index, const Business::Reward* reward) {
 void EarnPanelView::OnConfirmButtonClick() {
     if (auto* sound = SoundManager()) sound->PlayButtonGeneral();
     Close();
-    // The daily bonus panel closes here too once it exists: its popup ends the bonus in one press.
+    // The daily bonus's popup ends the bonus in one press.
+    auto* manager = ViewManager();
+    if (manager && manager->DailyBonusPanelView && manager->DailyBonusPanelView->IsShowing())
+        manager->DailyBonusPanelView->Close();
 }
 
 void EarnPanelView::ShowGrid() {

@@ -86,10 +86,7 @@ void PlayerSkillElementView::OnPlayerSkillButtonClick() {
 Engine::GameObject* PlayerSkillElementView::Build(Engine::GameObject* parent) {
     ScreenBuilder screen("PlayerSkillElementView", parent);
     auto* view = screen.root()->AddComponent<PlayerSkillElementView>();
-    screen.MakeCell({960, PlayerSkillPanelView::kCellHeight});
-    UpgradeMenuLayout::SetSprite(screen.root()->AddComponent<Engine::UI::Image>(), "upgrade_cell");
-    // The cell's content is its first child, which the scroll view's culling switches.
-    Engine::GameObject* content = screen.Stretched("Content", screen.root());
+    Engine::GameObject* content = UpgradeMenuLayout::BuildRowCell(screen, PlayerSkillPanelView::kCellHeight);
     const auto label = [&](const char* name, Engine::GameObject* at, Engine::Vector2 position, int size, float width,
                            int lines) {
         return UpgradeMenuLayout::TextBlock(screen, name, at, position, size, width, lines,

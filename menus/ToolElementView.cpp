@@ -164,20 +164,12 @@ Engine::GameObject* ToolElementView::Build(Engine::GameObject* parent) {
     view->EventIcon = screen.Picture("EventIcon", frame->gameObject(), "icon_event_1", {0, 0});
 
     // Leaves the price in sight: a tool below its level still tells what it will cost.
-    Engine::GameObject* locked = screen.Cover("LockedContainer", content, {-120, 0},
-                                              {720, ToolPanelView::kCellHeight}, {0.35f, 0.33f, 0.32f, 1}, false);
-    view->LockedContainer = locked;
-    view->LockedToolIcon = screen.Picture("LockedToolIcon", locked, "tool_pan_1", {-250, 0});
-    view->LockedToolIcon->SetColor({0.4f, 0.4f, 0.4f, 1});
-    view->LockedToolNameText = label("LockedToolNameText", locked, {100, 60}, 40, 440, 1);
-    view->LockedText = label("LockedText", locked, {100, -40}, 30, 440, 2);
-    view->LockedToolNameText->SetColor({1, 1, 1, 1});
-    view->LockedText->SetColor({1, 0.9f, 0.6f, 1});
-
-    Engine::UI::Image* badge = screen.Picture("NewIcon", screen.root(), "icon_new", {-440, 100});
-    badge->SetRaycastTarget(false);
-    view->NewIcon = badge->gameObject();
-    for (Engine::UI::Image* image : content->GetComponentsInChildren<Engine::UI::Image>()) image->SetRaycastTarget(false);
+    const auto locked = UpgradeMenuLayout::BuildLockedCover(screen, content, ToolPanelView::kCellHeight, "Tool", "tool_pan_1");
+    view->LockedContainer = locked.container;
+    view->LockedToolIcon = locked.icon;
+    view->LockedToolNameText = locked.nameText;
+    view->LockedText = locked.text;
+    view->NewIcon = UpgradeMenuLayout::FinishCell(screen, content, {-440, 100});
     return screen.root();
 }
 

@@ -30,6 +30,7 @@ constexpr float kBoardBottom = 240;
 constexpr float kBoardSide = 30;
 constexpr float kBoardWidth = 1080;
 constexpr float kListSpacing = 16;
+constexpr float kRowWidth = 960;
 
 }  // namespace
 
@@ -110,6 +111,12 @@ Engine::GameObject* BuildScrollList(const ScreenBuilder& screen, Engine::GameObj
     return grid;
 }
 
+Engine::GameObject* BuildRowCell(const ScreenBuilder& screen, float height) {
+    screen.MakeCell({kRowWidth, height});
+    SetSprite(screen.root()->AddComponent<Engine::UI::Image>(), "upgrade_cell");
+    return screen.Stretched("Content", screen.root());
+}
+
 void FitList(Engine::GameObject* grid, float cellHeight, int columns) {
     int count = 0;
     for (std::size_t i = 0; i < grid->childCount(); ++i)
@@ -145,6 +152,42 @@ void ShowBuyButton(Managers::ViewManager* viewManager, Services::UserService& se
     const bool payable = service.CanSpendCurrency(currencyType, amount);
     button->SetInteractable(payable);
     SetUISprite(viewManager, background, payable ? "button_blue_2" : "button_grey_2");
+}
+
+LockedCover BuildLockedCover(const ScreenBuilder& screen, Engine::GameObject* content, float cellHeight,
+                             const std::string& item, const std::string& sprite) {
+    Engine::GameObject* locked =
+        screen.Cover("LockedContainer", content, {-120, 0}, {720, cellHeight}, {0.35f, 0.33f, 0.32f, 1}, false);
+    Engine::UI::Image* icon = screen.Picture("Locked" + item + "Icon", locked, sprite, {-250, 0});
+    icon->SetColor({0.4f, 0.4f, 0.4f, 1});
+    const auto label = [&](const std::string& name, Engine::Vector2 position, int size, int lines) {
+        return TextBlock(screen, name, locked, position, size, 440, lines, Engine::UI::TextAnchor::MiddleLeft);
+    };
+    Engine::UI::Text* name = label("Locked" + item + "NameText", {100, 60}, 40, 1);
+    Engine::UI::Text* text = label("LockedText", {100, -40}, 30, 2);
+    name->SetColor({1, 1, 1, 1});
+    text->SetColor({1, 0.9f, 0.6f, 1});
+    return {locked, icon, name, text};
+}
+
+Engine::GameObject* FinishCell(const ScreenBuilder& screen, Engine::GameObject* content, Engine::Vector2 badge) {
+    Engine::UI::Image* newIcon = screen.Picture("NewIcon", screen.root(), "icon_new", badge);
+    newIcon->SetRaycastTarget(false);
+    for (Engine::UI::Image* image : content->GetComponentsInChildren<Engine::UI::Image>()) image->SetRaycastTarget(false);
+    return newIcon->gameObject();
+}
+
+BuyWidgets BuildBuyButton(const ScreenBuilder& screen, Engine::GameObject* parent, Engine::Vector2 position,
+                          std::function<void()> onClick) {
+    Engine::UI::Button* buy = screen.Button("BuyButton", parent, "button_blue_2", position);
+    buy->onClick.Subscribe(std::move(onClick));
+    Engine::UI::Image* icon = screen.Picture("BuyCurrencyIcon", buy->gameObject(), "icon_coin", {-90, 0});
+    icon->SetRaycastTarget(false);
+    Engine::GameObject* locked = screen.Placed("LockedContainer", parent, position);
+    Engine::UI::Text* lockedText = screen.SizedLabel("LockedText", locked, {0, 0}, 38, 720);
+    lockedText->SetColor({0.7f, 0.25f, 0.2f, 1});
+    return {buy, buy->gameObject()->GetComponent<Engine::UI::Image>(), icon,
+            screen.SizedLabel("BuyCurrencyAmountText", buy->gameObject(), {40, 0}, 44, 200), locked, lockedText};
 }
 
 void StartPopIn(Engine::GameObject* container, Engine::GameObject* content) {

@@ -9,6 +9,7 @@
 #include "core/views/ScreenBuilder.h"
 #include "core/views/UISprite.h"
 #include "online/CloudService.h"
+#include "online/OnlinePanelLayout.h"
 #include "platform/Format.h"
 #include "platform/GameObject.h"
 #include "platform/Preferences.h"
@@ -19,30 +20,6 @@
 #include "rules/UserService.h"
 
 namespace ZUV::Views {
-
-namespace {
-
-constexpr float kTextWidth = 780;
-
-// A label that wraps inside the board, `lines` lines high.
-Engine::UI::Text* Paragraph(const ScreenBuilder& screen, const std::string& name, Engine::GameObject* parent,
-                            Engine::Vector2 position, int fontSize, int lines) {
-    Engine::UI::Text* text = screen.SizedLabel(name, parent, position, fontSize, kTextWidth);
-    Engine::UI::RectTransform::Of(text->gameObject())
-        ->SetSizeDelta({kTextWidth, static_cast<float>(fontSize * lines) * 1.5f});
-    return text;
-}
-
-// A button with its label; `onClick` is the panel's handler.
-Engine::UI::Text* LabelledButton(const ScreenBuilder& screen, const std::string& name, const std::string& label,
-                                 Engine::GameObject* parent, const std::string& sprite, Engine::Vector2 position,
-                                 std::function<void()> onClick) {
-    Engine::UI::Button* button = screen.Button(name, parent, sprite, position);
-    button->onClick.Subscribe(std::move(onClick));
-    return screen.SizedLabel(label, button->gameObject(), {0, 0}, 44, 340);
-}
-
-}  // namespace
 
 CloudActionPanelView::CloudActionPanelView() {
     CloudActionPanelText5 = {
@@ -262,7 +239,7 @@ Engine::GameObject* CloudActionPanelView::Build(Engine::GameObject* parent) {
     view->LastUploadFrame = frame->gameObject();
     view->LastUploadText = screen.SizedLabel("LastUploadText", frame->gameObject(), {0, 0}, 36, 760);
     view->UploadButtonText = LabelledButton(screen, "UploadButton", "UploadButtonText", backup, "cloud_button",
-                                            {0, -360}, [view] { view->OnUploadButtonClick(); });
+                                            {0, -360}, 44, 340, [view] { view->OnUploadButtonClick(); });
 
     Engine::GameObject* restore = screen.Stretched("RestoreContainer", content);
     view->RestoreContainer = restore;
@@ -270,9 +247,9 @@ Engine::GameObject* CloudActionPanelView::Build(Engine::GameObject* parent) {
     view->RestoreDescriptionText = Paragraph(screen, "RestoreDescriptionText", restore, {0, 190}, 40, 4);
     view->RestoreDescriptionText2 = Paragraph(screen, "RestoreDescriptionText2", restore, {0, -60}, 36, 2);
     view->RejectButtonText = LabelledButton(screen, "RejectButton", "RejectButtonText", restore, "cloud_button_grey",
-                                            {-210, -360}, [view] { view->OnRejectButtonClick(); });
+                                            {-210, -360}, 44, 340, [view] { view->OnRejectButtonClick(); });
     view->RestoreButtonText = LabelledButton(screen, "RestoreButton", "RestoreButtonText", restore, "cloud_button",
-                                             {210, -360}, [view] { view->OnRestoreButtonClick(); });
+                                             {210, -360}, 44, 340, [view] { view->OnRestoreButtonClick(); });
 
     Engine::GameObject* result = screen.Stretched("ResultContainer", content);
     view->ResultContainer = result;
@@ -280,7 +257,7 @@ Engine::GameObject* CloudActionPanelView::Build(Engine::GameObject* parent) {
     view->ResultText = Paragraph(screen, "ResultText", result, {0, 160}, 48, 2);
     view->ResultDescriptionText = Paragraph(screen, "ResultDescriptionText", result, {0, -90}, 36, 5);
     view->ConfirmButtonText = LabelledButton(screen, "ConfirmButton", "ConfirmButtonText", result, "cloud_button",
-                                             {0, -360}, [view] { view->OnConfirmButtonClick(); });
+                                             {0, -360}, 44, 340, [view] { view->OnConfirmButtonClick(); });
     return screen.root();
 }
 

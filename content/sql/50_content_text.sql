@@ -99,8 +99,29 @@ INSERT INTO "ui_text" ("ui_text_id", "ui_text_name", "text_en", "text_zhtw", "te
     (78, 'EventRewardPanelText2', 'Rewards reached {0}', '已達成獎勵 {0}', '已达成奖励 {0}', '達成した報酬 {0}', '달성한 보상 {0}', 'Récompenses atteintes {0}', 'รางวัลที่ได้รับ {0}'),
     (79, 'WhatsNewPanelEventText', 'From {0} to {1}', '{0} 至 {1}', '{0} 至 {1}', '{0}～{1}', '{0} ~ {1}', 'Du {0} au {1}', '{0} ถึง {1}'),
     (80, 'WhatsNewPanelEventText2', 'A new event has begun!', '新活動開跑！', '新活动开始了！', '新しいイベントが始まりました！', '새 이벤트가 시작됐어요!', 'Un nouvel événement commence !', 'กิจกรรมใหม่เริ่มแล้ว!'),
-    (81, 'WhatsNewPanelEventText3', 'Cook event dishes to win prizes.', '烹調活動料理贏得獎勵。', '烹饪活动料理赢得奖励。', 'イベント料理を作って賞品をゲット。', '이벤트 요리를 만들어 상품을 받으세요.', 'Cuisinez les plats de l''événement pour gagner des prix.', 'ทำอาหารกิจกรรมเพื่อรับรางวัล'),
-    (82, 'WhatsNewPanelLogText', 'What''s new', '更新內容', '更新内容', '新着情報', '새로운 소식', 'Nouveautés', 'มีอะไรใหม่'),
+    (81, 'WhatsNewPanelEventText3', 'Update the game to join this event.', '更新遊戲即可參加此活動。', '更新游戏即可参加此活动。', 'このイベントに参加するにはアップデートしてください。', '이벤트에 참여하려면 게임을 업데이트하세요.', 'Mettez le jeu à jour pour participer.', 'อัปเดตเกมเพื่อร่วมกิจกรรมนี้'),
+    (82, 'WhatsNewPanelLogText', 'What''s new
+- Every menu in one place: the options.
+- Pick your language in the settings.
+- Turn the music and the sounds on or off.', '更新內容
+- 所有選單集中在選項裡。
+- 可在設定中選擇語言。
+- 可開關音樂與音效。', '更新内容
+- 所有菜单集中在选项里。
+- 可在设置中选择语言。
+- 可开关音乐与音效。', '新着情報
+- すべてのメニューをオプションに集約。
+- 設定で言語を選べます。
+- 音楽と効果音のオン・オフ。', '새로운 소식
+- 모든 메뉴를 옵션에 모았어요.
+- 설정에서 언어를 고를 수 있어요.
+- 음악과 효과음을 켜고 끌 수 있어요.', 'Nouveautés
+- Tous les menus réunis dans les options.
+- Choisissez votre langue dans les réglages.
+- Activez ou coupez la musique et les sons.', 'มีอะไรใหม่
+- รวมทุกเมนูไว้ในตัวเลือก
+- เลือกภาษาได้ในการตั้งค่า
+- เปิดหรือปิดเพลงและเสียงได้'),
     (83, 'WhatsNewPanelVersionText', 'Version {0}', '版本 {0}', '版本 {0}', 'バージョン {0}', '버전 {0}', 'Version {0}', 'เวอร์ชัน {0}'),
     (84, 'BundlePurchaseSuccessText', 'Thank you! Enjoy your rewards.', '感謝購買！請享用獎勵。', '感谢购买！请享用奖励。', 'ご購入ありがとうございます！', '구매해 주셔서 감사해요!', 'Merci ! Profitez de vos récompenses.', 'ขอบคุณ! ขอให้สนุกกับรางวัล'),
     (85, 'HereIsRewardText', 'Here is your reward!', '這是你的獎勵！', '这是你的奖励！', 'ごほうびです！', '보상이에요!', 'Voici votre récompense !', 'นี่คือรางวัลของคุณ!'),
@@ -724,10 +745,10 @@ INSERT INTO "trigger_event_text" ("trigger_event_text_id", "trigger_event_id", "
 INSERT INTO "schedule_notification_text" ("schedule_notification_text_id", "schedule_notification_type",
     "end_diner_level", "text_en", "text_zhtw", "text_zhcn", "text_jp", "text_kr", "text_fr", "text_th") VALUES
     (1, 'NoPetRandom', 99, 'Your guests miss you! Come back to the diner.', '客人想念你了！快回餐館吧。', '客人想念你了！快回餐馆吧。', 'お客さんが待っています！ダイナーに戻ろう。', '손님들이 기다려요! 식당으로 돌아오세요.', 'Vos clients vous attendent ! Revenez au restaurant.', 'ลูกค้าคิดถึงคุณ! กลับมาที่ร้านเถอะ'),
-    (2, 'Random', 99, '[PET_NAME] is waiting for you in the kitchen.', '[PET_NAME]在廚房等你。', '[PET_NAME]在厨房等你。', '[PET_NAME]がキッチンで待っているよ。', '[PET_NAME]이(가) 주방에서 기다려요.', '[PET_NAME] vous attend en cuisine.', '[PET_NAME]รอคุณอยู่ในครัว'),
+    (2, 'Random', 99, 'Your pet is waiting for you in the kitchen. [EMOJI1]', '你的寵物在廚房等你。[EMOJI1]', '你的宠物在厨房等你。[EMOJI1]', 'ペットがキッチンで待っているよ。[EMOJI1]', '반려동물이 주방에서 기다려요. [EMOJI1]', 'Votre compagnon vous attend en cuisine. [EMOJI1]', 'สัตว์เลี้ยงของคุณรออยู่ในครัว [EMOJI1]'),
     (3, 'ShopRefresh', 99, 'Fresh ingredients are in the shop!', '商店進了新鮮食材！', '商店进了新鲜食材！', 'ショップに新鮮な食材が入荷しました！', '상점에 신선한 재료가 들어왔어요!', 'Des ingrédients frais sont arrivés !', 'วัตถุดิบสดใหม่มาถึงร้านแล้ว!'),
     (4, 'EmptyCookSpot', 99, 'Your stove is cold. Time to cook!', '爐子都冷了，該做菜囉！', '炉子都冷了，该做菜喽！', 'コンロが空いています。料理の時間だよ！', '화구가 비어 있어요. 요리할 시간이에요!', 'Vos fourneaux refroidissent. À vos casseroles !', 'เตาว่างแล้ว ได้เวลาทำอาหาร!'),
-    (5, 'CookSpotFinish', 99, 'Your dishes are ready!', '你的料理完成了！', '你的料理完成了！', '料理ができあがりました！', '요리가 완성되었어요!', 'Vos plats sont prêts !', 'อาหารของคุณพร้อมแล้ว!'),
-    (6, 'EventPackOneDayLeft', 99, 'Last day for the event pack!', '活動禮包只剩最後一天！', '活动礼包只剩最后一天！', 'イベントパックは今日まで！', '이벤트 팩 마지막 날이에요!', 'Dernier jour pour le pack de l''événement !', 'วันสุดท้ายของแพ็กกิจกรรม!'),
-    (7, 'EventOneDayLeft', 99, 'The event ends tomorrow. Grab your prizes!', '活動明天結束，快來領獎！', '活动明天结束，快来领奖！', 'イベントは明日終了。賞品をゲットしよう！', '이벤트가 내일 끝나요. 상품을 챙기세요!', 'L''événement se termine demain. Récupérez vos prix !', 'กิจกรรมจะจบพรุ่งนี้ รีบรับรางวัล!'),
+    (5, 'CookSpotFinish', 99, 'Your dish in the {0} is ready! [EMOJI15]', '{0}裡的料理完成了！[EMOJI15]', '{0}里的料理完成了！[EMOJI15]', '{0}の料理ができあがりました！[EMOJI15]', '{0}의 요리가 완성되었어요! [EMOJI15]', 'Votre plat ({0}) est prêt ! [EMOJI15]', 'อาหารใน{0}พร้อมแล้ว! [EMOJI15]'),
+    (6, 'EventPackOneDayLeft', 99, 'Last day for the [NAME]! [EMOJI19]', '[NAME]只剩最後一天！[EMOJI19]', '[NAME]只剩最后一天！[EMOJI19]', '[NAME]は今日まで！[EMOJI19]', '[NAME] 마지막 날이에요! [EMOJI19]', 'Dernier jour pour : [NAME] ! [EMOJI19]', 'วันสุดท้ายของ[NAME]! [EMOJI19]'),
+    (7, 'EventOneDayLeft', 99, '[NAME] ends tomorrow. Grab your prizes! [EMOJI6]', '[NAME]明天結束，快來領獎！[EMOJI6]', '[NAME]明天结束，快来领奖！[EMOJI6]', '[NAME]は明日終了。賞品をゲットしよう！[EMOJI6]', '[NAME] 이벤트가 내일 끝나요. 상품을 챙기세요! [EMOJI6]', '[NAME] se termine demain. Récupérez vos prix ! [EMOJI6]', '[NAME]จะจบพรุ่งนี้ รีบรับรางวัล! [EMOJI6]'),
     (8, 'DailyBonusReady', 99, 'Your daily bonus is ready!', '每日獎勵可以領取了！', '每日奖励可以领取了！', 'デイリーボーナスを受け取れます！', '일일 보너스를 받을 수 있어요!', 'Votre bonus du jour vous attend !', 'โบนัสประจำวันพร้อมแล้ว!');

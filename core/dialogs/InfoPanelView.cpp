@@ -13,8 +13,11 @@ void InfoPanelView::Init(const std::string& description) {
 Engine::GameObject* InfoPanelView::Build(Engine::GameObject* parent) {
     ScreenBuilder screen("InfoPanelView", parent);
     auto* view = screen.root()->AddComponent<InfoPanelView>();
+    // Over the full-screen panels that ask for it.
+    screen.DrawAt(kNoticeSortingOrder);
     Engine::GameObject* content = BuildPopup(screen, view);
-    view->DescriptionText = screen.Label("DescriptionText", content, {0, 0}, 44);
+    view->DescriptionText = screen.SizedLabel("DescriptionText", content, {0, 0}, 40, 700);
+    view->DescriptionText->SetColor({0.25f, 0.18f, 0.12f, 1});
     return screen.root();
 }
 

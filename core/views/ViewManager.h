@@ -29,6 +29,7 @@ class AchievementPanelView;
 class AlertPanelView;
 class AnimatedBackgroundView;
 class BasePanelView;
+class AppTrackingPanelView;
 class CloudActionPanelView;
 class CreatePlayerPanelView;
 class EarnPanelView;
@@ -78,6 +79,10 @@ class RecipeProgressPanelView;
 // The upgrade menu and the storage.
 class ToolPanelView;
 class BuyToolPanelView;
+class BoosterPanelView;
+class BuyBoosterPanelView;
+class DailyBonusPanelView;
+class ProfilePanelView;
 class PlayerSkillPanelView;
 class IngredientPanelView;
 class IngredientFullPanelView;
@@ -86,6 +91,14 @@ class DinerLevelUpPanelView;
 class DinerLevelMaxPanelView;
 class RateUsPanelView;
 class MoreGamePanelView;
+// The options hub.
+class OptionPanelView;
+class SettingPanelView;
+class WhatsNewPanelView;
+// The outfits and the kitchen's decoration.
+class PlayerCustomizationPanelView;
+class DecorationPanelView;
+class BuyCustomizationPanelView;
 }  // namespace ZUV::Views
 
 namespace ZUV::Managers {
@@ -153,6 +166,8 @@ public:
     Engine::Ref<Views::ToolPanelView> ToolPanelView;
     Engine::Ref<Views::BuyToolPanelView> BuyToolPanelView;
     Engine::Ref<Views::PlayerSkillPanelView> PlayerSkillPanelView;
+    Engine::Ref<Views::BoosterPanelView> BoosterPanelView;
+    Engine::Ref<Views::BuyBoosterPanelView> BuyBoosterPanelView;
     Engine::Ref<Views::IngredientPanelView> IngredientPanelView;
     Engine::Ref<Views::IngredientFullPanelView> IngredientFullPanelView;
     // The diner level and the panels that send the player outside the game.
@@ -160,12 +175,23 @@ public:
     Engine::Ref<Views::DinerLevelMaxPanelView> DinerLevelMaxPanelView;
     Engine::Ref<Views::RateUsPanelView> RateUsPanelView;
     Engine::Ref<Views::MoreGamePanelView> MoreGamePanelView;
+    // The outfits and the kitchen's decoration.
+    Engine::Ref<Views::PlayerCustomizationPanelView> PlayerCustomizationPanelView;
+    Engine::Ref<Views::DecorationPanelView> DecorationPanelView;
+    Engine::Ref<Views::BuyCustomizationPanelView> BuyCustomizationPanelView;
     Engine::Ref<Views::TutorialListView> TutorialListView;
     Engine::Ref<Views::CreatePlayerPanelView> CreatePlayerPanelView;
     Engine::Ref<Views::EarnPanelView> EarnPanelView;
     Engine::Ref<Views::RewardDetailPanelView> RewardDetailPanelView;
+    Engine::Ref<Views::DailyBonusPanelView> DailyBonusPanelView;
+    Engine::Ref<Views::ProfilePanelView> ProfilePanelView;
     // The cloud backup.
     Engine::Ref<Views::CloudActionPanelView> CloudActionPanelView;
+    // The options hub.
+    Engine::Ref<Views::OptionPanelView> OptionPanelView;
+    Engine::Ref<Views::SettingPanelView> SettingPanelView;
+    Engine::Ref<Views::WhatsNewPanelView> WhatsNewPanelView;
+    Engine::Ref<Views::AppTrackingPanelView> AppTrackingPanelView;
 
     void OnDestroy() override;
 
@@ -247,7 +273,8 @@ public:
     static std::string EscapeURL(const std::string& url);
 
 private:
-    // The chef challenge board when its challenge can be completed.
+    // The first that applies: the chef challenge board when its challenge can be completed, else the
+    // news while no tutorial runs.
     void ShowStartUpPanel();
     void OpenQuitGamePanel();
     void OpenCrossPromotionLink(const std::string& linkId, const std::string& campaign) const;

@@ -2,8 +2,10 @@
 
 #include <algorithm>
 #include <map>
+#include <set>
 
 #include "platform/Application.h"
+#include "platform/Log.h"
 #include "platform/Time.h"
 
 namespace Engine {
@@ -17,6 +19,7 @@ struct Clip {
 
 struct Playing {
     std::string id;
+    double startedAt;
     double endsAt;
 };
 
@@ -24,12 +27,15 @@ struct State {
     std::map<std::string, Clip> clips;
     std::map<std::string, float> volumes;
     std::string music;
+    double musicStartedAt = 0;
     std::vector<std::string> playlist;
     bool playingList = false;
     std::size_t listIndex = 0;
     double trackEndsAt = 0;
     std::vector<Playing> effects;
     std::vector<AudioRecord> history;
+    bool outputAttached = false;
+    std::set<std::string> warned;
 };
 
 State& S() {
@@ -41,6 +47,7 @@ double Now() { return Time::realtimeSinceStartup; }
 
 void StartMusic(const std::string& id) {
     S().music = id;
+    S().musicStartedAt = Now();
     S().trackEndsAt = Now() + S().clips.at(id).length;
     S().history.push_back({AudioChannel::Music, id});
 }
@@ -56,6 +63,14 @@ void AdvancePlaylist() {
             return;
         }
     }
+}
+
+// With a device attached a sound that is not installed stays silent, with one warning for it.
+bool Known(const std::string& id) {
+    if (Audio::HasClip(id)) return true;
+    State& s = S();
+    if (s.outputAttached && s.warned.insert(id).second) Log::Warning("no sound is installed for " + id);
+    return false;
 }
 
 void DropEndedEffects() {
@@ -91,7 +106,7 @@ float Audio::CategoryVolume(const std::string& category) {
 }
 
 void Audio::PlayMusic(const std::string& id) {
-    if (!HasClip(id)) return;
+    if (!Known(id)) return;
     S().playingList = false;
     StartMusic(id);
 }
@@ -115,8 +130,8 @@ void Audio::PlayMusicPlaylist() {
 }
 
 void Audio::Play(const std::string& id) {
-    if (!HasClip(id)) return;
-    S().effects.push_back({id, Now() + S().clips.at(id).length});
+    if (!Known(id)) return;
+    S().effects.push_back({id, Now(), Now() + S().clips.at(id).length});
     S().history.push_back({AudioChannel::Sound, id});
 }
 
@@ -133,6 +148,29 @@ const std::vector<AudioRecord>& Audio::History() { return S().history; }
 
 void Audio::ClearHistory() { S().history.clear(); }
 
-void Audio::Reset() { S() = State(); }
+std::vector<AudioVoice> Audio::Voices() {
+    const State& s = S();
+    std::vector<AudioVoice> voices;
+    if (!s.music.empty()) {
+        const Clip& clip = s.clips.at(s.music);
+        voices.push_back({AudioChannel::Music, s.music, clip.category, s.musicStartedAt, clip.length});
+    }
+    for (const Playing& p : s.effects) {
+        const Clip& clip = s.clips.at(p.id);
+        voices.push_back({AudioChannel::Sound, p.id, clip.category, p.startedAt, clip.length});
+    }
+    return voices;
+}
+
+void Audio::SetOutputAttached(bool attached) { S().outputAttached = attached; }
+
+bool Audio::OutputAttached() { return S().outputAttached; }
+
+// A device stays attached across a restart of the engine.
+void Audio::Reset() {
+    const bool attached = S().outputAttached;
+    S() = State();
+    S().outputAttached = attached;
+}
 
 }  // namespace Engine

@@ -13,6 +13,15 @@ struct AudioRecord {
     bool operator==(const AudioRecord&) const = default;
 };
 
+// A clip sounding now: the music (looping) or an effect, from `startedAt` in real seconds.
+struct AudioVoice {
+    AudioChannel channel;
+    std::string id;
+    std::string category;
+    double startedAt;
+    double length;
+};
+
 // The audio toolkit: clips by identifier, each in a category with a volume; one music
 // channel that loops its clip or walks the playlist; effects played once. It records what
 // plays; an identifier it does not know plays nothing. Clips run on real time.
@@ -42,6 +51,12 @@ public:
 
     static const std::vector<AudioRecord>& History();
     static void ClearHistory();
+
+    // The music, then the effects, that sound now.
+    static std::vector<AudioVoice> Voices();
+    // Set while a device plays the voices: an unknown identifier is then one warning.
+    static void SetOutputAttached(bool attached);
+    static bool OutputAttached();
 
     // Forgets clips, volumes, the playlist and the history (also when the engine starts over).
     static void Reset();

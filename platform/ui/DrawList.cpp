@@ -79,6 +79,12 @@ struct Walk {
         out.push_back(std::move(item));
     }
 
+    // A placeholder names what plays and what the skin dresses it in.
+    static void Describe(const SkeletonComponent& skeleton, DrawItem& item) {
+        item.label = skeleton.animationState().animationName();
+        for (const auto& [slot, attachment] : skeleton.skin().attachments()) item.attachments.push_back(attachment);
+    }
+
     void EmitSkeleton(const SkeletonGraphic& skeleton, const Affine2& m, const Rect& own, float alpha,
                       const std::optional<Rect>& clip) {
         DrawItem item;
@@ -89,7 +95,7 @@ struct Walk {
         item.color.a *= alpha;
         item.clip = clip;
         item.pixelScale = std::sqrt(m.a * m.a + m.b * m.b);
-        item.label = skeleton.animationState().animationName();
+        Describe(skeleton, item);
         out.push_back(std::move(item));
     }
 
@@ -113,7 +119,7 @@ struct Walk {
             item.clip = camera.pixelRect();
             // Screen pixels per sprite pixel, 100 of which make a world unit.
             item.pixelScale = camera.worldUnitsPerPixel() > 0 ? 0.01f / camera.worldUnitsPerPixel() : 1;
-            item.label = skeleton->animationState().animationName();
+            Describe(*skeleton, item);
             out.push_back(std::move(item));
         }
     }

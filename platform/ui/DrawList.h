@@ -38,6 +38,7 @@ struct DrawItem {
     std::vector<const UI::Shadow*> effects;  // Text and Image: shadows and outlines, in component order
     bool flipX = false, flipY = false;   // Sprite
     std::string label;                   // Skeleton: the current animation's name
+    std::vector<std::string> attachments;  // Skeleton: what its skin shows, one per slot
 };
 
 // Everything to draw this frame, bottom first: each camera by depth (world sprites by sorting

@@ -8,9 +8,7 @@
 #include "kitchen/HUDView.h"
 #include "platform/GameObject.h"
 #include "platform/Screen.h"
-#include "platform/ui/Mask.h"
 #include "platform/ui/RectTransform.h"
-#include "platform/ui/Selectable.h"
 #include "shop/ShopPanelView.h"
 #include "tests/desktop/WindowGameFixture.h"
 #include "tests/support/NamedCase.h"
@@ -41,23 +39,6 @@ protected:
         Engine::Screen::SetSize(1080, 1920);
     }
 
-    static bool InList(const Engine::GameObject* object) {
-        for (const Engine::GameObject* o = object->parent(); o; o = o->parent())
-            if (const auto* mask = o->GetComponent<Engine::UI::Mask>(); mask && mask->clips()) return true;
-        return false;
-    }
-    // Every shown button of `screen` lies inside the screen; a list's cells may scroll out of it.
-    void ExpectButtonsInside(const Engine::GameObject* screen) {
-        const float width = static_cast<float>(Engine::Screen::width), height = static_cast<float>(Engine::Screen::height);
-        for (const Engine::UI::Selectable* button : screen->GetComponentsInChildren<Engine::UI::Selectable>()) {
-            const Engine::GameObject* object = button->gameObject();
-            if (InList(object)) continue;
-            const Engine::Rect rect = Engine::UI::RectTransform::Of(object)->ScreenRect();
-            EXPECT_TRUE(rect.x >= -1 && rect.y >= -1 && rect.x + rect.width <= width + 1 && rect.y + rect.height <= height + 1)
-                << GetParam().name << " " << object->Path() << " at " << rect.x << "," << rect.y << " " << rect.width << "x"
-                << rect.height;
-        }
-    }
     void ShootAs(const std::string& what) { Shoot("shape-" + std::string(GetParam().name) + "-" + what + ".png"); }
 };
 
@@ -67,7 +48,7 @@ TEST_P(ScreenShapeWindowTest, TheKitchenTheCookPanelAndTheShopKeepEveryButtonIns
     ZUV::Managers::ViewManager& views = *Root()->ViewManager;
     for (int i = 0; i < 200 && views.LoadingScreenView; ++i) Frame();
     Frames(30);
-    ExpectButtonsInside(views.HUDView->gameObject());
+    ExpectButtonsInside(views.HUDView->gameObject(), GetParam().name);
     ShootAs("kitchen");
 
     for (int id : {101, 301}) service->GetUserIngredient(id)->SetQuantity(3);
@@ -78,7 +59,7 @@ TEST_P(ScreenShapeWindowTest, TheKitchenTheCookPanelAndTheShopKeepEveryButtonIns
     // Two ingredients bring up the cook button and slide in the magic powder box.
     for (int id : {101, 301}) cook->SelectIngredient(service->GetUserIngredient(id));
     Frames(25);
-    ExpectButtonsInside(cook->gameObject());
+    ExpectButtonsInside(cook->gameObject(), GetParam().name);
     ShootAs("cook");
     cook->Close();
     Frames(25);
@@ -87,7 +68,7 @@ TEST_P(ScreenShapeWindowTest, TheKitchenTheCookPanelAndTheShopKeepEveryButtonIns
     shop->Show(true);
     shop->Init();
     Frames(50);
-    ExpectButtonsInside(shop->gameObject());
+    ExpectButtonsInside(shop->gameObject(), GetParam().name);
     ShootAs("shop");
 }
 

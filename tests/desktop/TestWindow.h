@@ -31,6 +31,8 @@ public:
         __lsan_disable();
         lsanDisabled_ = true;
 #endif
+        // A silent device stands in for speakers, so the game's sound runs as it would for a player.
+        setenv("SDL_AUDIODRIVER", "dummy", 0);
         if (!backend.Open(error, width, height)) return false;
         backend.Attach();
         return true;

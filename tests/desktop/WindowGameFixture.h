@@ -3,10 +3,15 @@
 
 #include <cstdlib>
 #include <filesystem>
+#include <sstream>
 #include <string>
 
 #include "platform/GameObject.h"
+#include "platform/Screen.h"
+#include "platform/ScriptDriver.h"
+#include "platform/ui/Mask.h"
 #include "platform/ui/RectTransform.h"
+#include "platform/ui/Selectable.h"
 #include "platform/ui/Text.h"
 #include "tests/desktop/TestWindow.h"
 #include "tests/rules/UserServiceFixture.h"
@@ -26,6 +31,11 @@ protected:
         if (!newPlayer) NamePlayer();
     }
 
+    static bool InList(const Engine::GameObject* object) {
+        for (const Engine::GameObject* o = object->parent(); o; o = o->parent())
+            if (const auto* mask = o->GetComponent<Engine::UI::Mask>(); mask && mask->clips()) return true;
+        return false;
+    }
     std::filesystem::path ScreenshotFolder() const {
         const char* kept = std::getenv("ZUV_SCREENSHOT_DIR");
         return kept ? std::filesystem::path(kept) : data.Path();
@@ -39,6 +49,25 @@ protected:
             EXPECT_LE(text->GetLines().size() == 1 ? text->preferredWidth() : 0, box.width)
                 << what << " " << text->gameObject()->name() << ": " << text->text();
         }
+    }
+    // Every shown button under `root` lies inside the screen; a list's cells may scroll out of it.
+    static void ExpectButtonsInside(const Engine::GameObject* root, const std::string& what) {
+        const float width = static_cast<float>(Engine::Screen::width), height = static_cast<float>(Engine::Screen::height);
+        for (const Engine::UI::Selectable* button : root->GetComponentsInChildren<Engine::UI::Selectable>()) {
+            const Engine::GameObject* object = button->gameObject();
+            if (InList(object)) continue;
+            const Engine::Rect rect = Engine::UI::RectTransform::Of(object)->ScreenRect();
+            EXPECT_TRUE(rect.x >= -1 && rect.y >= -1 && rect.x + rect.width <= width + 1 && rect.y + rect.height <= height + 1)
+                << what << " " << object->Path() << " at " << rect.x << "," << rect.y << " " << rect.width << "x"
+                << rect.height;
+        }
+    }
+    // Runs script lines as a session would; what failed, empty when all held.
+    static std::string PlayScript(const std::string& script) {
+        Engine::ScriptDriver driver;
+        std::ostringstream errors;
+        driver.RunText(script, "window", errors);
+        return errors.str();
     }
     void Shoot(const std::string& name) {
         const std::filesystem::path shot = ScreenshotFolder() / name;

@@ -47,7 +47,7 @@ protected:
         AddContent("UPDATE event_challenge_recipe SET chef_challenge_type = 'EventRegionDish', tool_type = '' "
                    "WHERE event_quest_id IN (1, 2, 7, 8);" + MoreContent());
         // The first days behind: the tutorial done, but for the event's own guide.
-        ZUV::Testing::WriteDatabase(UserFile(), "UPDATE user_data SET diner_level = 5; "
+        ZUV::Testing::WriteDatabase(UserFile(), "UPDATE user_data SET diner_level = 5, daily_bonus_cooldown_time = 86400; "
                                                 "UPDATE user_tool SET is_unlocked = 1 WHERE tool_id = 301; "
                                                 "UPDATE user_tutorial SET action_type = 'Finished' "
                                                 "WHERE tutorial_name <> 'EventGuidePanel'");

@@ -12,6 +12,7 @@
 #include "platform/http/HttpClient.h"
 #include "rules/UserService.h"
 #include "tests/support/StartupFixture.h"
+#include "tests/support/CannedReplies.h"
 #include "tests/support/TestBackend.h"
 #include "tests/support/ZoneGuard.h"
 
@@ -27,12 +28,7 @@ std::string EventReply(int eventId) {
 // The real start-up against the test backend, with the game's own HTTP client.
 class ServerEventStartupTest : public ZuvTest::StartupFixture {
 protected:
-    ServerEventStartupTest() {
-        for (const auto& entry :
-             std::filesystem::directory_iterator(std::filesystem::path(ZUV_SOURCE_DIR) / "tests/support/replies"))
-            std::filesystem::copy_file(entry.path(), replies.Path() / entry.path().filename());
-        UseBackend(backend.BaseUrl());
-    }
+    ServerEventStartupTest() { UseBackend(backend.BaseUrl()); }
     ~ServerEventStartupTest() override { Engine::HttpClient::SetBaseUrl(""); }
 
     static std::shared_ptr<UserService> Service() { return Tavlek::SC::Resolve<UserService>(); }
@@ -69,7 +65,7 @@ protected:
         return ZUV::Testing::ReadBack(UserFile(), sql);
     }
 
-    ZUV::Testing::TempDir replies;
+    ZuvTest::CannedReplies replies;
     ZuvTest::TestBackend backend{replies.Path()};
 };
 

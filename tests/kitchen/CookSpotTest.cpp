@@ -9,6 +9,8 @@
 #include "data/business/UserTutorial.h"
 #include "kitchen/GachaRecipePanelView.h"
 #include "kitchen/PlayerView.h"
+#include "menus/DecorationPanelView.h"
+#include "menus/PlayerCustomizationPanelView.h"
 #include "platform/Application.h"
 #include "platform/audio/Audio.h"
 #include "platform/ui/CanvasGroup.h"
@@ -182,7 +184,7 @@ TEST_F(CookSpotTest, ThePopoverCountsDownAndRingsOnceWhenTheSpotCompletesOnTheTi
     EXPECT_EQ(Tutorial("BubbleCollectArrow"), "Started");
 }
 
-TEST_F(CookSpotTest, EditModeHidesTheSpotsAndATapOnADecorationAsksForItsPanel) {
+TEST_F(CookSpotTest, EditModeHidesTheSpotsAndATapOnADecorationOrTheChefOpensItsPanel) {
     Map()->OnEditModeUpdated(true);
     Views()->HUDView->CurrentMenuType = "Edit";
     EXPECT_FALSE(Active("MapView/KitchenContainer/CookSpotContainer"));
@@ -192,8 +194,13 @@ TEST_F(CookSpotTest, EditModeHidesTheSpotsAndATapOnADecorationAsksForItsPanel) {
 
     ASSERT_EQ(Run("tap MapView/KitchenContainer/KitchenDecoration1\nwait 0.5"), "");
     EXPECT_TRUE(service->GetUserFirstOpen("firstopen_edit_kitchendecoration1")->Opened());
+    EXPECT_TRUE(Views()->DecorationPanelView->IsShowing());
+    EXPECT_EQ(Views()->DecorationPanelView->UserCustomizationSpot()->CustomizationType(), "KitchenDecoration1");
+    Views()->DecorationPanelView->OnBackButtonClick();
     ASSERT_EQ(Run("wait 1\ntap MapView/KitchenContainer/EditPlayer\nwait 0.5"), "");
     EXPECT_TRUE(service->GetUserFirstOpen("firstopen_edit_player")->Opened());
+    EXPECT_TRUE(Views()->PlayerCustomizationPanelView->IsShowing());
+    Views()->PlayerCustomizationPanelView->OnCloseButtonClick();
 
     Map()->OnEditModeUpdated(false);
     Views()->HUDView->CurrentMenuType = "Kitchen";
@@ -308,8 +315,8 @@ TEST_F(CookSpotTest, TheBackKeyReachesTheBackAction) {
 }
 
 TEST_F(CookSpotTest, ContentTheFilesLackShowsPlaceholdersWithOneWarningEach) {
-    // The garland is drawn in the interface atlas, not the decorations'; skeleton 1001 does not exist;
-    // tool 999 is gone from the content.
+    // The garland's picture is missing; skeleton 1001 does not exist; tool 999 is gone from the content.
+    ChangeContent("UPDATE customization SET icon = 'decoration3_garland_gone' WHERE customization_id = 802;");
     log.Clear();
     ReopenWith("UPDATE user_customization_spot SET customization_id = 802 WHERE customization_type = "
                "'KitchenDecoration3'; UPDATE user_customization_spot SET customization_id = 1001 WHERE "
@@ -317,8 +324,8 @@ TEST_F(CookSpotTest, ContentTheFilesLackShowsPlaceholdersWithOneWarningEach) {
                "user_cook_spot (spot, tool_id, ingredient_1_id, ingredient_2_id, action_type, remain_time, "
                "with_magic_powder) VALUES (1, 999, 101, 301, 'Cook', 20, 0); UPDATE user_tutorial SET "
                "action_type = 'Finished' WHERE tutorial_name = 'StartCookArrow';");
-    EXPECT_EQ(log.Count(Engine::LogType::Warning, "decoration3_garland"), 1u);
-    EXPECT_EQ(Map()->KitchenDecoration3->sprite().name, "decoration3_garland");
+    EXPECT_EQ(log.Count(Engine::LogType::Warning, "decoration3_garland_gone"), 1u);
+    EXPECT_EQ(Map()->KitchenDecoration3->sprite().name, "decoration3_garland_gone");
     EXPECT_GT(Map()->KitchenDecoration3->sprite().size.x, 0);
     EXPECT_EQ(log.Count(Engine::LogType::Warning, "customization_1001_SkeletonData"), 1u);
     EXPECT_EQ(log.Count(Engine::LogType::Error), 0u);

@@ -96,8 +96,11 @@ protected:
         EXPECT_EQ(Stored("SELECT COUNT(*) FROM user_tutorial WHERE action_type = 'Started'"), "0");
         // The tutorial's rush is free, its dish goes to the chef challenge unpaid, and its pattern game
         // has no coins on the board: the cook spends two ingredients and the game finds one pattern of two.
+        // The daily bonus that follows the tutorial pays its first day, 200 coins.
         EXPECT_EQ(Stored("SELECT user_coin || ':' || user_gem FROM user_data"),
-                  std::to_string(startCoin) + ":" + std::to_string(startGem));
+                  std::to_string(startCoin + 200) + ":" + std::to_string(startGem));
+        EXPECT_EQ(Stored("SELECT daily_bonus_last_collect_day || ':' || (daily_bonus_cooldown_time > 86000) FROM user_data"),
+                  "1:1");
         if (emptiedStockAfterShop) {
             EXPECT_EQ(Stored("SELECT group_concat(ingredient_id || '=' || quantity) FROM user_ingredient WHERE quantity > 0"),
                       emptiedStockAfterShop);

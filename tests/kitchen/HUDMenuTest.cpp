@@ -17,6 +17,7 @@
 #include "events/TriggerEventPanelView.h"
 #include "kitchen/GachaRecipePanelView.h"
 #include "kitchen/HUDView.h"
+#include "menus/BoosterPanelView.h"
 #include "kitchen/MapView.h"
 #include "menus/EarnPanelView.h"
 #include "platform/GameObject.h"
@@ -147,6 +148,7 @@ TEST_F(HUDMenuTest, TheCookPanelsMagicPowderPurchaseOpensTheBoosterTab) {
     EXPECT_FALSE(panel->IsShowing());
     EXPECT_EQ(Hud()->CurrentMenuType, "Upgrade");
     EXPECT_FALSE(Hud()->BoosterButton->interactable());
+    EXPECT_TRUE(Views()->BoosterPanelView->IsShowing());
 }
 
 struct GateCase {

@@ -10,6 +10,7 @@
 
 #include "core/services/SC.h"
 #include "core/UpdateManager.h"
+#include "events/ServerEventService.h"
 #include "rules/UserService.h"
 #include "tests/data/DataTestSupport.h"
 #include "tests/support/StartupFixture.h"
@@ -41,6 +42,15 @@ protected:
         EXPECT_TRUE(updates->Inited());
         return *updates;
     }
+    // The same, until the event service also has the backend's event.
+    void WaitForServerTimeAndEvent() {
+        const auto updates = Tavlek::SC::Resolve<ZUV::Managers::UpdateManager>();
+        for (int i = 0; i < 5000 && !(updates->Inited() && service->ServerEventService()->ActiveEventInfo()); ++i) {
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+            Frame();
+        }
+        ASSERT_TRUE(service->ServerEventService()->ActiveEventInfo());
+    }
     // The unit of work, then the open transaction.
     void Commit() {
         service->CommitUnitOfWork();
@@ -52,10 +62,11 @@ protected:
         log.Clear();
         WaitForLoading();
     }
-    // The same, with `sql` written into the user database between the two starts.
+    // The same, with `sql` written into the user database between the two starts. The daily bonus counts as
+    // collected a moment ago, so that no start-up opens its calendar unless `sql` sets the cooldown itself.
     void RestartWith(const std::string& sql) {
         Engine::Application::Quit();
-        ZUV::Testing::WriteDatabase(UserFile(), sql);
+        ZUV::Testing::WriteDatabase(UserFile(), "UPDATE user_data SET daily_bonus_cooldown_time = 86400;" + sql);
         RestartLoaded();
     }
     // Commits, then starts again with the cook spots replaced by `values`, one "(spot, tool, ingredient 1,

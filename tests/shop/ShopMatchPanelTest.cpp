@@ -19,6 +19,7 @@
 #include "events/ServerEventService.h"
 #include "platform/http/HttpClient.h"
 #include "tests/shop/ShopGamesFixture.h"
+#include "tests/support/CannedReplies.h"
 #include "tests/support/TestBackend.h"
 
 namespace {
@@ -31,22 +32,12 @@ constexpr int kOven = 301;
 // The test backend announces the event of the match machine, which runs from diner level 5 on.
 class ShopMatchPanelTest : public ZuvTest::ShopGamesFixture {
 protected:
-    ShopMatchPanelTest() {
-        for (const auto& entry :
-             std::filesystem::directory_iterator(std::filesystem::path(ZUV_SOURCE_DIR) / "tests/support/replies"))
-            std::filesystem::copy_file(entry.path(), replies.Path() / entry.path().filename());
-        UseBackend(backend.BaseUrl());
-    }
+    ShopMatchPanelTest() { UseBackend(backend.BaseUrl()); }
     ~ShopMatchPanelTest() override { Engine::HttpClient::SetBaseUrl(""); }
     // The backend answers over a socket: frames with a little real time until both replies are in.
     void SetUp() override {
         UserServiceFixture::SetUp();
-        const auto updates = Tavlek::SC::Resolve<ZUV::Managers::UpdateManager>();
-        for (int i = 0; i < 5000 && !(updates->Inited() && service->ServerEventService()->ActiveEventInfo()); ++i) {
-            std::this_thread::sleep_for(std::chrono::milliseconds(1));
-            Frame();
-        }
-        ASSERT_TRUE(service->ServerEventService()->ActiveEventInfo());
+        WaitForServerTimeAndEvent();
         OpenKitchen();
         PassGuidedGame();
         SetDinerLevel(5);
@@ -70,7 +61,7 @@ protected:
         return cards;
     }
 
-    ZUV::Testing::TempDir replies;
+    ZuvTest::CannedReplies replies;
     ZuvTest::TestBackend backend{replies.Path()};
 };
 

@@ -118,7 +118,7 @@ protected:
         Commit();
         // At the event's level, so that its packs start.
         Engine::Application::Quit();
-        ZUV::Testing::WriteDatabase(UserFile(), kFinishTutorial + "UPDATE user_data SET diner_level = 5;");
+        ZUV::Testing::WriteDatabase(UserFile(), kFinishTutorial + "UPDATE user_data SET diner_level = 5, daily_bonus_cooldown_time = 86400;");
         Relaunch();
         log.Clear();
         StartGame();

@@ -3,6 +3,7 @@
 #include "core/services/SC.h"
 #include "core/views/ViewManager.h"
 #include "kitchen/CreatePlayerPanelView.h"
+#include "menus/WhatsNewPanelView.h"
 #include "platform/GameObject.h"
 #include "rules/UserService.h"
 
@@ -20,9 +21,11 @@ inline bool KitchenShown() {
     return root && root->ViewManager && root->ViewManager->MapView && !root->ViewManager->LoadingScreenView;
 }
 
-// A player who has created the chef before: the creation panel is out of the way.
+// A player who has created the chef before and has read the news of the start: the creation panel and
+// the news board are out of the way.
 inline void NamePlayer() {
     ZUV::Managers::ViewManager* views = RunningRoot()->ViewManager.Get();
+    if (views->WhatsNewPanelView && views->WhatsNewPanelView->IsShowing()) views->WhatsNewPanelView->Close();
     ZUV::Views::CreatePlayerPanelView* creation = views->CreatePlayerPanelView.Get();
     if (!creation || !creation->IsShowing()) return;
     const auto service = Tavlek::SC::Resolve<ZUV::Services::UserService>();

@@ -80,6 +80,14 @@ protected:
         change(settings);
         std::ofstream(assets->Path() / "settings.json") << settings.dump(2);
     }
+    // From the next start on, the built content as `sql` leaves it.
+    void ChangeContent(const std::string& sql) {
+        UseSettings([](nlohmann::json&) {});
+        const auto file = assets->Path() / "app.gamedata";
+        std::filesystem::remove(file);
+        std::filesystem::copy_file(std::filesystem::path(ZUV_ASSETS_DIR) / "app.gamedata", file);
+        ZUV::Testing::WriteDatabase(file, sql);
+    }
     // From the next start on, the installed settings name `baseUrl` as the backend.
     void UseBackend(const std::string& baseUrl) {
         UseSettings([&](nlohmann::json& settings) { settings["backend"]["baseUrl"] = baseUrl; });

@@ -17,7 +17,10 @@
 #include "platform/backends/desktop/RendererChoice.h"
 #include "platform/backends/desktop/SdlFontMetrics.h"
 #include "platform/backends/desktop/SdlRenderer.h"
+#include "platform/backends/desktop/WindowManagerCheck.h"
+#include "platform/WallClock.h"
 #include "platform/input/InputQueue.h"
+#include "platform/services/Notifications.h"
 #include "platform/ui/DrawList.h"
 
 namespace Engine::Desktop {
@@ -95,6 +98,7 @@ bool DesktopBackend::Open(std::string& error, int windowWidth, int windowHeight)
         error = std::string("the window cannot be created (") + SDL_GetError() + ")";
         return false;
     }
+    focusMeansAway_ = HasWindowManager(window_);
     renderer_ = CreateRenderer(window_);
     if (!renderer_) {
         error = std::string("no renderer (") + SDL_GetError() + ")";
@@ -110,13 +114,17 @@ bool DesktopBackend::Open(std::string& error, int windowWidth, int windowHeight)
     if (!fonts_->Open()) Log::Warning("no fonts: texts will not be drawn");
     UI::FontMetrics::SetCurrent(std::make_shared<SdlFontMetrics>(fonts_));
     drawer_ = std::make_unique<SdlRenderer>(renderer_, fonts_);
+    sound_.Open();
     SDL_StartTextInput();
     return true;
 }
 
 void DesktopBackend::Attach() {
     Application::AddPhaseHook(Phase::Clocks, [this] { PumpEvents(); });
-    Application::AddPhaseHook(Phase::EndOfFrame, [this] { Present(); });
+    Application::AddPhaseHook(Phase::EndOfFrame, [this] {
+        Present();
+        sound_.Pump(Time::realtimeSinceStartup);
+    });
     ScriptDriver::AddCommand("screenshot", [this](const std::vector<std::string>& args) -> std::optional<std::string> {
         if (args.size() != 1) return std::string("screenshot needs a file name");
         if (!Screenshot(args[0])) return "the screenshot cannot be written to " + args[0];
@@ -133,14 +141,7 @@ void DesktopBackend::PumpEvents() {
     while (SDL_PollEvent(&event)) {
         switch (event.type) {
             case SDL_QUIT: Application::Quit(); break;
-            case SDL_WINDOWEVENT:
-                if (event.window.event == SDL_WINDOWEVENT_MINIMIZED) Application::SetPaused(true);
-                else if (event.window.event == SDL_WINDOWEVENT_RESTORED) Application::SetPaused(false);
-                // What was on screen may be gone: the next frame draws in full.
-                if (event.window.event == SDL_WINDOWEVENT_EXPOSED || event.window.event == SDL_WINDOWEVENT_RESTORED ||
-                    event.window.event == SDL_WINDOWEVENT_SIZE_CHANGED)
-                    InvalidateFrame();
-                break;
+            case SDL_WINDOWEVENT: OnWindowEvent(event.window.event); break;
             case SDL_MOUSEBUTTONDOWN:
                 if (event.button.button == SDL_BUTTON_LEFT)
                     InputQueue::PointerDown(static_cast<float>(event.button.x), ScreenY(event.button.y));
@@ -164,6 +165,28 @@ void DesktopBackend::PumpEvents() {
     }
 }
 
+void DesktopBackend::OnWindowEvent(std::uint8_t change) {
+    switch (change) {
+        case SDL_WINDOWEVENT_MINIMIZED: minimised_ = true; break;
+        case SDL_WINDOWEVENT_RESTORED: minimised_ = false; break;
+        case SDL_WINDOWEVENT_FOCUS_LOST: unfocused_ = focusMeansAway_; break;
+        case SDL_WINDOWEVENT_FOCUS_GAINED: unfocused_ = false; break;
+        default: break;
+    }
+    // The player is away while the window is minimised or another one has the focus.
+    if (change == SDL_WINDOWEVENT_MINIMIZED || change == SDL_WINDOWEVENT_RESTORED ||
+        change == SDL_WINDOWEVENT_FOCUS_LOST || change == SDL_WINDOWEVENT_FOCUS_GAINED)
+        Application::SetPaused(minimised_ || unfocused_);
+    // What was on screen may be gone: the next frame draws in full.
+    if (change == SDL_WINDOWEVENT_EXPOSED || change == SDL_WINDOWEVENT_RESTORED ||
+        change == SDL_WINDOWEVENT_SIZE_CHANGED)
+        InvalidateFrame();
+}
+
+void DesktopBackend::ShowDueNotifications() {
+    for (const LocalNotification& due : INotifications::Current()->TakeDue(WallClock::NowUnix())) notifier_.Show(due.Text);
+}
+
 bool DesktopBackend::Render() {
     items_.clear();
     CollectDrawList(items_);
@@ -180,8 +203,9 @@ void DesktopBackend::RunUntilQuit() {
     Uint64 next = SDL_GetTicks64();
     while (!Application::IsQuitting()) {
         if (Application::IsPaused()) {
-            // Minimised: no frames, only the events that may restore or close the window.
+            // Away: no frames, only the events that may bring the player back or close the window.
             SDL_WaitEventTimeout(nullptr, 100);
+            ShowDueNotifications();
             PumpEvents();
             next = SDL_GetTicks64();
             continue;

@@ -5,6 +5,8 @@
 #include <cstdint>
 #include <vector>
 
+#include "platform/backends/desktop/SdlAudioOutput.h"
+#include "platform/backends/desktop/DesktopNotifier.h"
 #include "platform/ui/DrawList.h"
 
 struct SDL_Window;
@@ -16,7 +18,8 @@ class FontSet;
 class SdlRenderer;
 
 // The game in a window: the same frame loop as headless, drawn each frame, mouse as touch,
-// Escape as the back key, minimise as pause, closing the window, SIGINT, SIGTERM and SIGHUP as quit.
+// Escape as the back key, minimise or focus loss as pause (and back as resume), closing the window,
+// SIGINT, SIGTERM and SIGHUP as quit. While the game is away its local notifications show on the desktop.
 class DesktopBackend {
 public:
     DesktopBackend();
@@ -40,10 +43,14 @@ public:
     // Window tests: a left click at a window point, through SDL's event queue like a real one.
     void PushMouseClick(int windowX, int windowY);
     const std::shared_ptr<FontSet>& Fonts() const { return fonts_; }
+    // The sound; it plays nothing when no audio device opened.
+    const SdlAudioOutput& Sound() const { return sound_; }
     SDL_Window* Window() const { return window_; }
 
 private:
     void PumpEvents();
+    void OnWindowEvent(std::uint8_t change);
+    void ShowDueNotifications();
     // False when the frame equals the one on screen.
     bool Render();
     void Present();
@@ -52,10 +59,16 @@ private:
     SDL_Renderer* renderer_ = nullptr;
     std::shared_ptr<FontSet> fonts_;
     std::unique_ptr<SdlRenderer> drawer_;
+    SdlAudioOutput sound_;
     std::vector<DrawItem> items_;
+    DesktopNotifier notifier_;
     bool keepsFrame_ = false;
     long framesDrawn_ = 0;
     bool videoStarted_ = false;
+    bool minimised_ = false;
+    bool unfocused_ = false;
+    // Only under a window manager does the focus follow the player.
+    bool focusMeansAway_ = false;
     void (*previousHangUp_)(int) = nullptr;
 };
 

@@ -141,8 +141,16 @@ void SdlRenderer::DrawSkeleton(const DrawItem& item) {
     DrawQuad(item, Multiply(Color{0.55f, 0.75f, 0.95f, 0.6f}, item.color));
     const Vector2 top = ToTarget(item.corners[1]);
     const int size = std::max(12, static_cast<int>(std::lround(28 * item.pixelScale)));
-    DrawString(item.label.empty() ? std::string("(no animation)") : item.label, size, false,
-               Color{0, 0, 0, 0.8f * item.color.a}, {top.x + 4, top.y + 4});
+    const Color ink{0, 0, 0, 0.8f * item.color.a};
+    DrawString(item.label.empty() ? std::string("(no animation)") : item.label, size, false, ink, {top.x + 4, top.y + 4});
+    // The skin's attachments below, as many lines as the box holds.
+    const float bottom = ToTarget(item.corners[0]).y;
+    float y = top.y + 4;
+    for (const std::string& attachment : item.attachments) {
+        y += static_cast<float>(size) * 1.3f;
+        if (y + static_cast<float>(size) > bottom) break;
+        DrawString(attachment, size, false, ink, {top.x + 4, y});
+    }
 }
 
 void SdlRenderer::DrawText(const DrawItem& item) {

@@ -1,0 +1,30 @@
+#pragma once
+#include <functional>
+#include <string>
+
+#include "platform/Math.h"
+
+class ScreenBuilder;
+
+namespace Engine {
+class GameObject;
+}
+namespace Engine::UI {
+class Text;
+}
+
+namespace ZUV::Views {
+
+// The width of the texts on the boards of the start-up's prompts.
+constexpr float kPromptTextWidth = 780;
+
+// A label that wraps inside the board, `lines` lines high.
+Engine::UI::Text* Paragraph(const ScreenBuilder& screen, const std::string& name, Engine::GameObject* parent,
+                            Engine::Vector2 position, int fontSize, int lines);
+
+// A button with its label wrapped inside `labelWidth`; `onClick` is the panel's handler.
+Engine::UI::Text* LabelledButton(const ScreenBuilder& screen, const std::string& name, const std::string& label,
+                                 Engine::GameObject* parent, const std::string& sprite, Engine::Vector2 position,
+                                 int fontSize, float labelWidth, std::function<void()> onClick);
+
+}  // namespace ZUV::Views
