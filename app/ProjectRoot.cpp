@@ -155,9 +155,7 @@ void ProjectRoot::RegisterCloudService() {
         return;
     }
     if (preferences.HasKey(CommonString::LastCloudSaveDate)) {
-        _CloudService->Init([service = _CloudService](bool available) {
-            if (available) service->UploadDatabaseToCloud({});
-        });
+        _CloudService->UploadDatabaseToCloud({});
     }
     StepD();
 }

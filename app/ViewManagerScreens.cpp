@@ -195,12 +195,16 @@ void ViewManager::OnStoreProductPanelShown() {
 
 void ViewManager::OnStoreProductPanelClosed() {
     const auto showing = [](const auto& panel) { return panel && panel->IsShowing(); };
-    // The upgrade tabs and the decoration panel stay open under the store, on their own backdrops.
-    if (showing(ToolPanelView) || showing(PlayerSkillPanelView) || showing(BoosterPanelView))
+    // The upgrade tabs and the decoration panel stay open under the store, with their own backdrop and music.
+    if (showing(ToolPanelView) || showing(PlayerSkillPanelView) || showing(BoosterPanelView)) {
         ShowAnimatedBackground(Views::ColorCode::Purple, 0);
-    else if (showing(DecorationPanelView))
+        return;
+    }
+    if (showing(DecorationPanelView)) {
         ShowAnimatedBackground(Views::ColorCode::Blue, Views::DecorationPanelView::kBackdropDepth);
-    else HideAnimatedBackground();
+        return;
+    }
+    HideAnimatedBackground();
     const bool keepsItsMusic = (HUDView && HUDView->CurrentMenuType == Views::HUDMenuType::Edit) ||
                                showing(ShopPanelView) || showing(ShopGachaPanelView) || showing(ShopMatchPanelView);
     if (!keepsItsMusic) ResumeMapMusic();

@@ -126,12 +126,7 @@ void GachaRecipeResultPanelView::SetUpRecipe() {
         const auto region = std::ranges::find_if(tags, [](const auto& tag) { return tag && tag->TagType() == "Region"; });
         if (region != tags.end()) SetUISprite(RecipeFlag.Get(), (*region)->Icon());
     }
-    auto* manager = ViewManager();
-    if (manager) {
-        if (auto sprite = manager->GetRecipeSprite(recipe ? recipe->Icon() : "")) RecipeIcon->SetSprite(*sprite);
-        RecipeIcon->SetNativeSize();
-        manager->UpdateRecipeIconPosition(RecipeIcon.Get(), nullptr);
-    }
+    SetRecipeIcon(ViewManager(), RecipeIcon.Get(), recipe.get());
     SetUISprite(RecipeDish.Get(), recipe && recipe->EventId() > 0 ? "dish_event" : "dish_1");
     ShinyDishText->SetActive(_gachaRecipeData.IsShiny);
     ShinyFrame->SetActive(_gachaRecipeData.IsShiny);
@@ -557,21 +552,6 @@ Engine::UI::Text* Sized(const ScreenBuilder& screen, const std::string& name, En
     return screen.SizedLabel(name, parent, position, fontSize, width);
 }
 
-// A bar whose fill shows a share, with its count written over it.
-Engine::GameObject* ProgressBar(const ScreenBuilder& screen, const std::string& name, Engine::GameObject* parent,
-                                const std::string& fill, Engine::Ref<Engine::UI::Image>& bar,
-                                Engine::Ref<Engine::UI::Text>& text) {
-    Engine::GameObject* container = screen.Placed(name + "Container", parent, {0, -40});
-    screen.Picture(name + "Frame", container, "result_progress_frame", {0, 0});
-    Engine::UI::Image* image = screen.Picture(name, container, fill, {0, 0});
-    image->SetType(Engine::UI::Image::Type::Filled);
-    image->SetFillMethod(Engine::UI::Image::FillMethod::Horizontal);
-    image->SetFillOrigin(0);
-    bar = image;
-    text = Sized(screen, name + "Text", container, {0, 0}, 36, 300);
-    return container;
-}
-
 void BuildTop(const ScreenBuilder& screen, GachaRecipeResultPanelView* view, Engine::GameObject* board) {
     view->RotateBg = screen.Picture("RotateBg", board, "result_glow", {0, 60});
     view->TopBanner = screen.Picture("TopBanner", board, "cook_banner_top_1", {0, kBannerY});
@@ -614,8 +594,10 @@ void BuildInfo(const ScreenBuilder& screen, GachaRecipeResultPanelView* view, En
     Engine::GameObject* info = screen.Placed("InfoContainer", board, {0, -188});
     Engine::UI::RectTransform::Of(info)->SetSizeDelta({700, 200});
     view->InfoContainer = info->AddComponent<Engine::UI::CanvasGroup>();
-    view->FVProgressContainer = ProgressBar(screen, "FVProgress", info, "result_progress_fv", view->FVProgress, view->FVProgressText);
-    view->GemProgressContainer = ProgressBar(screen, "GemProgress", info, "result_progress_gem", view->GemProgress, view->GemProgressText);
+    view->FVProgressContainer =
+        screen.ProgressBar("FVProgress", info, {0, -40}, "result_progress_fv", view->FVProgress, view->FVProgressText);
+    view->GemProgressContainer =
+        screen.ProgressBar("GemProgress", info, {0, -40}, "result_progress_gem", view->GemProgress, view->GemProgressText);
     Engine::GameObject* effect = screen.Placed("MagicPowderEffectContainer", info, {0, -120});
     view->MagicPowderEffectContainer = effect;
     view->MagicPowderEffectIcon = screen.Picture("MagicPowderEffectIcon", effect, "icon_magicpowder", {-300, 0});

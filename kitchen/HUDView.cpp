@@ -45,11 +45,6 @@ namespace {
 
 using Tavlek::PropertyWeakSubscription;
 
-void SetUISpriteNative(Managers::ViewManager* manager, Engine::UI::Image* image, const std::string& sprite) {
-    SetUISprite(manager, image, sprite);
-    image->SetNativeSize();
-}
-
 }  // namespace
 
 void HUDView::Init() {
@@ -172,14 +167,14 @@ void HUDView::OnShowShopRefreshedChanged() { SetShown(ShopRefreshedBubble.Get(),
 void HUDView::OnCurrentNpcUpdated() {
     const auto& npc = _userData->CurrentNpc();
     SetShown(NpcButton.Get(), static_cast<bool>(npc));
-    if (npc) SetUISpriteNative(ViewManager(), NpcIcon.Get(), "icon_task_npc_" + std::to_string(npc->NpcId()));
+    if (npc) SetNativeSprite(ViewManager(), NpcIcon.Get(), "icon_task_npc_" + std::to_string(npc->NpcId()));
 }
 
 void HUDView::OnStarterPackActionTypeChanged() {
     const bool offered = _userStarterPack && _userStarterPack->ActionType() == Business::StarterPackActionType::Active &&
                          _userStarterPack->StoreProduct();
     SetShown(StarterPackButton.Get(), offered);
-    if (offered) SetUISpriteNative(ViewManager(), StarterPackIcon.Get(), _userStarterPack->StoreProduct()->Icon());
+    if (offered) SetNativeSprite(ViewManager(), StarterPackIcon.Get(), _userStarterPack->StoreProduct()->Icon());
 }
 
 void HUDView::OnStarterPackActionRemainTimeChanged() {

@@ -7,6 +7,7 @@
 #include "core/subscriptions/PropertyWeakSubscription.h"
 #include "core/views/Converters.h"
 #include "core/views/ScreenBuilder.h"
+#include "core/views/RewardDisplay.h"
 #include "core/views/UISprite.h"
 #include "core/views/ViewManager.h"
 #include "data/business/Achievement.h"
@@ -35,8 +36,7 @@ std::string IconSprite(const std::string& achievementType) { return "achievement
 void AchievementElementView::Init(std::shared_ptr<Business::UserAchievement> userAchievement) {
     UpdateScrollView();
     _userAchievement = std::move(userAchievement);
-    SetUISprite(ViewManager(), AchievementIcon.Get(), IconSprite(_userAchievement->AchievementType()));
-    AchievementIcon->SetNativeSize();
+    SetNativeSprite(ViewManager(), AchievementIcon.Get(), IconSprite(_userAchievement->AchievementType()));
     const auto& tiers = UserService()->AchievementList();
     const auto tierCount = std::ranges::count_if(tiers, [&](const auto& tier) {
         return tier->AchievementType() == _userAchievement->AchievementType();
@@ -59,7 +59,7 @@ void AchievementElementView::OnLevelChanged() {
     std::string description = UserService()->GetOtherText("AchievementDescription", tier.AchievementId());
     Engine::ReplaceAll(description, "[AMOUNT]", std::to_string(tier.Amount()));
     AchievementDescriptionText->SetText(description);
-    SetUISprite(ViewManager(), RewardIcon.Get(), "icon_" + Converters::LowerText(tier.RewardCurrencyType()));
+    SetUISprite(ViewManager(), RewardIcon.Get(), RewardDisplay::CurrencyIconName(tier.RewardCurrencyType()));
     RewardAmountText->SetText(std::to_string(tier.RewardCurrencyAmount()));
     if (auto* manager = ViewManager()) {
         std::vector<Engine::UI::Image*> stars;

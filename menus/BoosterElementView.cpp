@@ -26,8 +26,7 @@ void BoosterElementView::Init(std::shared_ptr<Business::Booster> booster) {
     UpdateScrollView();
     _booster = std::move(booster);
     auto* manager = ViewManager();
-    SetUISprite(manager, BoosterIcon.Get(), _booster->Icon());
-    BoosterIcon->SetNativeSize();
+    SetNativeSprite(manager, BoosterIcon.Get(), _booster->Icon());
     SetUISprite(manager, LockedBoosterIcon.Get(), _booster->Icon());
     UpgradeMenuLayout::ShowPrice(manager, BuyCurrencyIcon.Get(), BuyCurrencyAmountText.Get(), _booster->BuyCurrencyType(),
                                  _booster->BuyCurrencyAmount(), false);

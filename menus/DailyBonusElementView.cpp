@@ -4,6 +4,7 @@
 #include "core/views/Converters.h"
 #include "core/views/GameOverlayView.h"
 #include "core/views/ScreenBuilder.h"
+#include "core/views/RewardDisplay.h"
 #include "core/views/UISprite.h"
 #include "core/views/ViewManager.h"
 #include "data/business/Buff.h"
@@ -45,7 +46,7 @@ void DailyBonusElementView::Init(std::shared_ptr<Business::DailyBonus> dailyBonu
         if (buff) SetUISprite(manager, RewardIcon.Get(), buff->BigIcon());
         RewardText->SetText(Converters::UnitTimerText(_reward->RewardAmount(), false, 1));
     } else if (_reward) {
-        SetUISprite(manager, RewardIcon.Get(), "icon_" + Converters::LowerText(_reward->RewardType()));
+        SetUISprite(manager, RewardIcon.Get(), RewardDisplay::CurrencyIconName(_reward->RewardType()));
         if (manager) manager->UpdateCurrencyText(RewardText.Get(), _reward->RewardType());
         RewardText->SetText(std::to_string(_reward->RewardAmount()));
     }

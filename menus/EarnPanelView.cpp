@@ -1,7 +1,5 @@
 #include "menus/EarnPanelView.h"
 
-#include "menus/DailyBonusPanelView.h"
-
 #include <optional>
 
 #include "core/SoundManager.h"

@@ -80,10 +80,10 @@ void ScrollToTop(Engine::GameObject* list) {
 
 Engine::UI::Button* LabelledButton(const ScreenBuilder& screen, BaseUIView* view, const std::string& name,
                                    Engine::GameObject* parent, const std::string& sprite, const std::string& labelKey,
-                                   std::function<void()> onClick) {
+                                   std::function<void()> onClick, int fontSize) {
     Engine::UI::Button* button = screen.Button(name, parent, sprite, {0, 0});
     const float width = Engine::UI::RectTransform::Of(button->gameObject())->sizeDelta().x;
-    view->UITextList.emplace_back(screen.SizedLabel(labelKey, button->gameObject(), {0, 0}, 44, width - 40));
+    view->UITextList.emplace_back(screen.SizedLabel(labelKey, button->gameObject(), {0, 0}, fontSize, width - 40));
     button->onClick.Subscribe(std::move(onClick));
     return button;
 }

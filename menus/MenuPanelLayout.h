@@ -48,7 +48,7 @@ void ScrollToTop(Engine::GameObject* list);
 // A button of the sprite with a label of the screen texts over it, bound to `onClick`.
 Engine::UI::Button* LabelledButton(const ScreenBuilder& screen, BaseUIView* view, const std::string& name,
                                    Engine::GameObject* parent, const std::string& sprite, const std::string& labelKey,
-                                   std::function<void()> onClick);
+                                   std::function<void()> onClick, int fontSize = 44);
 // A row of `height` across the list, for a layout group to stack.
 Engine::GameObject* Row(const ScreenBuilder& screen, const std::string& name, Engine::GameObject* list, float height);
 

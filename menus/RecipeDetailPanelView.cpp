@@ -289,21 +289,11 @@ Engine::GameObject* RecipeDetailPanelView::Build(Engine::GameObject* parent) {
     screen.Picture("ShowHintGemIcon", hintButton, "icon_gem", {-60, 0});
     view->ShowHintGemAmountText = screen.SizedLabel("ShowHintGemAmountText", hintButton, {30, 0}, 44, 160);
 
-    const auto bar = [&screen, content](const std::string& name, const std::string& fill, Engine::Ref<Engine::UI::Image>& image,
-                                        Engine::Ref<Engine::UI::Text>& text) {
-        Engine::GameObject* container = screen.Placed(name + "Container", content, {0, -460});
-        screen.Picture(name + "Frame", container, "result_progress_frame", {0, 0});
-        Engine::UI::Image* filled = screen.Picture(name, container, fill, {0, 0});
-        filled->SetType(Engine::UI::Image::Type::Filled);
-        filled->SetFillMethod(Engine::UI::Image::FillMethod::Horizontal);
-        filled->SetFillOrigin(0);
-        image = filled;
-        text = screen.SizedLabel(name + "Text", container, {0, 0}, 36, 300);
-        return container;
-    };
-    view->FVProgressContainer = bar("FVProgress", "result_progress_fv", view->FVProgress, view->FVProgressText);
+    view->FVProgressContainer =
+        screen.ProgressBar("FVProgress", content, {0, -460}, "result_progress_fv", view->FVProgress, view->FVProgressText);
     view->UITextList.emplace_back(screen.SizedLabel("RecipeDetailFVText", view->FVProgressContainer.Get(), {0, 70}, 34, 620));
-    view->GemProgressContainer = bar("GemProgress", "result_progress_gem", view->GemProgress, view->GemProgressText);
+    view->GemProgressContainer = screen.ProgressBar("GemProgress", content, {0, -460}, "result_progress_gem",
+                                                    view->GemProgress, view->GemProgressText);
     view->UITextList.emplace_back(screen.SizedLabel("RecipeDetailGemStepText", view->GemProgressContainer.Get(), {0, 70}, 34, 620));
     return screen.root();
 }

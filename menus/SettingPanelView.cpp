@@ -192,6 +192,8 @@ Engine::GameObject* SettingPanelView::Build(Engine::GameObject* parent) {
                                Engine::Ref<Engine::GameObject>& off) {
         Engine::GameObject* row = MenuPanelLayout::Row(screen, name + "Row", frame.list, kRowHeight);
         text = screen.SizedLabel(textName, row, {-200, 0}, 48, 560);
+        // Light, since the row lies straight on the dark backdrop.
+        text->SetColor({1, 1, 1, 1});
         on = MenuPanelLayout::LabelledButton(screen, view, name + "OnButton", row, "button_green_2", "OnText",
                                              bind(handler))->gameObject();
         off = MenuPanelLayout::LabelledButton(screen, view, name + "OffButton", row, "button_grey_2", "OffText",

@@ -4,6 +4,7 @@
 #include "core/views/Converters.h"
 #include "core/views/RectLayoutExtensions.h"
 #include "core/views/ScreenBuilder.h"
+#include "core/views/RewardDisplay.h"
 #include "core/views/UISprite.h"
 #include "data/business/Vocabularies.h"
 #include "platform/GameObject.h"
@@ -138,7 +139,7 @@ bool IsCurrencyPrice(const std::string& unlockType) {
 
 void ShowPrice(Managers::ViewManager* viewManager, Engine::UI::Image* icon, Engine::UI::Text* amountText,
                const std::string& currencyType, std::int32_t amount, bool shorten) {
-    SetUISprite(viewManager, icon, "icon_" + Converters::LowerText(currencyType));
+    SetUISprite(viewManager, icon, RewardDisplay::CurrencyIconName(currencyType));
     amountText->SetText(shorten ? Converters::ShortenNumberText(amount) : std::to_string(amount));
 }
 

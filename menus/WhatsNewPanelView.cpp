@@ -259,6 +259,8 @@ Engine::GameObject* WhatsNewPanelView::Build(Engine::GameObject* parent) {
         void (WhatsNewPanelView::*handler)();
         float x;
     };
+    // Three buttons abreast leave each label less room than a button of its own.
+    constexpr int kRowFontSize = 38;
     static constexpr Entry kEntries[] = {
         {"FacebookInviteButton", "WhatsNewInviteButtonText", &WhatsNewPanelView::OnFacebookInviteButtonClick, -320},
         {"MailButton", "WhatsNewMailButtonText", &WhatsNewPanelView::OnMailButtonClick, 0},
@@ -266,7 +268,7 @@ Engine::GameObject* WhatsNewPanelView::Build(Engine::GameObject* parent) {
     };
     for (const Entry& entry : kEntries) {
         Engine::UI::Button* button = MenuPanelLayout::LabelledButton(screen, view, entry.name, buttons, "button_blue_2",
-                                                                     entry.label, bind(entry.handler));
+                                                                     entry.label, bind(entry.handler), kRowFontSize);
         Engine::UI::RectTransform::Of(button->gameObject())->SetAnchoredPosition({entry.x, 0});
     }
     BuildLog(screen, view, frame.content);

@@ -21,12 +21,6 @@ namespace {
 
 using TextTable = std::map<std::string, std::string>;
 
-// The text of the language; English and Thai take the "EN" entry.
-std::string Pick(const TextTable& table, const std::string& language) {
-    const auto found = table.find(language);
-    return found != table.end() ? found->second : table.at("EN");
-}
-
 }  // namespace
 
 bool AppTrackingPanelView::IsFirstTimePopup() {
@@ -74,7 +68,7 @@ std::string AppTrackingPanelView::GetOptInTitle(const std::string& language) {
         {"KR", "맞춤형 광고를 받으세요!"},
         {"EN", "Opt in for Personalized Ads!"},
     };
-    return Pick(texts, language);
+    return TextOfLanguage(texts, language);
 }
 
 std::string AppTrackingPanelView::GetOptInDesc(const std::string& language) {
@@ -87,7 +81,7 @@ std::string AppTrackingPanelView::GetOptInDesc(const std::string& language) {
         {"KR", "다음 패널에 <b>\"허용\"</b>을 눌러서 더 좋은 보상과 광고를 경험하세요!"},
         {"EN", "Tap <b>\"Allow\"</b> in the next panel to opt in for better personalized advertising experience!"},
     };
-    return Pick(texts, language);
+    return TextOfLanguage(texts, language);
 }
 
 std::string AppTrackingPanelView::GetYesPlease(const std::string& language) {
@@ -95,7 +89,7 @@ std::string AppTrackingPanelView::GetYesPlease(const std::string& language) {
         {"zhTW", "下一頁"},   {"zhCN", "下一页"},         {"FR", "Continuez"},
         {"JP", "次ページへ続く"}, {"KR", "다음 페이지에 계속"}, {"EN", "Continue"},
     };
-    return Pick(texts, language);
+    return TextOfLanguage(texts, language);
 }
 
 std::string AppTrackingPanelView::GetNoThanksText(const std::string& language) {
@@ -103,7 +97,7 @@ std::string AppTrackingPanelView::GetNoThanksText(const std::string& language) {
         {"zhTW", "不用了"}, {"zhCN", "不用了"}, {"FR", "Non, merci"},
         {"JP", "見ないよ"}, {"KR", "싫어요"},  {"EN", "No Thanks"},
     };
-    return Pick(texts, language);
+    return TextOfLanguage(texts, language);
 }
 
 Engine::GameObject* AppTrackingPanelView::Build(Engine::GameObject* parent) {

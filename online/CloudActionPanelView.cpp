@@ -137,8 +137,7 @@ const std::shared_ptr<Services::CloudService>& CloudActionPanelView::CloudServic
 }
 
 const std::string& CloudActionPanelView::Text(const TextTable& table) const {
-    const auto found = table.find(_language);
-    return found != table.end() ? found->second : table.at("EN");
+    return TextOfLanguage(table, _language);
 }
 
 void CloudActionPanelView::Init(bool restore, std::function<void(bool)> restoreCallback) {

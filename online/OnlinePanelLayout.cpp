@@ -10,6 +10,11 @@
 
 namespace ZUV::Views {
 
+const std::string& TextOfLanguage(const std::map<std::string, std::string>& table, const std::string& language) {
+    const auto found = table.find(language);
+    return found != table.end() ? found->second : table.at("EN");
+}
+
 Engine::UI::Text* Paragraph(const ScreenBuilder& screen, const std::string& name, Engine::GameObject* parent,
                             Engine::Vector2 position, int fontSize, int lines) {
     Engine::UI::Text* text = screen.SizedLabel(name, parent, position, fontSize, kPromptTextWidth);

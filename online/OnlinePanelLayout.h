@@ -1,5 +1,6 @@
 #pragma once
 #include <functional>
+#include <map>
 #include <string>
 
 #include "platform/Math.h"
@@ -17,6 +18,9 @@ namespace ZUV::Views {
 
 // The width of the texts on the boards of the start-up's prompts.
 constexpr float kPromptTextWidth = 780;
+
+// The text of `language` in a table of texts by language; a language the table lacks reads its "EN" entry.
+const std::string& TextOfLanguage(const std::map<std::string, std::string>& table, const std::string& language);
 
 // A label that wraps inside the board, `lines` lines high.
 Engine::UI::Text* Paragraph(const ScreenBuilder& screen, const std::string& name, Engine::GameObject* parent,

@@ -11,6 +11,7 @@
 #include "platform/Hierarchy.h"
 #include "platform/Random.h"
 #include "platform/SceneManager.h"
+#include "platform/Utf8.h"
 
 namespace Engine {
 
@@ -111,9 +112,8 @@ std::optional<std::string> ReadScript(const std::string& path, std::string& text
 // A whole line of a stray file would flood the terminal; the cut never splits a character.
 std::string Echoed(const std::string& text) {
     if (text.size() <= ScriptDriver::kMaxEchoedBytes) return text;
-    std::size_t end = ScriptDriver::kMaxEchoedBytes;
-    while (end > 0 && (static_cast<unsigned char>(text[end]) & 0xC0) == 0x80) --end;
-    return text.substr(0, end) + "... (" + std::to_string(text.size()) + " bytes)";
+    return text.substr(0, Utf8CharacterStart(text, ScriptDriver::kMaxEchoedBytes)) + "... (" +
+           std::to_string(text.size()) + " bytes)";
 }
 
 // A program driving the game from a pipe decides its next command from what the last one printed.

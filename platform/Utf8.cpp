@@ -50,4 +50,9 @@ std::string EncodeUtf8(std::u32string_view text) {
     return out;
 }
 
+std::size_t Utf8CharacterStart(std::string_view text, std::size_t at, std::size_t floor) {
+    while (at > floor && IsUtf8Continuation(text[at])) --at;
+    return at;
+}
+
 }  // namespace Engine

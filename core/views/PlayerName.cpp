@@ -2,6 +2,8 @@
 
 #include <cstddef>
 
+#include "platform/Utf8.h"
+
 namespace ZUV::Views::PlayerName {
 
 namespace {
@@ -10,8 +12,6 @@ bool IsWhiteSpace(char32_t c) {
     return c == U' ' || (c >= 0x09 && c <= 0x0D) || c == 0x85 || c == 0xA0 || c == 0x1680 ||
            (c >= 0x2000 && c <= 0x200A) || c == 0x2028 || c == 0x2029 || c == 0x202F || c == 0x205F || c == 0x3000;
 }
-
-bool IsContinuation(unsigned char byte) { return (byte & 0xC0) == 0x80; }
 
 // The character that starts at `at` and its length in bytes; a byte that starts no well-formed
 // character reads as itself, so it is never taken for white space.
@@ -25,7 +25,7 @@ char32_t Decode(const std::string& text, std::size_t at, std::size_t& length) {
     char32_t c = length == 1 ? lead : lead & (0x7F >> length);
     for (std::size_t i = 1; i < length; ++i) {
         const auto next = static_cast<unsigned char>(text[at + i]);
-        if (!IsContinuation(next)) {
+        if (!Engine::IsUtf8Continuation(text[at + i])) {
             length = 1;
             return 0xFFFD;
         }
@@ -42,8 +42,7 @@ std::string Trimmed(const std::string& text) {
     while (begin < text.size() && IsWhiteSpace(Decode(text, begin, length))) begin += length;
     std::size_t end = text.size();
     while (end > begin) {
-        std::size_t start = end - 1;
-        while (start > begin && IsContinuation(static_cast<unsigned char>(text[start]))) --start;
+        const std::size_t start = Engine::Utf8CharacterStart(text, end - 1, begin);
         if (!IsWhiteSpace(Decode(text, start, length)) || start + length != end) break;
         end = start;
     }

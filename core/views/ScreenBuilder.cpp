@@ -75,6 +75,21 @@ Engine::UI::Text* ScreenBuilder::Label(const std::string& name, Engine::GameObje
     return text;
 }
 
+Engine::GameObject* ScreenBuilder::ProgressBar(const std::string& name, Engine::GameObject* parent,
+                                              Engine::Vector2 position, const std::string& fill,
+                                              Engine::Ref<Engine::UI::Image>& bar,
+                                              Engine::Ref<Engine::UI::Text>& text) const {
+    Engine::GameObject* container = Placed(name + "Container", parent, position);
+    Picture(name + "Frame", container, "result_progress_frame", {0, 0});
+    Engine::UI::Image* image = Picture(name, container, fill, {0, 0});
+    image->SetType(Engine::UI::Image::Type::Filled);
+    image->SetFillMethod(Engine::UI::Image::FillMethod::Horizontal);
+    image->SetFillOrigin(0);
+    bar = image;
+    text = SizedLabel(name + "Text", container, {0, 0}, 36, 300);
+    return container;
+}
+
 Engine::UI::Button* ScreenBuilder::Button(const std::string& name, Engine::GameObject* parent,
                                           const std::string& sprite, Engine::Vector2 position) const {
     Engine::UI::Image* image = Picture(name, parent, sprite, position);

@@ -2,6 +2,7 @@
 #include <string>
 
 #include "platform/Math.h"
+#include "platform/Object.h"
 
 namespace Engine {
 class GameObject;
@@ -47,6 +48,11 @@ public:
     // A label that wraps inside `width` instead of the wide default.
     Engine::UI::Text* SizedLabel(const std::string& name, Engine::GameObject* parent, Engine::Vector2 position,
                                  int fontSize, float width) const;
+
+    // A bar whose `fill` sprite shows a share from the left, over its frame, with its count written on it.
+    Engine::GameObject* ProgressBar(const std::string& name, Engine::GameObject* parent, Engine::Vector2 position,
+                                    const std::string& fill, Engine::Ref<Engine::UI::Image>& bar,
+                                    Engine::Ref<Engine::UI::Text>& text) const;
 
     // A button drawn as the sprite; its handler is bound with `onClick.Subscribe`.
     Engine::UI::Button* Button(const std::string& name, Engine::GameObject* parent, const std::string& sprite,

@@ -7,12 +7,6 @@
 
 namespace Engine::UI {
 
-namespace {
-
-bool IsContinuation(char c) { return (static_cast<unsigned char>(c) & 0xC0) == 0x80; }
-
-}  // namespace
-
 std::string InputField::Limited(std::string text) const {
     // A malformed byte (pasted or piped in) is dropped: the field holds valid UTF-8 only.
     std::u32string characters32 = DecodeUtf8(text);
@@ -21,7 +15,7 @@ std::string InputField::Limited(std::string text) const {
     if (limit_ <= 0) return text;
     int characters = 0;
     for (std::size_t i = 0; i < text.size(); ++i) {
-        if (IsContinuation(text[i])) continue;
+        if (IsUtf8Continuation(text[i])) continue;
         if (++characters > limit_) {
             text.resize(i);
             break;
@@ -95,9 +89,7 @@ void InputField::OnKeyInput(KeyCode key) {
     if (key == KeyCode::Return) {
         DeactivateInputField();
     } else if (key == KeyCode::Backspace && !text_.empty()) {
-        std::size_t end = text_.size() - 1;
-        while (end > 0 && IsContinuation(text_[end])) --end;
-        SetText(text_.substr(0, end));
+        SetText(text_.substr(0, Utf8CharacterStart(text_, text_.size() - 1)));
     }
 }
 

@@ -69,6 +69,8 @@ std::vector<TextLine> Text::Layout(const Settings& settings) const {
     const FontMetrics& metrics = FontMetrics::Current();
     std::vector<RichGlyph> glyphs;
     ParseRichText(text_, richText_, color(), fontStyle_ == FontStyle::Bold, glyphs);
+    // Texts written for other platforms end lines with "\r\n"; the return is neither drawn nor measured.
+    std::erase_if(glyphs, [](const RichGlyph& glyph) { return glyph.code == '\r'; });
     std::vector<float> advance(glyphs.size());
     for (std::size_t i = 0; i < glyphs.size(); ++i)
         advance[i] = glyphs[i].code == '\n' ? 0 : metrics.Advance(glyphs[i].code, fontSize_, glyphs[i].bold);

@@ -8,6 +8,7 @@
 #include "core/views/AnimatedBackgroundView.h"
 #include "core/views/TextColor.h"
 #include "core/views/ViewManager.h"
+#include "menus/ToolPanelView.h"
 #include "platform/Device.h"
 #include "platform/GameObject.h"
 #include "platform/audio/Audio.h"
@@ -68,6 +69,16 @@ TEST_F(ViewManagerSceneTest, StorePanelRaisesTheBlueBackdropAndItsCloseBringsThe
     manager->OnStoreProductPanelShown();
     manager->OnStoreProductPanelClosed();
     EXPECT_FALSE(backdrop->gameObject()->activeSelf());
+    EXPECT_EQ(Engine::Audio::CurrentMusic(), "BG_shop");
+
+    // Over an upgrade tab, the close brings back the tab's backdrop and leaves the music alone.
+    manager->ShopPanelView->Close();
+    manager->ToolPanelView->Show(true);
+    sound->PlayMusic("BG_shop");
+    manager->OnStoreProductPanelShown();
+    manager->OnStoreProductPanelClosed();
+    EXPECT_TRUE(backdrop->gameObject()->activeSelf());
+    EXPECT_EQ(backdrop->Canvas->sortingOrder(), 0);
     EXPECT_EQ(Engine::Audio::CurrentMusic(), "BG_shop");
 }
 

@@ -17,12 +17,10 @@ namespace {
 class AchievementWindowTest : public ZuvTest::WindowGameFixture, public ::testing::WithParamInterface<const char*> {};
 
 TEST_P(AchievementWindowTest, TheListsLabelsFitTheirBoxes) {
-    RestartWith("UPDATE user_tutorial SET action_type = 'Finished'; "
+    RestartToKitchen("UPDATE user_tutorial SET action_type = 'Finished'; "
                 "UPDATE user_achievement SET amount = 20 WHERE achievement_type = 'CookDish'; "
                 "UPDATE user_achievement SET level = 3, amount = 200 WHERE achievement_type = 'ShinyDish'; "
                 "UPDATE user_achievement SET amount = 120 WHERE achievement_type = 'SpendMagicPowder';");
-    WaitForServerTime();
-    for (int i = 0; i < 200 && Root()->ViewManager->LoadingScreenView; ++i) Frame();
     service->SetCurrentLanguage(GetParam());
     Root()->ViewManager->HUDView->ToggleMenu("None", true);
     auto* panel = Root()->ViewManager->AchievementPanelView.Get();

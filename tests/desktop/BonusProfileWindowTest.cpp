@@ -23,11 +23,9 @@ protected:
         if (IsSkipped()) return;
         // Kept for the next start, so that the calendar it opens reads the language too.
         service->SetLanguage(GetParam());
-        RestartWith("UPDATE user_tutorial SET action_type = 'Finished'; UPDATE user_data SET diner_level = 3, "
+        RestartToKitchen("UPDATE user_tutorial SET action_type = 'Finished'; UPDATE user_data SET diner_level = 3, "
                     "user_gem = 120, user_magic_powder = 7, daily_bonus_last_collect_day = 2, "
                     "daily_bonus_cooldown_time = 0;");
-        WaitForServerTime();
-        for (int i = 0; i < 200 && Root()->ViewManager->LoadingScreenView; ++i) Frame();
         service->SetCurrentLanguage(GetParam());
         Root()->ViewManager->HUDView->RefreshLanguage();
     }

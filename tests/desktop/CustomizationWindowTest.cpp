@@ -38,10 +38,8 @@ protected:
     void SetUp() override {
         WindowGameFixture::SetUp();
         if (IsSkipped()) return;
-        RestartWith("UPDATE user_tutorial SET action_type = 'Finished'; UPDATE user_data SET diner_level = 4, "
+        RestartToKitchen("UPDATE user_tutorial SET action_type = 'Finished'; UPDATE user_data SET diner_level = 4, "
                     "user_coin = 123456, user_gem = 7;");
-        WaitForServerTime();
-        for (int i = 0; i < 200 && Root()->ViewManager->LoadingScreenView; ++i) Frame();
         service->SetCurrentLanguage(GetParam().language);
         Root()->ViewManager->HUDView->RefreshLanguage();
     }

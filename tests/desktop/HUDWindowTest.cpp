@@ -18,10 +18,8 @@ namespace {
 class HUDWindowTest : public ZuvTest::WindowGameFixture, public ::testing::WithParamInterface<const char*> {
 protected:
     ZUV::Views::HUDView* OpenKitchen() {
-        RestartWith("UPDATE user_tutorial SET action_type = 'Finished'; UPDATE user_data SET diner_level = 5, "
+        RestartToKitchen("UPDATE user_tutorial SET action_type = 'Finished'; UPDATE user_data SET diner_level = 5, "
                     "user_coin = 123456, user_gem = 789, user_cash = 42;");
-        WaitForServerTime();
-        for (int i = 0; i < 200 && Root()->ViewManager->LoadingScreenView; ++i) Frame();
         service->SetCurrentLanguage(GetParam());
         // A visitor, a running buff and both countdown offers, so that every badge is drawn.
         service->UserData()->SetCurrentNpc(service->GetNpc(2));

@@ -1,6 +1,5 @@
 #include <gtest/gtest.h>
 
-#include <sstream>
 #include <string>
 
 #include "core/views/ViewManager.h"
@@ -8,7 +7,6 @@
 #include "menus/SettingPanelView.h"
 #include "menus/WhatsNewPanelView.h"
 #include "platform/GameObject.h"
-#include "platform/ScriptDriver.h"
 #include "platform/audio/Audio.h"
 #include "tests/desktop/WindowGameFixture.h"
 
@@ -19,17 +17,8 @@ const std::string kMenuButtons = "Canvas/OptionPanelView/Content/ScrollView/Main
 
 class OptionMenuWindowFixture : public ZuvTest::WindowGameFixture {
 protected:
-    std::string Run(const std::string& script) {
-        Engine::ScriptDriver driver;
-        std::ostringstream errors;
-        driver.RunText(script, "window", errors);
-        return errors.str();
-    }
     void OpenKitchen() {
-        RestartWith("UPDATE user_tutorial SET action_type = 'Finished';");
-        WaitForServerTime();
-        for (int i = 0; i < 200 && Root()->ViewManager->LoadingScreenView; ++i) Frame();
-        NamePlayer();
+        RestartToKitchen("UPDATE user_tutorial SET action_type = 'Finished';");
     }
 };
 
@@ -41,17 +30,17 @@ TEST_P(OptionMenuWindowTest, TheThreePanelsLabelsFitTheirBoxes) {
     service->SetCurrentLanguage(GetParam());
     const std::string language = GetParam();
     auto* views = Root()->ViewManager.Get();
-    ASSERT_EQ(Run("tap " + kOptionButton + "\nwait 1\n"), "");
+    ASSERT_EQ(PlayScript("tap " + kOptionButton + "\nwait 1\n"), "");
     ExpectTextsFit(views->OptionPanelView->gameObject(), "options");
     Shoot("options-" + language + ".png");
-    ASSERT_EQ(Run("tap " + kMenuButtons + "SettingButton\nwait 1\n"), "");
+    ASSERT_EQ(PlayScript("tap " + kMenuButtons + "SettingButton\nwait 1\n"), "");
     ExpectTextsFit(views->SettingPanelView->gameObject(), "settings");
     Shoot("settings-" + language + ".png");
     views->SettingPanelView->OnLanguageButtonClick();
     Frames(10);
     ExpectTextsFit(views->SettingPanelView->LanguageContainer.Get(), "languages");
     Shoot("languages-" + language + ".png");
-    ASSERT_EQ(Run("back\nwait 0.5\nback\nwait 0.5\ntap " + kMenuButtons + "WhatsNewButton\nwait 1\n"), "");
+    ASSERT_EQ(PlayScript("back\nwait 0.5\nback\nwait 0.5\ntap " + kMenuButtons + "WhatsNewButton\nwait 1\n"), "");
     service->UserData()->SetWhatsNewEventId(1);
     Frames(10);
     ExpectTextsFit(views->WhatsNewPanelView->gameObject(), "news");
@@ -67,7 +56,7 @@ TEST_F(OptionMenuWindowFixture, TheKitchensMusicSoundsUntilItsVolumeIsOff) {
     Frames(20);
     EXPECT_EQ(Engine::Audio::CurrentMusic(), "BG_kitchen");
     EXPECT_GT(window.backend.Sound().Mixer().MusicLevel(), 0.05f) << "the device gets the music";
-    ASSERT_EQ(Run("tap " + kOptionButton + "\nwait 1\ntap " + kMenuButtons + "SettingButton\nwait 1\n"
+    ASSERT_EQ(PlayScript("tap " + kOptionButton + "\nwait 1\ntap " + kMenuButtons + "SettingButton\nwait 1\n"
                   "tap Canvas/SettingPanelView/Content/ScrollView/MainGrid/MusicRow/MusicOnButton\nwait 0.5\n"),
               "");
     EXPECT_EQ(Engine::Audio::CategoryVolume("Music"), 0.0f);

@@ -43,12 +43,10 @@ protected:
 };
 
 TEST_P(RecipeBookWindowTest, TheIndexAPageADetailAndTheProgressFitTheirBoxes) {
-    RestartWith("UPDATE user_tutorial SET action_type = 'Finished'; UPDATE user_data SET diner_level = 10;"
+    RestartToKitchen("UPDATE user_tutorial SET action_type = 'Finished'; UPDATE user_data SET diner_level = 10;"
                 "UPDATE user_recipe SET is_unlocked = 1, rating = 1 WHERE recipe_id IN (1, 2, 6, 12, 41);"
                 "UPDATE user_recipe SET is_unlocked = 1, rating = 5, fv = 1600, shiny_discovered = 1, gem_step = 4 "
                 "WHERE recipe_id = 3; UPDATE user_recipe SET show_hint = 1 WHERE recipe_id = 7;");
-    WaitForServerTime();
-    for (int i = 0; i < 200 && Root()->ViewManager->LoadingScreenView; ++i) Frame();
     service->SetCurrentLanguage(GetParam());
     auto* views = Root()->ViewManager.Get();
     ASSERT_EQ(Run("tap Canvas/HUDView/KitchenMenuContainer/KitchenMenuBottomContainer/MainCookbookButton"), "");

@@ -43,10 +43,8 @@ protected:
 };
 
 TEST_P(ScreenShapeWindowTest, TheKitchenTheCookPanelAndTheShopKeepEveryButtonInside) {
-    RestartWith("UPDATE user_tutorial SET action_type = 'Finished'; UPDATE user_data SET diner_level = 5;");
-    WaitForServerTime();
+    RestartToKitchen("UPDATE user_tutorial SET action_type = 'Finished'; UPDATE user_data SET diner_level = 5;");
     ZUV::Managers::ViewManager& views = *Root()->ViewManager;
-    for (int i = 0; i < 200 && views.LoadingScreenView; ++i) Frame();
     Frames(30);
     ExpectButtonsInside(views.HUDView->gameObject(), GetParam().name);
     ShootAs("kitchen");

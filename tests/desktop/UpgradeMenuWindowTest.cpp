@@ -22,11 +22,9 @@ protected:
     void SetUp() override {
         WindowGameFixture::SetUp();
         if (IsSkipped()) return;
-        RestartWith("UPDATE user_tutorial SET action_type = 'Finished'; UPDATE user_data SET diner_level = 5, "
+        RestartToKitchen("UPDATE user_tutorial SET action_type = 'Finished'; UPDATE user_data SET diner_level = 5, "
                     "user_coin = 123456, user_gem = 7, user_cash = 1; "
                     "UPDATE user_ingredient SET quantity = 7 WHERE ingredient_id IN (101, 202, 901);");
-        WaitForServerTime();
-        for (int i = 0; i < 200 && Root()->ViewManager->LoadingScreenView; ++i) Frame();
         service->SetCurrentLanguage(GetParam());
         Root()->ViewManager->HUDView->RefreshLanguage();
     }

@@ -31,6 +31,16 @@ protected:
         if (!newPlayer) NamePlayer();
     }
 
+    // A second start on `sql`, as RestartWith, up to the kitchen, with the start's news read.
+    void RestartToKitchen(const std::string& sql) {
+        RestartWith(sql);
+        WaitForServerTime();
+        for (int i = 0; i < 200 && Root()->ViewManager->LoadingScreenView; ++i) Frame();
+        NamePlayer();
+    }
+    // The new engine of a restart has none of the window's frame hooks.
+    void OnRelaunch() override { window.backend.Attach(); }
+
     static bool InList(const Engine::GameObject* object) {
         for (const Engine::GameObject* o = object->parent(); o; o = o->parent())
             if (const auto* mask = o->GetComponent<Engine::UI::Mask>(); mask && mask->clips()) return true;

@@ -5,6 +5,7 @@
 #include <nlohmann/json.hpp>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "core/services/SC.h"
@@ -71,12 +72,18 @@ TEST_F(OptionPanelTest, TheMenuOpensEachMenuAndEachReturns) {
     ASSERT_TRUE(Menu()->IsShowing());
     EXPECT_TRUE(Views()->AnimatedBackgroundView->gameObject()->activeSelf()) << "the blue backdrop";
 
-    // Over the menu: closing them returns to it.
-    for (const char* entry : {"SettingButton", "WhatsNewButton"}) {
+    // Over the menu: closing them returns to it. The daily bonus keeps the back key for the quit dialog.
+    const std::vector<std::pair<const char*, std::string>> over{
+        {"SettingButton", "back"},
+        {"WhatsNewButton", "back"},
+        {"ProfileButton", "back"},
+        {"DailyBonusButton", "tap Canvas/DailyBonusPanelView/Content/Body/Board/CloseButton"},
+    };
+    for (const auto& [entry, close] : over) {
         ASSERT_EQ(Run("tap " + kMenuButtons + entry + "\nwait 0.5\n"), "") << entry;
         const auto& top = Views()->DisplayPanelList().back();
         EXPECT_NE(top.Get(), static_cast<ZUV::Views::BasePanelView*>(Menu())) << entry << " lies over the menu";
-        ASSERT_EQ(Run("back\nwait 0.5\n"), "") << entry;
+        ASSERT_EQ(Run(close + "\nwait 0.5\n"), "") << entry;
         EXPECT_TRUE(Menu()->IsShowing()) << entry;
         EXPECT_EQ(Views()->DisplayPanelList().back().Get(), static_cast<ZUV::Views::BasePanelView*>(Menu()));
     }

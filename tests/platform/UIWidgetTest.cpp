@@ -148,6 +148,13 @@ TEST_F(UIWidgetTest, TextLinesCarryWidthsAlignmentAndRuns) {
     tall->SetVerticalOverflow(Text::VerticalWrap::Overflow);
     EXPECT_EQ(tall->GetLines().size(), 4u);
     EXPECT_EQ(tall->DumpText(), "aa bb cc dd");
+
+    const auto& crlf = MakeText("ab\r\ncd", 1000, 100)->GetLines();
+    ASSERT_EQ(crlf.size(), 2u);
+    EXPECT_FLOAT_EQ(crlf[0].width, 20) << "the return takes no room";
+    ASSERT_EQ(crlf[0].runs.size(), 1u);
+    EXPECT_EQ(crlf[0].runs[0].end, 2u) << "nor is it drawn";
+    EXPECT_EQ(crlf[1].startIndex, 4u);
 }
 
 TEST_F(UIWidgetTest, ImageNativeSizeAndFill) {

@@ -49,7 +49,10 @@ protected:
         Engine::Preferences::Shared().Save();
         Engine::Preferences::ResetShared();
         Engine::Application::InitVirtual();
+        OnRelaunch();
     }
+    // What the new engine needs of the test before its game starts.
+    virtual void OnRelaunch() {}
     // A second start of the process.
     void Restart() {
         Relaunch();
