@@ -95,6 +95,9 @@
 #include "platform/ui/EventSystem.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/world/Camera.h"
+#if ZUV_DEV_GUI
+#include "devtools/gui/DevKit.h"
+#endif
 
 namespace ZUV {
 
@@ -236,6 +239,10 @@ void ConnectBackend() {
 }
 
 void BuildMainScene() {
+#if ZUV_DEV_GUI
+    // First, so that its log viewer sees the whole start-up.
+    Kit::BuildDevKit();
+#endif
     ConnectBackend();
     BuildMainCamera();
     Engine::GameObject* canvas = Engine::UI::CreateUIObject("Canvas");

@@ -1,11 +1,11 @@
 #include "menus/ToolButtonElementView.h"
 
 #include "core/SoundManager.h"
-#include "core/views/Converters.h"
 #include "core/views/ScreenBuilder.h"
 #include "core/views/UISprite.h"
 #include "data/business/UserToolSpot.h"
 #include "data/business/Vocabularies.h"
+#include "menus/RecipeBook.h"
 #include "menus/ToolPanelView.h"
 #include "menus/UpgradeMenuLayout.h"
 #include "platform/GameObject.h"
@@ -18,7 +18,7 @@ namespace ZUV::Views {
 void ToolButtonElementView::Init(ToolPanelView* parent, std::shared_ptr<Business::UserToolSpot> userToolSpot) {
     _userToolSpot = std::move(userToolSpot);
     _parent = parent;
-    SetUISprite(ViewManager(), ToolIcon.Get(), "icon_tool_" + Converters::LowerText(_userToolSpot->ToolType()));
+    SetUISprite(ViewManager(), ToolIcon.Get(), RecipeBook::ToolIconName(_userToolSpot->ToolType()));
     UpdateSelectedState(nullptr);
     UpdateNewIcon();
 }

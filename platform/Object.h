@@ -1,4 +1,5 @@
 #pragma once
+#include <functional>
 #include <memory>
 #include <string>
 
@@ -25,8 +26,13 @@ public:
     // True from Destroy until the object is gone.
     bool IsDestroyMarked() const { return destroyMarked_; }
 
+    // Every object that exists, oldest first.
+    static void ForEachLive(const std::function<void(const Object&)>& visit);
+
 private:
     friend class Hierarchy;
+    Object* previous_ = nullptr;
+    Object* next_ = nullptr;
     std::string name_;
     int instanceId_;
     bool destroyMarked_ = false;

@@ -1,6 +1,7 @@
 #include "core/services/ProjectApplicationDetails.h"
 
 #include "core/services/InstalledSettings.h"
+#include "platform/BuildType.h"
 
 #ifndef ZUV_VERSION
 #define ZUV_VERSION "0.0.0"
@@ -52,13 +53,7 @@ std::shared_ptr<ProjectApplicationDetails> ReadSkin(const InstalledSettings& ski
 
 const char* BuildVersion() { return ZUV_VERSION; }
 
-bool IsDebugBuild() {
-#ifdef NDEBUG
-    return false;
-#else
-    return true;
-#endif
-}
+bool IsDebugBuild() { return Engine::IsDebugBuild(); }
 
 std::string ProjectApplicationDetails::DefaultAdZoneKey() const {
     const auto& zones = AdZoneSettings().ZoneInfo;

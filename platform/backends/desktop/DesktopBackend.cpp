@@ -19,6 +19,9 @@
 #include "platform/backends/desktop/SdlRenderer.h"
 #include "platform/backends/desktop/WindowManagerCheck.h"
 #include "platform/WallClock.h"
+#if ZUV_DEV_GUI
+#include "platform/backends/desktop/ImGuiDevGui.h"
+#endif
 #include "platform/input/InputQueue.h"
 #include "platform/services/Notifications.h"
 #include "platform/ui/DrawList.h"
@@ -37,6 +40,7 @@ std::optional<KeyCode> Key(SDL_Keycode key) {
         case SDLK_BACKSPACE: return KeyCode::Backspace;
         case SDLK_TAB: return KeyCode::Tab;
         case SDLK_RETURN: return KeyCode::Return;
+        case SDLK_KP_ENTER: return KeyCode::KeypadEnter;
         case SDLK_ESCAPE: return KeyCode::Escape;
         case SDLK_SPACE: return KeyCode::Space;
         case SDLK_DELETE: return KeyCode::Delete;
@@ -68,6 +72,10 @@ float ScreenY(int y) { return static_cast<float>(Screen::height - y); }
 DesktopBackend::DesktopBackend() = default;
 
 DesktopBackend::~DesktopBackend() {
+#if ZUV_DEV_GUI
+    if (devGui_) DevGui::SetCurrent(nullptr);
+    devGui_.reset();
+#endif
     drawer_.reset();
     fonts_.reset();
     if (renderer_) SDL_DestroyRenderer(renderer_);
@@ -114,6 +122,10 @@ bool DesktopBackend::Open(std::string& error, int windowWidth, int windowHeight)
     if (!fonts_->Open()) Log::Warning("no fonts: texts will not be drawn");
     UI::FontMetrics::SetCurrent(std::make_shared<SdlFontMetrics>(fonts_));
     drawer_ = std::make_unique<SdlRenderer>(renderer_, fonts_);
+#if ZUV_DEV_GUI
+    devGui_ = std::make_shared<ImGuiDevGui>(window_, renderer_);
+    DevGui::SetCurrent(devGui_);
+#endif
     sound_.Open();
     SDL_StartTextInput();
     return true;
@@ -139,6 +151,9 @@ void DesktopBackend::PumpEvents() {
     }
     SDL_Event event;
     while (SDL_PollEvent(&event)) {
+#if ZUV_DEV_GUI
+        if (devGui_ && devGui_->Consume(event)) continue;
+#endif
         switch (event.type) {
             case SDL_QUIT: Application::Quit(); break;
             case SDL_WINDOWEVENT: OnWindowEvent(event.window.event); break;
@@ -190,7 +205,14 @@ void DesktopBackend::ShowDueNotifications() {
 bool DesktopBackend::Render() {
     items_.clear();
     CollectDrawList(items_);
+#if ZUV_DEV_GUI
+    // The developer GUI draws over the game: a change of either draws both.
+    if (devGui_ && devGui_->Changed()) drawer_->Invalidate();
+#endif
     if (!drawer_->Draw(items_)) return false;
+#if ZUV_DEV_GUI
+    if (devGui_) devGui_->Draw();
+#endif
     ++framesDrawn_;
     return true;
 }
@@ -256,6 +278,18 @@ void DesktopBackend::PushMouseClick(int windowX, int windowY) {
         event.button.clicks = 1;
         event.button.x = windowX;
         event.button.y = windowY;
+        SDL_PushEvent(&event);
+    }
+}
+
+void DesktopBackend::PushKeyPress(int sdlKey) {
+    for (Uint32 type : {SDL_KEYDOWN, SDL_KEYUP}) {
+        SDL_Event event{};
+        event.type = type;
+        event.key.windowID = SDL_GetWindowID(window_);
+        event.key.state = type == SDL_KEYDOWN ? SDL_PRESSED : SDL_RELEASED;
+        event.key.keysym.sym = sdlKey;
+        event.key.keysym.scancode = SDL_GetScancodeFromKey(sdlKey);
         SDL_PushEvent(&event);
     }
 }

@@ -15,6 +15,7 @@ struct SDL_Renderer;
 namespace Engine::Desktop {
 
 class FontSet;
+class ImGuiDevGui;
 class SdlRenderer;
 
 // The game in a window: the same frame loop as headless, drawn each frame, mouse as touch,
@@ -42,6 +43,8 @@ public:
     bool ReadPixels(std::vector<std::uint8_t>& rgba, int& width, int& height);
     // Window tests: a left click at a window point, through SDL's event queue like a real one.
     void PushMouseClick(int windowX, int windowY);
+    // Window tests: a press and release of an SDL key code.
+    void PushKeyPress(int sdlKey);
     const std::shared_ptr<FontSet>& Fonts() const { return fonts_; }
     // The sound; it plays nothing when no audio device opened.
     const SdlAudioOutput& Sound() const { return sound_; }
@@ -59,6 +62,8 @@ private:
     SDL_Renderer* renderer_ = nullptr;
     std::shared_ptr<FontSet> fonts_;
     std::unique_ptr<SdlRenderer> drawer_;
+    // The developer GUI over the game, in builds that have it.
+    std::shared_ptr<ImGuiDevGui> devGui_;
     SdlAudioOutput sound_;
     std::vector<DrawItem> items_;
     DesktopNotifier notifier_;
