@@ -8,6 +8,7 @@
 #include "app/CommandLine.h"
 #include "app/ProjectRoot.h"
 #include "app/Scenes.h"
+#include "app/SocialNetworkSettings.h"
 #include "devtools/ContentCheckRun.h"
 #include "platform/Application.h"
 #include "platform/DataFolderLock.h"
@@ -24,6 +25,7 @@
 #include "platform/WallClock.h"
 #include "platform/backends/desktop/DesktopBackend.h"
 #include "platform/services/FolderCloudStore.h"
+#include "platform/services/SocialNetworkSdk.h"
 #include "platform/resources/Resources.h"
 
 namespace ZuvApp {
@@ -55,6 +57,7 @@ void Prepare(const CommandLine& line) {
     // Without `--cloud-dir` the platform has no cloud store.
     Engine::ICloudStore::Use(line.cloudDir.empty() ? nullptr
                                                    : std::make_shared<Engine::FolderCloudStore>(line.cloudDir));
+    Engine::ISocialNetworkSdk::Use(ZUV::SocialNetworkFromSettings(Engine::DataPaths::AssetsFolder() / "settings.json"));
     if (line.seed) Engine::Random::SetSource(std::make_shared<Engine::SeededRandomSource>(*line.seed));
     else Engine::Random::ResetSource();
     RegisterScenes();

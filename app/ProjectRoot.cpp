@@ -31,6 +31,8 @@
 #include "online/AppTrackingService.h"
 #include "online/CloudActionPanelView.h"
 #include "online/CloudService.h"
+#include "online/FacebookService.h"
+#include "core/services/ZUVFacebookService.h"
 #include "online/NotificationService.h"
 #include "online/iCloudStoreData.h"
 #include "rules/UserService.h"
@@ -210,8 +212,9 @@ void ProjectRoot::StepD() {
 }
 
 void ProjectRoot::OnConnected() {
-    // A user database that cannot be upgraded stops start-up here; the file stays as it is.
-    if (!database_->Upgrade(_previousVersion)) {
+    // A user database that cannot be upgraded stops start-up here; the file stays as it is. A
+    // reconnection (after the backend save read the closed file) finds the tables upgraded.
+    if (_connectedCallback && !database_->Upgrade(_previousVersion)) {
         ReportDatabaseFailure(database_->FailedFile());
         return;
     }
@@ -243,7 +246,7 @@ void ProjectRoot::StepE() {
 Engine::Routine ProjectRoot::Preload() {
     RegisterAdService();
     RegisterInAppStore();
-    Engine::Log::Info("start-up: social-network service skipped, no social-network service in this build yet");
+    RegisterFacebookService();
     RegisterAppsFlyerService();
     _TrackEventService = std::make_shared<Services::TrackEventService>();
     _TrackEventService->Init();
@@ -265,6 +268,27 @@ Engine::Routine ProjectRoot::Preload() {
     if (!UpdateManager) co_return;
     Tavlek::RegisterSceneService(UpdateManager.Get());
     UpdateManager->Init(_firstLaunch, [this] { StepF(); });
+}
+
+void ProjectRoot::RegisterFacebookService() {
+    using Tavlek::SocialPlatformService::FacebookService;
+    Engine::GameObject* object = Engine::GameObject::Find(FacebookService::kObjectName);
+    FacebookService* component = object ? object->GetComponent<FacebookService>() : nullptr;
+    _FacebookService = std::make_shared<Services::ZUVFacebookService>();
+    if (component) component->SetUseNormalFlow(_useNormalFlow);
+    Tavlek::SC::RegisterSingleton<Services::ZUVFacebookService>(_FacebookService);
+    _FacebookService->Init(component, [facebook = std::weak_ptr<Services::ZUVFacebookService>(_FacebookService)](
+                                          bool success) {
+        Engine::Log::Info(success ? "facebook service init success!" : "failed to init facebook service");
+        if (const auto service = facebook.lock()) service->LogLoginState();
+    });
+    if (!UpdateManager) return;
+    // The whole save goes to the backend at every pause, after the pause's commit.
+    UpdateManager->Paused.Subscribe([service = _FacebookService] {
+        service->SaveData([](bool success) {
+            Engine::Log::Info(std::string("save facebook in pause game success:") + (success ? "True" : "False"));
+        });
+    });
 }
 
 void ProjectRoot::RegisterServerEventService() {
@@ -373,6 +397,7 @@ bool ProjectRoot::SeedPlayer() {
         {"InitUserEventSeat", [&] { service.InitUserEventSeat(); }},
         {"InitUserStoreProduct", [&] { service.InitUserStoreProduct(); }},
         {"InitUserStarterPack", [&] { service.InitUserStarterPack(); }},
+        {"InitUserFBInviteReward", [&] { service.InitUserFBInviteReward(); }},
         {"InitLanguage", [&] { service.InitLanguage(); }},
         {"UpdateHasAchievementReward", [&] { service.UpdateHasAchievementReward(); }},
         // The seeded counts are saved rows: they go into the transaction before it commits.

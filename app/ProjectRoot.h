@@ -28,6 +28,7 @@ class ServerEventService;
 class SocialService;
 class TrackEventService;
 class UserService;
+class ZUVFacebookService;
 }  // namespace ZUV::Services
 
 namespace ZUV::Managers {
@@ -99,6 +100,7 @@ private:
     void RegisterAppsFlyerService();
     void RegisterInAppStore();
     bool SeedPlayer();
+    void RegisterFacebookService();
     void RegisterServerEventService();
     void RegisterNotificationService();
     void RegisterSocialService();
@@ -115,6 +117,7 @@ private:
     std::shared_ptr<Services::CloudService> _CloudService;
     std::shared_ptr<Services::NotificationService> _NotificationService;
     std::shared_ptr<Services::SocialService> _SocialService;
+    std::shared_ptr<Services::ZUVFacebookService> _FacebookService;
     std::string _previousVersionString;
     std::vector<int> _previousVersion;
     bool _useNormalFlow = true;

@@ -52,6 +52,11 @@
 #include "online/AppTrackingPanelView.h"
 #include "online/AppTrackingService.h"
 #include "online/CloudActionPanelView.h"
+#include "online/FBConnectPanelView.h"
+#include "online/FBInviteRewardPanelView.h"
+#include "online/FBRestorePanelView.h"
+#include "online/FBSavePanelView.h"
+#include "online/FacebookService.h"
 #include "kitchen/HUDView.h"
 #include "kitchen/tutorial/TutorialListView.h"
 #include "kitchen/MapView.h"
@@ -153,6 +158,11 @@ Managers::ViewManager* BuildViewManager(Engine::GameObject* canvas) {
     viewManager->ShopGachaPanelView = PlaceScreen<Views::ShopGachaPanelView>(canvas);
     viewManager->ShopMatchPanelView = PlaceScreen<Views::ShopMatchPanelView>(canvas);
     viewManager->ShopSlotPanelView = PlaceScreen<Views::ShopSlotPanelView>(canvas);
+    // The social network's panels, beneath the notices and popups they open.
+    viewManager->FBInviteRewardPanelView = PlaceScreen<Views::FBInviteRewardPanelView>(canvas);
+    viewManager->FBConnectPanelView = PlaceScreen<Views::FBConnectPanelView>(canvas);
+    viewManager->FBSavePanelView = PlaceScreen<Views::FBSavePanelView>(canvas);
+    viewManager->FBRestorePanelView = PlaceScreen<Views::FBRestorePanelView>(canvas);
     viewManager->LoadingTextView = PlaceScreen<Views::LoadingTextView>(canvas);
     viewManager->AlertPanelView = PlaceScreen<Views::AlertPanelView>(canvas);
     viewManager->YesNoAlertPanelView = PlaceScreen<Views::YesNoAlertPanelView>(canvas);
@@ -236,6 +246,10 @@ void ConnectBackend() {
     Engine::HttpClient::SetBaseUrl(backend.BaseUrl);
     auto* events = Engine::GameObject::Create("EventService")->AddComponent<Tavlek::EventService::EventService>();
     events->IsDev = backend.EventIsDev;
+    auto* social = Engine::GameObject::Create(Tavlek::SocialPlatformService::FacebookService::kObjectName)
+                       ->AddComponent<Tavlek::SocialPlatformService::FacebookService>();
+    social->FBApiLink = backend.SaveUrl;
+    social->IsDev = backend.SaveIsDev;
 }
 
 void BuildMainScene() {

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 
+#include "app/ProjectRoot.h"
 #include "core/dialogs/QuitGamePanelView.h"
 #include "core/services/ApplicationDetails.h"
 #include "core/services/CommonString.h"
@@ -166,6 +167,11 @@ void ViewManager::OnBackButtonClick() {
         return;
     }
     topmost->OnBackButtonClick();
+}
+
+void ViewManager::RunQuitHandling() {
+    Engine::GameObject* object = Engine::GameObject::Find(ProjectRoot::kObjectName);
+    if (auto* root = object ? object->GetComponent<ProjectRoot>() : nullptr) root->ShutDownServices();
 }
 
 void ViewManager::ShowEarnPanel(const Business::StoreProduct& storeProduct) {

@@ -109,6 +109,12 @@
 #include "kitchen/CreatePlayerPanelView.h"
 #include "online/AppTrackingPanelView.h"
 #include "online/CloudActionPanelView.h"
+#include "online/FBConnectPanelView.h"
+#include "online/FBInviteRewardElementView.h"
+#include "online/FBInviteRewardPanelView.h"
+#include "online/FBRestorePanelView.h"
+#include "online/FBSaveElementView.h"
+#include "online/FBSavePanelView.h"
 #include "kitchen/tutorial/TutorialListView.h"
 #include "kitchen/tutorial/TutorialStepScreens.h"
 #include "platform/resources/Resources.h"
@@ -264,6 +270,12 @@ void RegisterViewPrefabs() {
     RegisterRecipeBookPrefabs();
     Resources::RegisterPrefab(Views::CreatePlayerPanelView::kResourcePath, Views::CreatePlayerPanelView::Build);
     Resources::RegisterPrefab(Views::CloudActionPanelView::kResourcePath, Views::CloudActionPanelView::Build);
+    Resources::RegisterPrefab(Views::FBConnectPanelView::kResourcePath, Views::FBConnectPanelView::Build);
+    Resources::RegisterPrefab(Views::FBSavePanelView::kResourcePath, Views::FBSavePanelView::Build);
+    Resources::RegisterPrefab(Views::FBSaveElementView::kResourcePath, Views::FBSaveElementView::Build);
+    Resources::RegisterPrefab(Views::FBRestorePanelView::kResourcePath, Views::FBRestorePanelView::Build);
+    Resources::RegisterPrefab(Views::FBInviteRewardPanelView::kResourcePath, Views::FBInviteRewardPanelView::Build);
+    Resources::RegisterPrefab(Views::FBInviteRewardElementView::kResourcePath, Views::FBInviteRewardElementView::Build);
     Resources::RegisterPrefab(Views::AppTrackingPanelView::kResourcePath, Views::AppTrackingPanelView::Build);
     Resources::RegisterPrefab(Views::TutorialListView::kResourcePath, Views::TutorialListView::Build);
     Views::RegisterTutorialStepScreens();

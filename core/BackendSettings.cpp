@@ -7,5 +7,7 @@ BackendSettings BackendSettings::Load(const std::filesystem::path& file) {
     const ZUV::InstalledSettings section = ZUV::InstalledSettings::Load(file).Section("backend");
     backend.BaseUrl = section.Text("baseUrl");
     backend.EventIsDev = section.Flag("eventIsDev", backend.EventIsDev);
+    backend.SaveUrl = section.Text("saveUrl");
+    backend.SaveIsDev = section.Flag("saveIsDev", backend.SaveIsDev);
     return backend;
 }

@@ -15,6 +15,7 @@
 #include "data/business/UserCustomization.h"
 #include "data/business/UserData.h"
 #include "data/business/UserEventChallengeRecipe.h"
+#include "data/business/UserFBInviteReward.h"
 #include "data/business/UserIngredient.h"
 #include "data/business/UserRecipe.h"
 #include "data/business/UserShopGacha.h"
@@ -228,6 +229,13 @@ void CheatRules::SkipAllStarterPack() {
         Models::UserStarterPackDao::Save(*pack);
     }
     service_.UpdateServerEvent();
+}
+
+void CheatRules::AddFBInviteCount(int count) {
+    const auto& tiers = service_.UserFBInviteRewardDict().Values();
+    const auto reached = std::count_if(tiers.begin(), tiers.end(), [](const auto& row) { return row->InviteState() != 0; });
+    service_.UpdateFBInviteAcceptCount(count);
+    service_.CheckUpdateFBInviteReward(static_cast<int>(reached) + count);
 }
 
 }  // namespace ZUV::Services

@@ -40,6 +40,9 @@ public:
     bool CompleteChefChallenge();
     void SkipStarterPack();
     void SkipAllStarterPack();
+    // `count` more accepted invites: the statistic rises to `count` and the tiers up to the reached ones
+    // plus `count` turn claimable.
+    void AddFBInviteCount(int count);
 
 private:
     // The rating with its FV floor and rating rows, saved.

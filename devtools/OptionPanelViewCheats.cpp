@@ -2,6 +2,7 @@
 #include <string>
 
 #include "core/SoundManager.h"
+#include "core/services/ZUVFacebookService.h"
 #include "core/views/GameOverlayView.h"
 #include "core/views/ScreenBuilder.h"
 #include "core/views/ViewManager.h"
@@ -39,6 +40,7 @@ constexpr Engine::Vector2 kCheatSpacing{20, 20};
 constexpr int kCheatFontSize = 26;
 constexpr int kFoodQuizNpcId = 1;
 constexpr const char* kProjectRoot = "ProjectRoot";
+constexpr int kAddedInvites = 5;
 
 std::string OnOff(bool on) { return on ? "on" : "off"; }
 
@@ -272,6 +274,12 @@ void OptionPanelView::OnSkipStarterPackButtonClick() {
 
 void OptionPanelView::OnSkipAllStarterPackButtonClick() { Rules(UserService()).SkipAllStarterPack(); }
 
+void OptionPanelView::OnResetFBInviteButtonClick() {
+    if (const auto& facebook = FacebookService()) facebook->ResetInvite();
+}
+
+void OptionPanelView::OnAddFBInviteCountButtonClick() { Rules(UserService()).AddFBInviteCount(kAddedInvites); }
+
 void OptionPanelView::OnCheatSkipVideoButtonClick() {
     UserService()->UpdateUsedCheat();
     UserService()->ToggleCheatSkipVideo();
@@ -345,6 +353,8 @@ void OptionPanelView::BuildCheatGrid(const ScreenBuilder& screen, OptionPanelVie
         {"SkipStarterPackButton", "Skip Starter Pack", &OptionPanelView::OnSkipStarterPackButtonClick, nullptr},
         {"SkipAllStarterPackButton", "Skip All Starter Pack", &OptionPanelView::OnSkipAllStarterPackButtonClick,
          nullptr},
+        {"ResetFBInviteButton", "Reset FB Invite", &OptionPanelView::OnResetFBInviteButtonClick, nullptr},
+        {"AddFBInviteCountButton", "FB Invite +5", &OptionPanelView::OnAddFBInviteCountButtonClick, nullptr},
         {"CheatSkipVideoButton", "Skip Video", &OptionPanelView::OnCheatSkipVideoButtonClick,
          &OptionPanelView::CheatSkipVideoText},
         {"CheatForceShinyButton", "Force Shiny", &OptionPanelView::OnCheatForceShinyButtonClick,

@@ -128,7 +128,7 @@ Engine::Routine ChefChallengePanelView::UpdateAnimation() {
     }
     co_await Engine::RealSeconds(0.5);
     ShowUIBlocker(false);
-    // The save to the social network's backend joins here with the online services.
+    if (service->UserData()->NeedFacebookSave) service->DoFacebookSave();
 }
 
 Engine::Routine ChefChallengePanelView::CompleteAnimation() {
@@ -157,7 +157,7 @@ Engine::Routine ChefChallengePanelView::CompleteAnimation() {
     co_await Engine::RealSeconds(1.5);
 
     CompleteButton->SetActive(true);
-    // The save to the social network's backend joins here with the online services.
+    if (UserService()->UserData()->NeedFacebookSave) UserService()->DoFacebookSave();
     ShowUIBlocker(false);
 }
 

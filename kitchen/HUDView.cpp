@@ -4,9 +4,11 @@
 #include <cmath>
 
 #include "core/services/SC.h"
+#include "core/services/ZUVFacebookService.h"
 #include "core/subscriptions/DisposeAction.h"
 #include "core/subscriptions/PropertyWeakSubscription.h"
 #include "core/views/Converters.h"
+#include "core/views/InviteCheck.h"
 #include "core/views/ViewManager.h"
 #include "data/business/Buff.h"
 #include "data/business/ChefChallengeRecipe.h"
@@ -74,9 +76,10 @@ void HUDView::Init() {
     ToggleMenu(HUDMenuType::Kitchen, true);
     PlaceCookSpotPopoverGrid();
     RefreshLanguage();
-    // The invite rewards join here with the social-network service.
     BindStore();
+    CheckAcceptedInvites(service);
 }
+
 
 void HUDView::Bind(const char* property, void (HUDView::*handler)()) {
     AddDisposable(PropertyWeakSubscription::Subscribe(_userData, property, [this, handler] { (this->*handler)(); }));
@@ -139,8 +142,8 @@ void HUDView::OnDinerLevelChanged() {
     SetShown(ChefChallengeProgressContainer.Get(), hasNextLevel);
     if (hasNextLevel) UpdateChefChallengeProgress();
     const auto& service = UserService();
-    // No player is logged in to the social network until its service joins.
-    if (level == 2 && !service->UserStats()->FacebookButtonShown()) {
+    const auto& facebook = service->FacebookService();
+    if (level == 2 && !service->UserStats()->FacebookButtonShown() && !(facebook && facebook->IsLoggedIn())) {
         SetShown(FacebookConnectButton.Get(), true);
         service->UpdateFacebookButtonShown();
     }

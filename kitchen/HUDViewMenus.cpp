@@ -37,6 +37,7 @@
 #include "menus/PlayerSkillPanelView.h"
 #include "menus/RecipeIndexPanelView.h"
 #include "menus/ToolPanelView.h"
+#include "online/FBConnectPanelView.h"
 #include "platform/Format.h"
 #include "platform/GameObject.h"
 #include "platform/Log.h"
@@ -394,7 +395,8 @@ void HUDView::OnPassIAPPanelButtonClick() {
 
 void HUDView::OnFacebookConnectButtonClick() {
     PlayButtonSound();
-    // The social-network connect panel opens here with its screen.
+    ViewManager()->FBConnectPanelView->Show(true);
+    ViewManager()->FBConnectPanelView->Init(nullptr);
 }
 
 void HUDView::OnEventButtonClick() {

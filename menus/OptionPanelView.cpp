@@ -3,6 +3,7 @@
 #include "core/SoundManager.h"
 #include "core/services/ApplicationDetails.h"
 #include "core/services/SC.h"
+#include "core/services/ZUVFacebookService.h"
 #include "core/subscriptions/PropertyWeakSubscription.h"
 #include "core/views/ColorCode.h"
 #include "core/views/GameOverlayView.h"
@@ -19,6 +20,7 @@
 #include "menus/SettingPanelView.h"
 #include "menus/SocialService.h"
 #include "menus/WhatsNewPanelView.h"
+#include "online/FBInviteRewardPanelView.h"
 #include "platform/Device.h"
 #include "platform/GameObject.h"
 #include "platform/Log.h"
@@ -215,7 +217,10 @@ void OptionPanelView::OnWhatsNewButtonClick() {
 
 void OptionPanelView::OnFBInviteButtonClick() {
     PlayButtonSound();
-    // The invite rewards open here over the menu with their screen.
+    auto* manager = ViewManager();
+    if (!manager || !manager->FBInviteRewardPanelView) return;
+    manager->FBInviteRewardPanelView->Show(true);
+    manager->FBInviteRewardPanelView->Init();
 }
 
 void OptionPanelView::OnInstagramButtonClick() {
@@ -264,6 +269,10 @@ void OptionPanelView::OnGooglePlayButtonClick() {
 
 const std::shared_ptr<Services::SocialService>& OptionPanelView::SocialService() {
     return Tavlek::SC::TryResolveKept(_SocialService);
+}
+
+const std::shared_ptr<Services::ZUVFacebookService>& OptionPanelView::FacebookService() {
+    return Tavlek::SC::TryResolveKept(_FacebookService);
 }
 
 Engine::GameObject* OptionPanelView::Build(Engine::GameObject* parent) {

@@ -17,7 +17,8 @@ class Text;
 
 namespace ZUV::Services {
 class SocialService;
-}
+class ZUVFacebookService;
+}  // namespace ZUV::Services
 
 namespace ZUV::Views {
 
@@ -98,6 +99,8 @@ public:
     void OnCompleteChefChallengeButtonClick();
     void OnSkipStarterPackButtonClick();
     void OnSkipAllStarterPackButtonClick();
+    void OnResetFBInviteButtonClick();
+    void OnAddFBInviteCountButtonClick();
     void OnCheatSkipVideoButtonClick();
     void OnCheatForceShinyButtonClick();
     void OnCheatShowHintButtonClick();
@@ -105,6 +108,8 @@ public:
     void OnResetButtonClick();
 
     const std::shared_ptr<Services::SocialService>& SocialService();
+    // None until the social-network service is registered.
+    const std::shared_ptr<Services::ZUVFacebookService>& FacebookService();
     int ResetCount() const { return _resetCount; }
 
     static Engine::GameObject* Build(Engine::GameObject* parent);
@@ -117,6 +122,7 @@ private:
     static void BuildCheatGrid(const ScreenBuilder& screen, OptionPanelView* view, Engine::GameObject* list);
 
     std::shared_ptr<Services::SocialService> _SocialService;
+    std::shared_ptr<Services::ZUVFacebookService> _FacebookService;
     int _resetCount = 0;
 };
 

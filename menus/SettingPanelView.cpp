@@ -2,12 +2,15 @@
 
 #include "core/SoundManager.h"
 #include "core/services/CommonString.h"
+#include "core/services/SC.h"
+#include "core/services/ZUVFacebookService.h"
 #include "core/views/ScreenBuilder.h"
 #include "core/views/TextColor.h"
 #include "core/views/UISprite.h"
 #include "core/views/ViewManager.h"
 #include "menus/MenuPanelLayout.h"
 #include "online/CloudActionPanelView.h"
+#include "online/FBConnectPanelView.h"
 #include "platform/Device.h"
 #include "platform/GameObject.h"
 #include "platform/Preferences.h"
@@ -86,8 +89,9 @@ void SettingPanelView::UpdateMusicText() { MusicText->SetText(VolumeText("MusicT
 void SettingPanelView::UpdateSoundText() { SoundText->SetText(VolumeText("SoundText", _soundVolume)); }
 
 void SettingPanelView::UpdateFacebookConnectText() {
-    // The social-network service joins here with its screens; until then no player has logged in.
-    FacebookConnectText->SetText(UserService()->GetUIText("FacebookNotConnectedText"));
+    const auto& facebook = FacebookService();
+    const bool connected = facebook && facebook->IsFBHadLogined();
+    FacebookConnectText->SetText(UserService()->GetUIText(connected ? "FacebookConnectedText" : "FacebookNotConnectedText"));
 }
 
 void SettingPanelView::UpdateLanguageBackground() {
@@ -131,7 +135,29 @@ void SettingPanelView::OnSoundButtonClick() {
 
 void SettingPanelView::OnFacebookConnectButtonClick() {
     PlayButtonSound();
-    // The social-network connect panel and the log-out open here with the social-network service.
+    auto* manager = ViewManager();
+    if (!manager) return;
+    const auto& facebook = FacebookService();
+    const Engine::Ref<SettingPanelView> self(this);
+    if (facebook && facebook->IsLoggedIn()) {
+        manager->ShowLoadingText(true);
+        facebook->Logout([self, facebook](bool) {
+            facebook->LogLoginState();
+            if (!self) return;
+            if (auto* views = self->ViewManager()) views->ShowLoadingText(false);
+            self->UpdateFacebookConnectText();
+        });
+        return;
+    }
+    if (!manager->FBConnectPanelView) return;
+    manager->FBConnectPanelView->Show(true);
+    manager->FBConnectPanelView->Init([self] {
+        if (self) self->UpdateFacebookConnectText();
+    });
+}
+
+const std::shared_ptr<Services::ZUVFacebookService>& SettingPanelView::FacebookService() {
+    return Tavlek::SC::TryResolveKept(_FacebookService);
 }
 
 void SettingPanelView::OnFollowUsButtonClick() {

@@ -1,5 +1,6 @@
 #pragma once
 #include <array>
+#include <memory>
 #include <string>
 
 #include "core/views/BasePanelView.h"
@@ -14,6 +15,10 @@ class Image;
 class Text;
 }  // namespace UI
 }  // namespace Engine
+
+namespace ZUV::Services {
+class ZUVFacebookService;
+}
 
 namespace ZUV::Views {
 
@@ -69,6 +74,8 @@ public:
     void OnKRButtonClick() { SwitchLanguage("KR"); }
     void OnTHButtonClick() { SwitchLanguage("TH"); }
 
+    // None until the social-network service is registered.
+    const std::shared_ptr<Services::ZUVFacebookService>& FacebookService();
     float MusicVolumeValue() const { return _musicVolume; }
     float SoundVolumeValue() const { return _soundVolume; }
 
@@ -84,6 +91,7 @@ private:
     std::string VolumeText(const char* key, float volume);
     static void BuildLanguagePicker(const ScreenBuilder& screen, SettingPanelView* view, Engine::GameObject* content);
 
+    std::shared_ptr<Services::ZUVFacebookService> _FacebookService;
     float _musicVolume = 0;
     float _soundVolume = 0;
 };

@@ -9,6 +9,7 @@
 #include "core/services/ApplicationDetails.h"
 #include "core/services/SC.h"
 #include "core/services/SecureRandom.h"
+#include "core/services/ZUVFacebookService.h"
 #include "core/subscriptions/PropertyWeakSubscription.h"
 #include "core/views/GameOverlayView.h"
 #include "core/views/RectLayoutExtensions.h"
@@ -27,6 +28,8 @@
 #include "menus/MoreGamePanelView.h"
 #include "menus/OptionPanelView.h"
 #include "menus/SettingPanelView.h"
+#include "online/FBConnectPanelView.h"
+#include "online/FBInviteRewardPanelView.h"
 #include "platform/Format.h"
 #include "platform/GameObject.h"
 #include "platform/ui/Button.h"
@@ -69,8 +72,8 @@ void WhatsNewPanelView::Init() {
                                                Tavlek::ApplicationDetails::CurrentVersion());
     VersionText->SetText(version);
     VersionText2->SetText(version);
-    // The social-network service joins here with its screens; until then nobody has logged in.
-    FacebookConnectButton->SetActive(false);
+    const auto& facebook = FacebookService();
+    FacebookConnectButton->SetActive(facebook && !facebook->IsLoggedIn());
     MenuPanelLayout::ScrollToTop(MainGrid.Get());
     ClearDisposables();
     AddDisposable(Tavlek::PropertyWeakSubscription::Subscribe(_userData, "WhatsNewEventId",
@@ -183,13 +186,19 @@ void WhatsNewPanelView::OnEventButtonClick() {
 
 void WhatsNewPanelView::OnFacebookConnectButtonClick() {
     PlayButtonSound();
-    // The social-network connect panel opens here with its screen.
+    if (auto* manager = ViewManager(); manager && manager->FBConnectPanelView) {
+        manager->FBConnectPanelView->Show(true);
+        manager->FBConnectPanelView->Init({});
+    }
     Close();
 }
 
 void WhatsNewPanelView::OnFacebookInviteButtonClick() {
     PlayButtonSound();
-    // The invite rewards open here with their screen.
+    if (auto* manager = ViewManager(); manager && manager->FBInviteRewardPanelView) {
+        manager->FBInviteRewardPanelView->Show(true);
+        manager->FBInviteRewardPanelView->Init();
+    }
     Close();
 }
 
@@ -219,6 +228,10 @@ void WhatsNewPanelView::OnOtherGameButtonClick() {
 
 const std::shared_ptr<Services::ServerEventService>& WhatsNewPanelView::ServerEventService() {
     return Tavlek::SC::TryResolveKept(_ServerEventService);
+}
+
+const std::shared_ptr<Services::ZUVFacebookService>& WhatsNewPanelView::FacebookService() {
+    return Tavlek::SC::TryResolveKept(_FacebookService);
 }
 
 Engine::GameObject* WhatsNewPanelView::Build(Engine::GameObject* parent) {

@@ -22,7 +22,8 @@ class UserData;
 }
 namespace ZUV::Services {
 class ServerEventService;
-}
+class ZUVFacebookService;
+}  // namespace ZUV::Services
 
 namespace ZUV::Views {
 
@@ -68,6 +69,8 @@ public:
     void OnOtherGameButtonClick();
 
     const std::shared_ptr<Services::ServerEventService>& ServerEventService();
+    // None until the social-network service is registered.
+    const std::shared_ptr<Services::ZUVFacebookService>& FacebookService();
 
     static Engine::GameObject* Build(Engine::GameObject* parent);
 
@@ -79,6 +82,7 @@ private:
     static void BuildEventBlock(const ScreenBuilder& screen, WhatsNewPanelView* view, Engine::GameObject* board);
 
     std::shared_ptr<Services::ServerEventService> _ServerEventService;
+    std::shared_ptr<Services::ZUVFacebookService> _FacebookService;
     std::shared_ptr<Business::UserData> _userData;
     bool _inited = false;
 };

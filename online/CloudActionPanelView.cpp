@@ -2,6 +2,7 @@
 
 #include "core/SoundManager.h"
 #include "core/dialogs/PopupLayout.h"
+#include "online/OnlinePanelLayout.h"
 #include "core/services/CommonString.h"
 #include "core/services/CommonUIFunction.h"
 #include "core/services/SC.h"

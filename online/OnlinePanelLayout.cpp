@@ -16,10 +16,9 @@ const std::string& TextOfLanguage(const std::map<std::string, std::string>& tabl
 }
 
 Engine::UI::Text* Paragraph(const ScreenBuilder& screen, const std::string& name, Engine::GameObject* parent,
-                            Engine::Vector2 position, int fontSize, int lines) {
-    Engine::UI::Text* text = screen.SizedLabel(name, parent, position, fontSize, kPromptTextWidth);
-    Engine::UI::RectTransform::Of(text->gameObject())
-        ->SetSizeDelta({kPromptTextWidth, static_cast<float>(fontSize * lines) * 1.5f});
+                            Engine::Vector2 position, int fontSize, int lines, float width) {
+    Engine::UI::Text* text = screen.SizedLabel(name, parent, position, fontSize, width);
+    Engine::UI::RectTransform::Of(text->gameObject())->SetSizeDelta({width, static_cast<float>(fontSize * lines) * 1.5f});
     return text;
 }
 

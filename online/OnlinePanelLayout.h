@@ -16,7 +16,11 @@ class Text;
 
 namespace ZUV::Views {
 
-// The width of the texts on the boards of the start-up's prompts.
+// The social network's panels open over the options menu and the settings and news it opens,
+// beneath the notices.
+constexpr int kSocialSortingOrder = 12;
+
+// The width of the texts on the boards of the online screens.
 constexpr float kPromptTextWidth = 780;
 
 // The text of `language` in a table of texts by language; a language the table lacks reads its "EN" entry.
@@ -24,7 +28,7 @@ const std::string& TextOfLanguage(const std::map<std::string, std::string>& tabl
 
 // A label that wraps inside the board, `lines` lines high.
 Engine::UI::Text* Paragraph(const ScreenBuilder& screen, const std::string& name, Engine::GameObject* parent,
-                            Engine::Vector2 position, int fontSize, int lines);
+                            Engine::Vector2 position, int fontSize, int lines, float width = kPromptTextWidth);
 
 // A button with its label wrapped inside `labelWidth`; `onClick` is the panel's handler.
 Engine::UI::Text* LabelledButton(const ScreenBuilder& screen, const std::string& name, const std::string& label,

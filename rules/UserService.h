@@ -34,6 +34,7 @@ namespace ZUV::Services {
 class TrackEventService;
 class ServerEventService;
 class SocialService;
+class ZUVFacebookService;
 
 // The one owner of the player's state and of every game rule. Operations of a domain live in
 // a file of their own; this header declares them all.
@@ -444,6 +445,21 @@ public:
     bool CanCollectUserAchievementReward(const Business::UserAchievement& userAchievement);
     void CollectUserAchievementReward(Business::UserAchievement& userAchievement);
 
+    // The social network: the backend save and the invite rewards.
+    // None until the social service is registered.
+    const std::shared_ptr<ZUV::Services::ZUVFacebookService>& FacebookService();
+    void DoFacebookSave();
+    std::shared_ptr<Business::FBInviteReward> GetFBInviteReward(int inviteCount);
+    std::shared_ptr<Business::UserFBInviteReward> GetUserFBInviteReward(int inviteCount);
+    void InitUserFBInviteReward();
+    // Never lowers the stored count.
+    void UpdateFBInviteAcceptCount(int count);
+    void CheckUpdateFBInviteReward(int acceptedInviteCount);
+    // Only a claimable tier; it grants its group once.
+    void ClaimFBInviteReward(Business::UserFBInviteReward& userFBInviteReward);
+    void UpdateHasFBReward();
+    void UpdateFBInviteOverlayCount(int count);
+
     // Developer switches.
     void ToggleCheatSkipVideo() { _CheatSkipVideo = !_CheatSkipVideo; }
     void ToggleCheatForceShiny() { _CheatForceShiny = !_CheatForceShiny; }
@@ -616,6 +632,9 @@ private:
     // A new or shiny dish of an event sets that event's dish counts.
     void UpdateEventDishAchievements(const GachaRecipeData& dish);
 
+    // Invite rewards: a row gets its tier.
+    void OnLoaded(ContentList<Business::UserFBInviteReward>& rows);
+
     // Player skills.
     void OnLoaded(ContentList<Business::UserPlayerSkill>& rows);
     bool IsOffered(const Business::UserPlayerSkill& userPlayerSkill);
@@ -756,6 +775,7 @@ private:
     float _currentGameTime = 0;
 
     std::shared_ptr<ZUV::Services::SocialService> _SocialService;
+    std::shared_ptr<ZUV::Services::ZUVFacebookService> _FacebookService;
     std::shared_ptr<ZUV::Services::TrackEventService> trackEventService_;
     std::shared_ptr<Tavlek::Data::IUnitOfWork> unitOfWork_;
     std::shared_ptr<Tavlek::Data::SQLiteConnection> connection_;

@@ -32,6 +32,7 @@ void YesNoAlertPanelView::OnNoButtonClick() {
 Engine::GameObject* YesNoAlertPanelView::Build(Engine::GameObject* parent) {
     ScreenBuilder screen("YesNoAlertPanelView", parent);
     auto* view = screen.root()->AddComponent<YesNoAlertPanelView>();
+    screen.DrawAt(kNoticeSortingOrder);
     Engine::GameObject* content = BuildPopup(screen, view);
     view->AlertText = screen.Label("AlertText", content, {0, 80}, 48);
     const auto [yesText, noText] = BuildYesNoButtons(

@@ -39,6 +39,7 @@ Engine::Routine LoadingTextView::Animate() {
 Engine::GameObject* LoadingTextView::Build(Engine::GameObject* parent) {
     ScreenBuilder screen("LoadingTextView", parent);
     auto* view = screen.root()->AddComponent<LoadingTextView>();
+    screen.DrawAt(kSortingOrder);
     screen.root()->AddComponent<Engine::UI::Image>()->SetColor({0, 0, 0, 0.4f});
     view->LoadingText = screen.Label("LoadingText", screen.root(), {0, 0}, 56);
     return screen.root();

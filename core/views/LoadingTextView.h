@@ -16,6 +16,8 @@ class LoadingTextView : public BasePanelView {
 public:
     static constexpr const char* kResourcePath = "Views/UI/LoadingTextView";
     static constexpr double kDotPeriod = 0.5;
+    // Over every panel that waits on it, beneath the notices that may follow.
+    static constexpr int kSortingOrder = 19;
 
     Engine::Ref<Engine::UI::Text> LoadingText;
 

@@ -19,6 +19,7 @@
 #include "core/SoundManager.h"
 #include "core/views/TextColor.h"
 #include "core/services/SC.h"
+#include "core/services/ZUVFacebookService.h"
 #include "core/views/UserServiceCalls.h"
 #include "data/business/Booster.h"
 #include "data/business/Customization.h"
@@ -274,8 +275,9 @@ std::string ViewManager::SupportMailAddress(const std::string& referenceId, cons
     const auto details = Tavlek::ApplicationDetails::FindCurrent();
     const std::string applicationName = details ? details->IosInfo.ApplicationName : std::string();
     const std::string subject = "Support%20For%20" + EscapeURL(applicationName);
-    // The social-network id joins the code once that service exists; until then no player is logged in.
-    const std::string code;
+    std::shared_ptr<Services::ZUVFacebookService> facebook;
+    const std::string fbId = Tavlek::SC::TryResolve(facebook) && facebook ? facebook->GetFbId() : std::string();
+    const std::string code = fbId.empty() ? std::string() : Engine::Base64Encode(std::string_view(fbId));
     const std::string language = UserServiceCalls::CurrentLanguage().value_or(CommonUIFunction::GetLanguage());
     const std::string body =
         Engine::Format("--------DO NOT DELETE!--------{6} UTC Time:{0}{6} Game:{1}{6} Version:{2}{6} Reference "

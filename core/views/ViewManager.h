@@ -31,6 +31,10 @@ class AnimatedBackgroundView;
 class BasePanelView;
 class AppTrackingPanelView;
 class CloudActionPanelView;
+class FBConnectPanelView;
+class FBInviteRewardPanelView;
+class FBRestorePanelView;
+class FBSavePanelView;
 class CreatePlayerPanelView;
 class EarnPanelView;
 class RewardDetailPanelView;
@@ -187,6 +191,11 @@ public:
     Engine::Ref<Views::ProfilePanelView> ProfilePanelView;
     // The cloud backup.
     Engine::Ref<Views::CloudActionPanelView> CloudActionPanelView;
+    // The social network: connect, the save choice and the invite rewards.
+    Engine::Ref<Views::FBConnectPanelView> FBConnectPanelView;
+    Engine::Ref<Views::FBSavePanelView> FBSavePanelView;
+    Engine::Ref<Views::FBRestorePanelView> FBRestorePanelView;
+    Engine::Ref<Views::FBInviteRewardPanelView> FBInviteRewardPanelView;
     // The options hub.
     Engine::Ref<Views::OptionPanelView> OptionPanelView;
     Engine::Ref<Views::SettingPanelView> SettingPanelView;
@@ -234,6 +243,8 @@ public:
     // The store panel's opening and closing: the backdrop behind it, then the map's music again.
     void OnStoreProductPanelShown();
     void OnStoreProductPanelClosed();
+    // The composition root's quit steps, before a whole save is written over the device's.
+    void RunQuitHandling();
     // The reward popup over the current screen with what the product's purchase granted.
     void ShowEarnPanel(const Business::StoreProduct& storeProduct);
     // Runs `successCallback` when the player can pay; short of gems opens the gem offers.

@@ -4,12 +4,15 @@
 #include <string>
 
 #include "core/services/ApplicationDetails.h"
+#include "core/services/SC.h"
+#include "core/services/ZUVFacebookService.h"
 #include "core/views/ViewManager.h"
 #include "data/business/UserEventSeat.h"
 #include "kitchen/CreatePlayerPanelView.h"
 #include "menus/DinerLevelUpPanelView.h"
 #include "menus/OptionPanelView.h"
 #include "platform/GameObject.h"
+#include "platform/Preferences.h"
 #include "platform/ScriptDriver.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Text.h"
@@ -81,6 +84,12 @@ TEST_P(CheatGridTest, TheButtonChangesTheSaveAndMarksTheCheat) {
 const auto kCurrencies = [](CheatGridFixture& t) {
     return t.Read("SELECT user_coin || ',' || user_gem || ',' || user_cash || ',' || user_magic_powder FROM user_data");
 };
+// The invite tiers' states in their order, then the accepted-invite count.
+const auto kInvites = [](CheatGridFixture& t) {
+    return t.Read("SELECT group_concat(invite_state) FROM (SELECT invite_state FROM user_fb_invite_reward "
+                  "ORDER BY invite_count)") +
+           "|" + t.Read("SELECT fb_invite_accept_count FROM user_stats");
+};
 
 INSTANTIATE_TEST_SUITE_P(
     Handlers, CheatGridTest,
@@ -124,6 +133,13 @@ INSTANTIATE_TEST_SUITE_P(
                                          "FROM user_recipe WHERE recipe_id IN (1, 2) ORDER BY recipe_id)");
                   },
                   "2:1,5:1", "1"},
+        CheatCase{"FiveMoreInvitesRaiseTheCountAndOpenTheTiers", "AddFBInviteCountButton", 1,
+                  "UPDATE user_fb_invite_reward SET invite_state = CASE invite_count WHEN 1 THEN 2 ELSE 0 END; "
+                  "UPDATE user_stats SET fb_invite_accept_count = 1;",
+                  kInvites, "2,1,1|5", "0"},
+        CheatCase{"FiveMoreInvitesNeverLowerTheCount", "AddFBInviteCountButton", 1,
+                  "UPDATE user_fb_invite_reward SET invite_state = 0; UPDATE user_stats SET fb_invite_accept_count = 7;",
+                  kInvites, "1,1,1|7", "0"},
         CheatCase{"EventPackTimeWithoutAnEventPack", "EventPackTimeButton", 1, "UPDATE user_data SET event_pack_remain_time = 0;",
                   [](CheatGridFixture& t) { return t.Read("SELECT event_pack_remain_time FROM user_data"); }, "0", "0"}),
     [](const auto& info) { return std::string(info.param.name); });
@@ -172,6 +188,19 @@ TEST_F(CheatGridFixture, TheResetNeedsTwoTapsInOneOpening) {
     for (int i = 0; i < 600 && !(ZuvTest::KitchenShown() && Views()->CreatePlayerPanelView->IsShowing()); ++i) Frame();
     ASSERT_TRUE(Views()->CreatePlayerPanelView->IsShowing());
     EXPECT_EQ(Stored("SELECT count(*) FROM user_data WHERE name <> '' OR user_coin = 12345"), "0");
+}
+
+TEST_F(CheatGridFixture, TheInviteResetForgetsEveryInviteSentAndAccepted) {
+    Engine::Preferences::Shared().SetString("fbRequestKey", "r1_f1,r1_f2");
+    Engine::Preferences::Shared().SetString("fbAcceptedKey", "f1,f2");
+    OpenMenu("");
+    const auto facebook = Tavlek::SC::Resolve<ZUV::Services::ZUVFacebookService>();
+    ASSERT_EQ(facebook->AcceptedInviteCount(), 2);
+    Press("ResetFBInviteButton");
+    EXPECT_EQ(facebook->AcceptedInviteCount(), 0);
+    EXPECT_EQ(Engine::Preferences::Shared().GetString("fbRequestKey", "?"), "");
+    EXPECT_EQ(Engine::Preferences::Shared().GetString("fbAcceptedKey", "?"), "");
+    EXPECT_EQ(Committed("SELECT used_cheat FROM user_stats"), "0");
 }
 
 TEST_F(CheatGridFixture, WithoutTheCheatFlagTheGridIsHidden) {

@@ -47,11 +47,13 @@ TEST_F(WhatsNewPanelTest, AStartWithoutATutorialOpensTheNews) {
 
 TEST_F(WhatsNewPanelTest, TheBoardGrowsWithTheConnectButtonAndTheEvent) {
     Open();
-    EXPECT_EQ(Height(News()->WhatsNewRect), 549);
-    EXPECT_FALSE(News()->EventButton->activeSelf());
-    News()->FacebookConnectButton->SetActive(true);
-    News()->OnWhatsNewEventIdChanged();
+    EXPECT_TRUE(News()->FacebookConnectButton->activeSelf()) << "the social network is not connected";
     EXPECT_EQ(Height(News()->WhatsNewRect), 767);
+    EXPECT_FALSE(News()->EventButton->activeSelf());
+    News()->FacebookConnectButton->SetActive(false);
+    News()->OnWhatsNewEventIdChanged();
+    EXPECT_EQ(Height(News()->WhatsNewRect), 549);
+    News()->FacebookConnectButton->SetActive(true);
     service->UserData()->SetWhatsNewEventId(1);
     EXPECT_EQ(Height(News()->WhatsNewRect), 985) << "the announcement grows the open board";
     EXPECT_TRUE(News()->EventButton->activeSelf());

@@ -2,6 +2,7 @@
 
 #include <chrono>
 #include <fstream>
+#include <nlohmann/json.hpp>
 #include <sstream>
 #include <stdexcept>
 
@@ -26,6 +27,10 @@ TestBackend::TestBackend(std::filesystem::path replies) : replies_(std::move(rep
     server_.Post(R"(/event/([^/]+)/)", [this](const httplib::Request& request, httplib::Response& response) {
         Answer("event.json", request, response);
     });
+    server_.Post(R"(/fbFunction/(fbSave|fbGetSave|fbSubmitScore|fbGetRank)_([^/]+))",
+                 [this](const httplib::Request& request, httplib::Response& response) {
+                     AnswerSaveFunction(request, response);
+                 });
     port_ = server_.bind_to_any_port("127.0.0.1");
     if (port_ <= 0) throw std::runtime_error("no free port");
     thread_ = std::thread([this] { server_.listen_after_bind(); });
@@ -73,6 +78,47 @@ void TestBackend::Answer(const std::string& name, const httplib::Request& reques
     const auto statusFile = replies_ / (name + ".status");
     response.status = std::filesystem::exists(statusFile) ? std::stoi(ReadAll(statusFile)) : 200;
     response.set_content(ReadAll(file), "application/json");
+}
+
+std::string TestBackend::SaveOf(const std::string& fbid) {
+    std::lock_guard lock(mutex_);
+    const auto found = saves_.find(fbid);
+    return found == saves_.end() ? std::string() : found->second.payload;
+}
+
+void TestBackend::AnswerSaveFunction(const httplib::Request& request, httplib::Response& response) {
+    const std::string function = request.matches[1];
+    if (std::filesystem::exists(replies_ / (function + ".json"))) return Answer(function + ".json", request, response);
+    {
+        std::lock_guard lock(mutex_);
+        received_.push_back({request.method, request.path, request.body});
+    }
+    response.set_content(SaveFunctionReply(function, request.body), "application/json");
+}
+
+std::string TestBackend::SaveFunctionReply(const std::string& function, const std::string& body) {
+    using nlohmann::json;
+    const json envelope = json::parse(body, nullptr, false);
+    const json inner = envelope.is_object() && envelope.contains("data") && envelope["data"].is_string()
+                           ? json::parse(envelope["data"].get<std::string>(), nullptr, false)
+                           : json();
+    if (!inner.is_object()) return R"({"error_code":400})";
+    std::lock_guard lock(mutex_);
+    if (function == "fbSave" || function == "fbGetSave") {
+        const std::string fbid = inner.value("fbid", "");
+        if (fbid.empty()) return R"({"error_code":401})";
+        if (function == "fbSave") {
+            const long long now = std::chrono::duration_cast<std::chrono::seconds>(
+                                      std::chrono::system_clock::now().time_since_epoch())
+                                      .count();
+            saves_[fbid] = {inner.value("data", ""), now};
+        }
+        const auto found = saves_.find(fbid);
+        if (found == saves_.end()) return R"({"data":{}})";
+        return json{{"data", {{"data", found->second.payload}, {"last_update", found->second.lastUpdate}}}}.dump();
+    }
+    if (function == "fbGetRank") return R"({"data":{"currentRank":0,"top":[],"current":[]}})";
+    return R"({"data":{}})";
 }
 
 }  // namespace ZuvTest
