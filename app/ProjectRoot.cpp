@@ -26,9 +26,9 @@
 #include "platform/anim/Tweens.h"
 #include "rules/TrackEventService.h"
 #include "menus/SocialService.h"
+#include "online/AppsFlyerService.h"
 #include "online/AppTrackingPanelView.h"
 #include "online/AppTrackingService.h"
-#include "online/AttributionService.h"
 #include "online/CloudActionPanelView.h"
 #include "online/CloudService.h"
 #include "online/FacebookService.h"
@@ -248,9 +248,7 @@ Engine::Routine ProjectRoot::Preload() {
     RegisterAdService();
     RegisterInAppStore();
     RegisterFacebookService();
-    _AttributionService = std::make_shared<Services::AttributionService>();
-    Tavlek::SC::RegisterSingleton<Services::AttributionService>(_AttributionService);
-    _AttributionService->Init();
+    RegisterAppsFlyerService();
     _TrackEventService = std::make_shared<Services::TrackEventService>();
     _TrackEventService->Init();
     Tavlek::SC::RegisterSingleton<Services::TrackEventService>(_TrackEventService);
@@ -338,6 +336,12 @@ void ProjectRoot::RegisterSocialService() {
             signIn();
         },
         true);
+}
+
+void ProjectRoot::RegisterAppsFlyerService() {
+    if (!AppsFlyerService) return;
+    Tavlek::RegisterSceneService(AppsFlyerService.Get());
+    AppsFlyerService->Init();
 }
 
 void ProjectRoot::RegisterAdService() {

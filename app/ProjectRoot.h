@@ -26,7 +26,6 @@ class CloudService;
 class NotificationService;
 class ServerEventService;
 class ServerMailService;
-class AttributionService;
 class SocialService;
 class TrackEventService;
 class UserService;
@@ -38,6 +37,8 @@ class SoundManager;
 class UpdateManager;
 class ViewManager;
 }  // namespace ZUV::Managers
+
+class AppsFlyerService;
 
 namespace Tavlek::AdsService {
 class MediationAdsService;
@@ -65,6 +66,7 @@ public:
     Engine::Ref<Managers::UpdateManager> UpdateManager;
     Engine::Ref<Managers::SoundManager> SoundManager;
     Engine::Ref<Tavlek::AdsService::MediationAdsService> AdsService;
+    Engine::Ref<::AppsFlyerService> AppsFlyerService;
 
     std::shared_ptr<ProjectApplicationDetails> CurrentApplicationDetails() const;
     const std::shared_ptr<Tavlek::Data::ProjectSQLiteDatabaseService>& Database() const { return database_; }
@@ -96,6 +98,7 @@ private:
     void ReportDatabaseFailure(const std::filesystem::path& file);
     Engine::Routine Preload();
     void RegisterAdService();
+    void RegisterAppsFlyerService();
     void RegisterInAppStore();
     bool SeedPlayer();
     void RegisterServerMailService();
@@ -116,7 +119,6 @@ private:
     std::shared_ptr<Services::ServerMailService> _ServerMailService;
     std::shared_ptr<Services::CloudService> _CloudService;
     std::shared_ptr<Services::NotificationService> _NotificationService;
-    std::shared_ptr<Services::AttributionService> _AttributionService;
     std::shared_ptr<Services::SocialService> _SocialService;
     std::shared_ptr<Services::ZUVFacebookService> _FacebookService;
     std::string _previousVersionString;

@@ -48,6 +48,7 @@
 #include "events/ChefChallengeTransitionOverlayView.h"
 #include "events/EventService.h"
 #include "kitchen/CreatePlayerPanelView.h"
+#include "online/AppsFlyerService.h"
 #include "online/AppTrackingPanelView.h"
 #include "online/AppTrackingService.h"
 #include "online/CloudActionPanelView.h"
@@ -69,6 +70,10 @@
 #include "menus/DecorationPanelView.h"
 #include "menus/EarnPanelView.h"
 #include "menus/IngredientFullPanelView.h"
+#include "menus/DinerLevelMaxPanelView.h"
+#include "menus/DinerLevelUpPanelView.h"
+#include "menus/MoreGamePanelView.h"
+#include "menus/RateUsPanelView.h"
 #include "menus/IngredientPanelView.h"
 #include "menus/PlayerCustomizationPanelView.h"
 #include "menus/PlayerSkillPanelView.h"
@@ -76,6 +81,7 @@
 #include "menus/RewardDetailPanelView.h"
 #include "menus/ToolPanelView.h"
 #include "platform/DataPaths.h"
+#include "platform/services/Attribution.h"
 #include "platform/services/LocalRewardedAds.h"
 #include "shop/MediationAdsService.h"
 #include "shop/NoAdsPanelView.h"
@@ -128,6 +134,16 @@ Engine::LocalRewardedAds::Settings LocalAdsSettings(const std::filesystem::path&
     return settings;
 }
 
+// The attribution service with the build's developer key and store app id.
+AppsFlyerService* BuildAttribution(const std::filesystem::path& file) {
+    auto* service = Engine::GameObject::Create(AppsFlyerService::kObjectName)->AddComponent<AppsFlyerService>();
+    const InstalledSettings settings = InstalledSettings::Load(file).Section("attribution");
+    service->DevKey = settings.Text("devKey");
+    service->iOSAppId = settings.Text("appId");
+    service->SetLibrary(std::make_shared<Engine::LocalAttribution>());
+    return service;
+}
+
 Managers::ViewManager* BuildViewManager(Engine::GameObject* canvas) {
     Engine::GameObject* object = Engine::GameObject::Create(Managers::ViewManager::kObjectName);
     auto* viewManager = object->AddComponent<Managers::ViewManager>();
@@ -176,6 +192,7 @@ Managers::ViewManager* BuildViewManager(Engine::GameObject* canvas) {
     viewManager->TriggerEventResultPanelView = PlaceScreen<Views::TriggerEventResultPanelView>(canvas);
     viewManager->FoodQuizPanelView = PlaceScreen<Views::FoodQuizPanelView>(canvas);
     viewManager->FoodQuizResultPanelView = PlaceScreen<Views::FoodQuizResultPanelView>(canvas);
+    viewManager->DinerLevelUpPanelView = PlaceScreen<Views::DinerLevelUpPanelView>(canvas);
     viewManager->NpcIntroPanelView = PlaceScreen<Views::NpcIntroPanelView>(canvas);
     viewManager->PetIntroPanelView = PlaceScreen<Views::PetIntroPanelView>(canvas);
     viewManager->AchievementPanelView = PlaceScreen<Views::AchievementPanelView>(canvas);
@@ -205,6 +222,10 @@ Managers::ViewManager* BuildViewManager(Engine::GameObject* canvas) {
     viewManager->RecipeDetailPanelView = PlaceScreen<Views::RecipeDetailPanelView>(canvas);
     viewManager->RecipeProgressPanelView = PlaceScreen<Views::RecipeProgressPanelView>(canvas);
     viewManager->CreatePlayerPanelView = PlaceScreen<Views::CreatePlayerPanelView>(canvas);
+    // Notices over the kitchen and the boards.
+    viewManager->DinerLevelMaxPanelView = PlaceScreen<Views::DinerLevelMaxPanelView>(canvas);
+    viewManager->RateUsPanelView = PlaceScreen<Views::RateUsPanelView>(canvas);
+    viewManager->MoreGamePanelView = PlaceScreen<Views::MoreGamePanelView>(canvas);
     viewManager->ProfilePanelView = PlaceScreen<Views::ProfilePanelView>(canvas);
     // Beneath the reward popup and the reward detail that it opens.
     viewManager->DailyBonusPanelView = PlaceScreen<Views::DailyBonusPanelView>(canvas);
@@ -253,6 +274,7 @@ void BuildMainScene() {
     auto* adsService = Engine::GameObject::Create("AdsService")->AddComponent<Tavlek::AdsService::MediationAdsService>();
     adsService->SetLibrary(
         std::make_shared<Engine::LocalRewardedAds>(LocalAdsSettings(Engine::DataPaths::AssetsFolder() / "settings.json")));
+    AppsFlyerService* attribution = BuildAttribution(Engine::DataPaths::AssetsFolder() / "settings.json");
     Engine::GameObject::Create(Tavlek::AppTrackingService::AppTrackingService::kObjectName)
         ->AddComponent<Tavlek::AppTrackingService::AppTrackingService>();
     auto* updateManager =
@@ -267,6 +289,7 @@ void BuildMainScene() {
     projectRoot->SoundManager = soundManager;
     projectRoot->UpdateManager = updateManager;
     projectRoot->AdsService = adsService;
+    projectRoot->AppsFlyerService = attribution;
 }
 
 }  // namespace

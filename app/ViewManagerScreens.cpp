@@ -24,11 +24,13 @@
 #include "menus/BoosterPanelView.h"
 #include "menus/DailyBonusPanelView.h"
 #include "menus/DecorationPanelView.h"
+#include "menus/DinerLevelUpPanelView.h"
 #include "menus/EarnPanelView.h"
 #include "menus/IngredientPanelView.h"
 #include "menus/OptionPanelView.h"
 #include "menus/PlayerSkillPanelView.h"
 #include "menus/ProfilePanelView.h"
+#include "menus/RateUsPanelView.h"
 #include "menus/RecipeIndexPanelView.h"
 #include "menus/RecipePanelView.h"
 #include "menus/SettingPanelView.h"
@@ -89,9 +91,8 @@ void ViewManager::Init(const std::string& previousVersionString, const std::vect
 void ViewManager::ShowStartUpPanel() {
     std::shared_ptr<Services::UserService> service;
     if (!Tavlek::SC::TryResolve(service) || !service) return;
-    // A due level-up board comes first once the progression menus exist; the chef challenge
-    // board waits behind it.
-    if (service->UserData()->ShowDinerLevelUp()) return;
+    // A due level-up board comes first; the chef challenge board waits behind it.
+    if (ShowDinerLevelUpPanel()) return;
     if (service->CanCompleteChefChallenge()) {
         if (!ChefChallengePanelView) return;
         ChefChallengePanelView->Show(true);
@@ -107,6 +108,20 @@ void ViewManager::ShowStartUpPanel() {
         DailyBonusPanelView->Show(true);
         DailyBonusPanelView->Init();
     }
+}
+
+bool ViewManager::ShowDinerLevelUpPanel() {
+    const auto service = UserServiceCalls::Service();
+    if (!service || !service->UserData()->ShowDinerLevelUp() || !DinerLevelUpPanelView) return false;
+    DinerLevelUpPanelView->Show(true);
+    DinerLevelUpPanelView->Init();
+    return true;
+}
+
+void ViewManager::ShowRateUsPanel() {
+    if (!RateUsPanelView) return;
+    RateUsPanelView->Show(true);
+    RateUsPanelView->Init();
 }
 
 void ViewManager::RefreshLanguage() {

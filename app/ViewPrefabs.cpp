@@ -74,6 +74,11 @@
 #include "menus/SettingPanelView.h"
 #include "menus/WhatsNewPanelView.h"
 #include "menus/IngredientFullPanelView.h"
+#include "menus/DinerLevelMaxPanelView.h"
+#include "menus/DinerLevelUpElementView.h"
+#include "menus/DinerLevelUpPanelView.h"
+#include "menus/MoreGamePanelView.h"
+#include "menus/RateUsPanelView.h"
 #include "menus/IngredientPanelView.h"
 #include "menus/PlayerCustomizationElementView.h"
 #include "menus/PlayerCustomizationPanelView.h"
@@ -135,6 +140,11 @@ void RegisterUpgradeMenuPrefabs() {
     Resources::RegisterPrefab(Views::IngredientPanelView::kResourcePath, Views::IngredientPanelView::Build);
     Resources::RegisterPrefab(Views::IngredientElementView::kResourcePath, Views::IngredientElementView::Build);
     Resources::RegisterPrefab(Views::IngredientFullPanelView::kResourcePath, Views::IngredientFullPanelView::Build);
+    Resources::RegisterPrefab(Views::DinerLevelUpPanelView::kResourcePath, Views::DinerLevelUpPanelView::Build);
+    Resources::RegisterPrefab(Views::DinerLevelUpElementView::kResourcePath, Views::DinerLevelUpElementView::Build);
+    Resources::RegisterPrefab(Views::DinerLevelMaxPanelView::kResourcePath, Views::DinerLevelMaxPanelView::Build);
+    Resources::RegisterPrefab(Views::RateUsPanelView::kResourcePath, Views::RateUsPanelView::Build);
+    Resources::RegisterPrefab(Views::MoreGamePanelView::kResourcePath, Views::MoreGamePanelView::Build);
 }
 
 // The outfits and the kitchen's decoration.

@@ -19,6 +19,7 @@
 #include "events/TriggerEventPanelView.h"
 #include "kitchen/HUDView.h"
 #include "kitchen/PlayerSpot.h"
+#include "menus/DinerLevelUpPanelView.h"
 #include "menus/MenuPanelLayout.h"
 #include "menus/OptionPanelView.h"
 #include "platform/GameObject.h"
@@ -245,7 +246,10 @@ void OptionPanelView::OnNextDinerLevelButtonClick() {
     OnForceNextDinerLevelButtonClick();
     Close();
     Rules(UserService()).ShowDinerLevelUp();
-    // The level-up board opens here with its screen.
+    auto* manager = ViewManager();
+    if (!manager || !manager->DinerLevelUpPanelView) return;
+    manager->DinerLevelUpPanelView->Show(true);
+    manager->DinerLevelUpPanelView->Init();
 }
 
 void OptionPanelView::OnCompleteChefChallengeButtonClick() {

@@ -368,7 +368,7 @@ void ChefChallengeTransitionOverlayView::Close() {
     if (Engine::Transform* camera = CameraTransform()) camera->SetPosition(_originalCameraPosition);
     BasePanelView::Close();
     UserService()->CompleteChefChallenge();
-    // The diner level-up board that follows a level-up joins here with the progression menus.
+    manager->ShowDinerLevelUpPanel();
 }
 
 void ChefChallengeTransitionOverlayView::OnSkipButtonClick() {

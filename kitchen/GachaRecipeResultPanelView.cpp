@@ -13,7 +13,9 @@
 #include "data/business/Recipe.h"
 #include "data/business/Tag.h"
 #include "data/business/UserChefChallengeRecipe.h"
+#include "data/business/UserData.h"
 #include "data/business/UserRecipe.h"
+#include "data/business/UserStats.h"
 #include "data/business/Vocabularies.h"
 #include "events/ChefChallengePanelView.h"
 #include "events/EventPanelView.h"
@@ -39,6 +41,8 @@ namespace ZUV::Views {
 namespace {
 
 constexpr int kTopRating = 5;
+// The rate-us prompt waits until the diner is past this level.
+constexpr int kRateUsAboveLevel = 5;
 constexpr float kBannerY = 345;
 constexpr float kBannerHeight = 128;
 constexpr float kPlateStartX = 890;
@@ -233,20 +237,23 @@ bool GachaRecipeResultPanelView::HandOffToBoard(Managers::ViewManager& manager,
 }
 
 void GachaRecipeResultPanelView::ReturnToKitchen() {
-    if (auto* manager = ViewManager()) {
-        manager->HideAnimatedBackground();
-        Close();
-        manager->ResumeMapMusic();
-    } else {
-        Close();
-    }
-    StartPreShopDialog();
+    auto* manager = ViewManager();
+    if (manager) manager->HideAnimatedBackground();
+    Close();
+    if (manager) manager->ResumeMapMusic();
+    if (StartPreShopDialog() || !manager) return;
+    const auto& service = UserService();
+    if (service->UserData()->DinerLevel() > kRateUsAboveLevel && service->UserData()->ShowRateUsPanel() &&
+        !service->UserStats()->HighRatingButtonClicked())
+        manager->ShowRateUsPanel();
 }
 
-void GachaRecipeResultPanelView::StartPreShopDialog() {
+bool GachaRecipeResultPanelView::StartPreShopDialog() {
     const auto& service = UserService();
     const std::string& step = Business::Tutorial::PreShopDialog;
-    if (!service->IsTutorialStarted(step) && !service->IsTutorialFinished(step)) service->CheckStartTutorial(step);
+    if (service->IsTutorialStarted(step) || service->IsTutorialFinished(step)) return false;
+    service->CheckStartTutorial(step);
+    return true;
 }
 
 void GachaRecipeResultPanelView::OnBackButtonClick() {

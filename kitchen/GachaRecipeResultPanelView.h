@@ -128,7 +128,8 @@ private:
     bool HandOffToBoard(Managers::ViewManager& manager, Engine::Ref<Board> Managers::ViewManager::*board,
                         std::shared_ptr<Slot> Services::GachaRecipeData::*filledSlot, std::function<void()> opened);
     void ReturnToKitchen();
-    void StartPreShopDialog();
+    // True when it started the step.
+    bool StartPreShopDialog();
 
     std::vector<Services::GachaRecipeData> _gachaRecipeDataList;
     Services::GachaRecipeData _gachaRecipeData;

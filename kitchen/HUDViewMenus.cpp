@@ -30,6 +30,7 @@
 #include "kitchen/HUDView.h"
 #include "kitchen/MapView.h"
 #include "menus/AchievementPanelView.h"
+#include "menus/DinerLevelMaxPanelView.h"
 #include "menus/BoosterPanelView.h"
 #include "menus/IngredientPanelView.h"
 #include "menus/OptionPanelView.h"
@@ -153,10 +154,14 @@ void HUDView::OnChefChallengeButtonClick() {
     PlayButtonSound();
     const auto& service = UserService();
     if (service->IsTutorialStarted(Step::ChallengeButtonArrow)) service->CheckFinishTutorial(Step::ChallengeButtonArrow);
-    // The top level's panel opens here with the progression menus.
     const auto next = service->UserData()->NextDinerLevel();
     auto* manager = ViewManager();
-    if (!next || !manager) return;
+    if (!manager) return;
+    if (!next) {
+        manager->DinerLevelMaxPanelView->Show(true);
+        manager->DinerLevelMaxPanelView->Init();
+        return;
+    }
     if (!service->UserData()->ChefChallengeBubbleShown() && manager->ChefChallengeBubbleView) {
         manager->ChefChallengeBubbleView->Show(true);
         manager->ChefChallengeBubbleView->Init(service->GetOtherText("ChefChallengeIntroBubble", next->Level()),

@@ -126,8 +126,8 @@ void OldServeTransitionOverlayView::Close() {
         manager->MapView->UpdateMap("Kitchen");
     }
     BasePanelView::Close();
-    // The level-up board that follows when the level rose joins with the progression menus.
     if (const auto& service = UserService()) service->CompleteChefChallenge();
+    if (manager) manager->ShowDinerLevelUpPanel();
 }
 
 Engine::Routine OldServeTransitionOverlayView::ServeAnimation() {

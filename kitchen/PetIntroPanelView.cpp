@@ -82,12 +82,12 @@ Engine::Routine PetIntroPanelView::ChoiceAnimation() {
     MustPetButton->SetActive(_currentStep == 3);
     if (_currentStep != 4) co_return;
     co_await Engine::RealSeconds(3);
-    // The rate-us panel joins with the progression menus.
     ViewManager()->GameOverlayView->ShowSwitchSceneOverlay(
         [this] {
             auto* manager = ViewManager();
             manager->HideAnimatedBackground();
             manager->ResumeMapMusic();
+            manager->ShowRateUsPanel();
             Close();
         },
         MapType::Kitchen, false);

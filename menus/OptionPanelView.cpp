@@ -14,6 +14,7 @@
 #include "menus/DailyBonusPanelView.h"
 #include "menus/IngredientPanelView.h"
 #include "menus/MenuPanelLayout.h"
+#include "menus/MoreGamePanelView.h"
 #include "menus/ProfilePanelView.h"
 #include "menus/RecipeIndexPanelView.h"
 #include "menus/SettingPanelView.h"
@@ -241,7 +242,10 @@ void OptionPanelView::OnDailyBonusButtonClick() {
 
 void OptionPanelView::OnMoreGameButtonClick() {
     PlayButtonSound();
-    // The maker's other titles open here over the menu with their screen.
+    auto* manager = ViewManager();
+    if (!manager || !manager->MoreGamePanelView) return;
+    manager->MoreGamePanelView->Show(true);
+    manager->MoreGamePanelView->Init();
 }
 
 void OptionPanelView::OnLeaderboardButtonClick() { PlayButtonSound(); }

@@ -25,6 +25,7 @@
 #include "events/ServerEventService.h"
 #include "kitchen/HUDView.h"
 #include "menus/MenuPanelLayout.h"
+#include "menus/MoreGamePanelView.h"
 #include "menus/OptionPanelView.h"
 #include "menus/SettingPanelView.h"
 #include "online/FBConnectPanelView.h"
@@ -219,7 +220,10 @@ void WhatsNewPanelView::OnMailButtonClick() {
 void WhatsNewPanelView::OnOtherGameButtonClick() {
     Close();
     PlayButtonSound();
-    // The maker's other titles open here with their screen.
+    auto* manager = ViewManager();
+    if (!manager || !manager->MoreGamePanelView) return;
+    manager->MoreGamePanelView->Show(true);
+    manager->MoreGamePanelView->Init();
 }
 
 const std::shared_ptr<Services::ServerEventService>& WhatsNewPanelView::ServerEventService() {

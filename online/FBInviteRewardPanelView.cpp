@@ -3,6 +3,7 @@
 #include "core/SoundManager.h"
 #include "core/dialogs/PopupLayout.h"
 #include "core/services/SC.h"
+#include "core/services/SceneService.h"
 #include "core/services/ZUVFacebookService.h"
 #include "core/views/InviteCheck.h"
 #include "core/views/RewardDisplay.h"
@@ -14,7 +15,7 @@
 #include "data/business/UserStats.h"
 #include "data/business/Vocabularies.h"
 #include "menus/RewardDetailPanelView.h"
-#include "online/AttributionService.h"
+#include "online/AppsFlyerService.h"
 #include "online/FBConnectPanelView.h"
 #include "online/FBInviteRewardElementView.h"
 #include "online/OnlinePanelLayout.h"
@@ -144,8 +145,8 @@ void FBInviteRewardPanelView::OnInviteButtonClick() {
     facebook->InviteFriend(kInviteText, kInviteText, [self = Engine::Ref<FBInviteRewardPanelView>(this), service](bool sent) {
         if (!sent) return;
         service->UpdateFBInviteOverlayCount(1);
-        if (self && Tavlek::SC::TryResolveKept(self->_AttributionService))
-            self->_AttributionService->TrackEvent("facebook_invite", {});
+        if (auto* attribution = self ? Tavlek::FindSceneService(self->_attribution) : nullptr)
+            attribution->TrackEvent("facebook_invite", {});
         service->TrackStats(Services::StatsType::FBInviteSubmit, std::to_string(service->UserData()->DinerLevel()),
                             std::to_string(service->UserStats()->FBInviteOverlayCount()), "");
     });

@@ -15,8 +15,9 @@ class Reward;
 class UserFBInviteReward;
 }  // namespace ZUV::Business
 
+class AppsFlyerService;
+
 namespace ZUV::Services {
-class AttributionService;
 class ZUVFacebookService;
 }  // namespace ZUV::Services
 
@@ -62,7 +63,7 @@ private:
     bool _inited = false;
     std::vector<std::shared_ptr<Business::Reward>> _specialRewardList;
     std::shared_ptr<Services::ZUVFacebookService> _FacebookService;
-    std::shared_ptr<Services::AttributionService> _AttributionService;
+    Engine::Ref<::AppsFlyerService> _attribution;
 };
 
 }  // namespace ZUV::Views

@@ -2,8 +2,9 @@
 
 #include "core/services/ApplicationDetails.h"
 #include "core/services/SC.h"
+#include "core/services/SceneService.h"
 #include "data/ProjectSQLiteDatabaseService.h"
-#include "online/AttributionService.h"
+#include "online/AppsFlyerService.h"
 #include "online/CloudService.h"
 #include "online/FBSaveDataInfo.h"
 #include "online/FacebookService.h"
@@ -48,7 +49,7 @@ void ZUVFacebookService::Login(std::function<void(bool)> cb) {
     component->Login([weak = weak_from_this(), cb = std::move(cb)](bool result) {
         if (const auto self = weak.lock()) {
             if (result)
-                if (const auto attribution = self->Attribution()) attribution->TrackEvent("facebook_login", {});
+                if (auto* attribution = self->Attribution()) attribution->TrackEvent("facebook_login", {});
             self->SetHadLogined(result);
         }
         if (cb) cb(result);
@@ -177,8 +178,8 @@ std::shared_ptr<Services::CloudService> ZUVFacebookService::CloudService() {
     return Tavlek::SC::TryResolveKept(_CloudService);
 }
 
-std::shared_ptr<AttributionService> ZUVFacebookService::Attribution() {
-    return Tavlek::SC::TryResolveKept(_AttributionService);
+::AppsFlyerService* ZUVFacebookService::Attribution() {
+    return Tavlek::FindSceneService(_attribution);
 }
 
 }  // namespace ZUV::Services

@@ -205,6 +205,8 @@ bool Device::OpenURL(std::string_view url) {
     }
     DeviceState& state = State();
     if (state.recordOnly) {
+        // The query is left out of the log: a support mail carries the device identifier there.
+        Log::Info("Open URL: " + std::string(url.substr(0, url.find('?'))));
         state.recorded.emplace_back(url);
         return true;
     }

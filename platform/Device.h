@@ -25,7 +25,7 @@ public:
     static SystemLanguage LanguageOfLocale(std::string_view locale);
 
     // Hands https: and mailto: addresses to xdg-open (no shell); refuses others with a warning.
-    // In record-only mode (headless) an accepted address is only recorded.
+    // In record-only mode (headless) an accepted address is only recorded and logged.
     static bool OpenURL(std::string_view url);
     static void SetRecordOnly(bool recordOnly);
     static const std::vector<std::string>& RecordedURLs();

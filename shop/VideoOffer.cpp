@@ -9,7 +9,7 @@
 #include "core/views/BaseView.h"
 #include "core/views/ViewManager.h"
 #include "data/business/Vocabularies.h"
-#include "online/AttributionService.h"
+#include "online/AppsFlyerService.h"
 #include "rules/UserService.h"
 #include "shop/IAdsService.h"
 #include "shop/NoAdsPanelView.h"
@@ -67,8 +67,7 @@ void VideoOffer::OnVideoButtonClick(BaseView& view, const std::string& statistic
 }
 
 void VideoOffer::TrackVideoWatched() {
-    if (const auto& attribution = Tavlek::SC::TryResolveKept(attributionService_))
-        attribution->TrackEvent(kVideoWatched, {});
+    if (auto* attribution = Tavlek::FindSceneService(attributionService_)) attribution->TrackEvent(kVideoWatched, {});
 }
 
 }  // namespace ZUV::Views

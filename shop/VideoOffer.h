@@ -6,8 +6,11 @@
 namespace Tavlek::AdsService {
 class IAdsService;
 }
+#include "platform/Object.h"
+
+class AppsFlyerService;
+
 namespace ZUV::Services {
-class AttributionService;
 class UserService;
 }
 
@@ -36,7 +39,7 @@ private:
     void TrackVideoWatched();
 
     bool adsWatched = false;
-    std::shared_ptr<Services::AttributionService> attributionService_;
+    Engine::Ref<AppsFlyerService> attributionService_;
     std::shared_ptr<Services::UserService> userService_;
     // Lets a video that ends after its screen is gone answer nothing.
     std::shared_ptr<bool> alive_ = std::make_shared<bool>(true);

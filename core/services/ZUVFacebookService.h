@@ -5,13 +5,14 @@
 
 #include "platform/Object.h"
 
+class AppsFlyerService;
+
 namespace Tavlek::SocialPlatformService {
 class FacebookService;
 }
 
 namespace ZUV::Services {
 
-class AttributionService;
 class CloudService;
 class FBSaveDataInfo;
 class UserService;
@@ -56,13 +57,13 @@ private:
     Component* FacebookComponent() const { return _facebookService.Get(); }
     std::shared_ptr<Services::UserService> UserService();
     std::shared_ptr<Services::CloudService> CloudService();
-    std::shared_ptr<AttributionService> Attribution();
+    ::AppsFlyerService* Attribution();
     // The whole save, built while the database file is closed.
     std::shared_ptr<FBSaveDataInfo> BuildSave();
 
     Engine::Ref<Component> _facebookService;
     std::shared_ptr<Services::CloudService> _CloudService;
-    std::shared_ptr<AttributionService> _AttributionService;
+    Engine::Ref<::AppsFlyerService> _attribution;
 };
 
 }  // namespace ZUV::Services

@@ -91,6 +91,11 @@ class ProfilePanelView;
 class PlayerSkillPanelView;
 class IngredientPanelView;
 class IngredientFullPanelView;
+// The diner level and the panels that send the player outside the game.
+class DinerLevelUpPanelView;
+class DinerLevelMaxPanelView;
+class RateUsPanelView;
+class MoreGamePanelView;
 // The options hub.
 class OptionPanelView;
 class SettingPanelView;
@@ -170,6 +175,11 @@ public:
     Engine::Ref<Views::BuyBoosterPanelView> BuyBoosterPanelView;
     Engine::Ref<Views::IngredientPanelView> IngredientPanelView;
     Engine::Ref<Views::IngredientFullPanelView> IngredientFullPanelView;
+    // The diner level and the panels that send the player outside the game.
+    Engine::Ref<Views::DinerLevelUpPanelView> DinerLevelUpPanelView;
+    Engine::Ref<Views::DinerLevelMaxPanelView> DinerLevelMaxPanelView;
+    Engine::Ref<Views::RateUsPanelView> RateUsPanelView;
+    Engine::Ref<Views::MoreGamePanelView> MoreGamePanelView;
     // The outfits and the kitchen's decoration.
     Engine::Ref<Views::PlayerCustomizationPanelView> PlayerCustomizationPanelView;
     Engine::Ref<Views::DecorationPanelView> DecorationPanelView;
@@ -202,6 +212,9 @@ public:
     // Activates the screens whose children other code spawns into.
     void ShowSpawnPoolParentViews();
     void InitHUD();
+    // Opens the level-up board while a level-up waits to be confirmed; true when it did.
+    bool ShowDinerLevelUpPanel();
+    void ShowRateUsPanel();
     // The texts of the screens that stay open across a change of language.
     void RefreshLanguage();
     // The last step of start-up; `previousVersion` holds the numbers of `previousVersionString`.

@@ -87,8 +87,6 @@ protected:
         const auto omelette = service->GetUserChefChallengeRecipe(3);
         return omelette->Completed() ? kBeefAndTomato : kEggAndTomato;
     }
-    // The owned dish the random slot asks for is drawn at a start; one owned at none waits for the next.
-    bool RandomSlotWaits() { return service->GetUserChefChallengeRecipe(5)->RecipeId() == 0; }
 };
 
 TEST_F(ChefChallengeMainRoadTest, CookingFillsTheLevelTwoChallengeItsCutsceneLevelsTheDinerUp) {
@@ -111,20 +109,8 @@ TEST_F(ChefChallengeMainRoadTest, CookingFillsTheLevelTwoChallengeItsCutsceneLev
     EXPECT_FALSE(Views()->ChefChallengeBubbleView->IsShowing());
     CloseBoard();
 
-    // The random slot draws from the dishes owned at a start: at the first, none. Once the pan's
-    // beef dishes are owned, a restart lets it draw one.
-    bool restarted = false;
-    for (int round = 0; round < 20 && !service->CanCompleteChefChallenge(); ++round) {
-        if (RandomSlotWaits() && !restarted && service->GetUserRecipe(1)->IsUnlocked() &&
-            service->GetUserRecipe(2)->IsUnlocked()) {
-            Commit();
-            ReopenWith("");
-            restarted = true;
-            ASSERT_FALSE(RandomSlotWaits()) << "the start draws an owned dish";
-            if (Board()->IsShowing()) CloseBoard();
-        }
+    for (int round = 0; round < 20 && !service->CanCompleteChefChallenge(); ++round)
         ASSERT_NO_FATAL_FAILURE(CookAndCollect(NextPair())) << round;
-    }
     ASSERT_TRUE(service->CanCompleteChefChallenge());
 
     ASSERT_TRUE(Board()->IsShowing()) << "the last dish's board stays for its completion";

@@ -10,6 +10,7 @@
 #include "kitchen/HUDView.h"
 #include "kitchen/tutorial/TutorialListView.h"
 #include "menus/BuyToolPanelView.h"
+#include "menus/DinerLevelUpPanelView.h"
 #include "menus/ToolPanelView.h"
 #include "platform/GameObject.h"
 #include "platform/ScriptDriver.h"
@@ -76,11 +77,14 @@ TEST_P(FirstPlayWindowTest, TheFirstPlayFitsTheWindow) {
     ShootAs("kitchen-after-first-play");
 
     // Later in the play, at diner level 4, the tutorial leads to the pot.
-    ZuvTest::MeetTheToolSteps(*service);
+    ZuvTest::MeetTheToolSteps(*service, *views);
     const auto tools = [](const char* first, const char* last) {
         return ZuvTest::FirstPlayScript::Parts(first, last, ZuvTest::FirstPlayScript::kToolSteps);
     };
-    ASSERT_EQ(Play(tools("toolintro", "tooltype") + "wait 0.5\n"), "");
+    ASSERT_EQ(Play("wait 10\n"), "");
+    ExpectLabelsFit(views->DinerLevelUpPanelView->gameObject());
+    ShootAs("level-up-board");
+    ASSERT_EQ(Play(tools("levelup", "tooltype") + "wait 0.5\n"), "");
     ExpectLabelsFit(views->ToolPanelView->gameObject());
     ShootAs("tutorial-tool-tab");
     ASSERT_EQ(Play(tools("toolelement", "toolelement") + "wait 0.5\n"), "");

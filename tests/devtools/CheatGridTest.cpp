@@ -9,6 +9,7 @@
 #include "core/views/ViewManager.h"
 #include "data/business/UserEventSeat.h"
 #include "kitchen/CreatePlayerPanelView.h"
+#include "menus/DinerLevelUpPanelView.h"
 #include "menus/OptionPanelView.h"
 #include "platform/GameObject.h"
 #include "platform/Preferences.h"
@@ -156,6 +157,21 @@ TEST_F(CheatGridFixture, TheSwitchLabelsShowTheirStateOnlyOnceUsed) {
     EXPECT_TRUE(service->CheatForceShiny());
     EXPECT_EQ(Menu()->ToggleTriggerEventIdText->text(),
               "Toggle Trigger Event Current: " + std::to_string(service->CheatTriggerEventId()));
+}
+
+TEST_F(CheatGridFixture, TheNextLevelButtonShowsTheLevelUpBoard) {
+    OpenMenu("");
+    // The grid lies below the menu's buttons: the player scrolls down to it.
+    const std::string tap = "tap " + kGrid + "NextDinerLevelButton\nwait 0.5\n";
+    const std::string swipe = "press Canvas/OptionPanelView/Content/ScrollView\ndrag 0 500 0.3\nrelease\nwait 1\n";
+    for (int swipes = 0; swipes < 6 && Run(tap) != ""; ++swipes) ASSERT_EQ(Run(swipe), "");
+    EXPECT_FALSE(Menu()->IsShowing());
+    ASSERT_TRUE(Views()->DinerLevelUpPanelView->IsShowing());
+    EXPECT_EQ(Committed("SELECT diner_level || ',' || show_diner_level_up FROM user_data"), "2,1")
+        << "a start before the confirm shows the board again";
+    ASSERT_EQ(Run("wait 10\ntap Canvas/DinerLevelUpPanelView/Content/ConfirmButton\nwait 3\n"), "");
+    EXPECT_FALSE(Views()->DinerLevelUpPanelView->IsShowing());
+    EXPECT_EQ(Committed("SELECT show_diner_level_up FROM user_data"), "0");
 }
 
 TEST_F(CheatGridFixture, TheResetNeedsTwoTapsInOneOpening) {

@@ -87,6 +87,8 @@ TEST_F(ChefChallengeTest, ANewPlayerHasNineSlotsOfTheNextLevelStoredAtStartUp) {
 }
 
 TEST_F(ChefChallengeTest, ARestartDrawsOpenRandomSlotsAgainAndKeepsFilledOnes) {
+    // Level 3's challenge, whose slot 5 asks for a random owned dish, applies at level 2.
+    RestartWith("UPDATE user_data SET diner_level = 2");
     Own(1, 1);
     Own(2, 1);
     Own(3, 1);
@@ -94,14 +96,14 @@ TEST_F(ChefChallengeTest, ARestartDrawsOpenRandomSlotsAgainAndKeepsFilledOnes) {
     Slot(6).SetRecipeId(3);
     Slot(6).SetShiny(true);
     {
-        ScriptedRandom random({200, 0});  // slot 5 draws between 2 and 3 (slot 4 holds 1): 3 wins
-        service->UpdateChefChallengeRecipeList(2, false);
+        ScriptedRandom random({200, 0});  // slot 5 draws between 1 and 2 (slots 3 and 4 hold 12 and 3): 2 wins
+        service->UpdateChefChallengeRecipeList(3, false);
     }
-    EXPECT_EQ(Slot(5).RecipeId(), 3);
-    EXPECT_EQ(Slot(5).Recipe(), service->GetRecipe(3));
+    EXPECT_EQ(Slot(5).RecipeId(), 2);
+    EXPECT_EQ(Slot(5).Recipe(), service->GetRecipe(2));
     Commit();
     RestartWith("UPDATE user_data SET sign_out_time = '9999-01-01 00:00:00'");
-    EXPECT_NE(Slot(5).RecipeId(), 1);  // slot 4 asks for recipe 1
+    EXPECT_NE(Slot(5).RecipeId(), 3);  // slot 4 asks for recipe 3
     EXPECT_GT(Slot(5).RecipeId(), 0);
     EXPECT_TRUE(Slot(6).Completed());
     EXPECT_TRUE(Slot(6).Shiny());

@@ -115,7 +115,8 @@ protected:
     // Plays the first play, then puts the game where a first play meets the tool steps.
     void PlayToTheToolSteps() {
         ASSERT_EQ(Play("create", "challenge"), "");
-        ZuvTest::MeetTheToolSteps(*service);
+        ZuvTest::MeetTheToolSteps(*service, *Root()->ViewManager);
+        ASSERT_EQ(PlayTools("levelup", "levelup"), "");
         coinsAtToolSteps = service->UserData()->UserCoin();
     }
     std::string PlayTools(const std::string& first, const std::string& last) {

@@ -15,6 +15,7 @@
 #include "data/business/UserData.h"
 #include "kitchen/HUDView.h"
 #include "menus/IngredientPanelView.h"
+#include "menus/MoreGamePanelView.h"
 #include "menus/OptionPanelView.h"
 #include "menus/RecipeIndexPanelView.h"
 #include "menus/SettingPanelView.h"
@@ -113,6 +114,26 @@ TEST_F(OptionPanelTest, TheMenuOpensEachMenuAndEachReturns) {
     ASSERT_EQ(Run("back\nwait 0.5\n"), "");
     EXPECT_FALSE(Menu()->IsShowing());
     EXPECT_FALSE(Views()->AnimatedBackgroundView->gameObject()->activeSelf());
+}
+
+TEST_F(OptionPanelTest, TheOtherTitlesOpenOverTheMenuAndInPlaceOfTheNews) {
+    const auto moreGames = [this] { return Views()->MoreGamePanelView->IsShowing(); };
+    ASSERT_EQ(OpenMenu(), "");
+    ASSERT_EQ(Run("tap " + kMenuButtons + "MoreGameButton\nwait 0.5\n"), "");
+    EXPECT_TRUE(moreGames());
+    EXPECT_TRUE(Menu()->IsShowing()) << "the menu stays open beneath";
+    ASSERT_EQ(Run("back\nwait 0.5\n"), "");
+    EXPECT_FALSE(moreGames());
+    EXPECT_TRUE(Menu()->IsShowing());
+
+    ASSERT_EQ(Run("tap " + kMenuButtons + "WhatsNewButton\nwait 0.5\n"
+                  "tap Canvas/WhatsNewPanelView/Content/ScrollView/MainGrid/WhatsNewRect/ButtonRow/OtherGameButton\n"
+                  "wait 0.5\n"),
+              "");
+    EXPECT_TRUE(moreGames());
+    EXPECT_FALSE(Views()->WhatsNewPanelView->IsShowing()) << "the news closes first";
+    EXPECT_EQ(Views()->DisplayPanelList().back().Get(),
+              static_cast<ZUV::Views::BasePanelView*>(Views()->MoreGamePanelView.Get()));
 }
 
 TEST_F(OptionPanelTest, NoticesFollowTheFlagsWhileTheMenuIsOpen) {

@@ -138,6 +138,8 @@ TEST_F(DeviceTest, OnlyHttpsAndMailtoAddressesAreOpened) {
     }
     EXPECT_EQ(Device::RecordedURLs(), accepted);
     EXPECT_EQ(log.Count(Engine::LogType::Warning), 6u);
+    EXPECT_TRUE(log.Has(Engine::LogType::Log, "Open URL: https://example.com/zuv"));
+    EXPECT_FALSE(log.Has(Engine::LogType::Log, "subject=Support"));
 }
 
 class DeviceLaunchTest : public DeviceTest {
