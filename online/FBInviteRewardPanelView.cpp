@@ -8,6 +8,7 @@
 #include "core/views/InviteCheck.h"
 #include "core/views/RewardDisplay.h"
 #include "core/views/ScreenBuilder.h"
+#include "core/views/ScrollList.h"
 #include "core/views/ViewManager.h"
 #include "data/business/FBInviteReward.h"
 #include "data/business/UserData.h"
@@ -24,10 +25,7 @@
 #include "platform/resources/Resources.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Image.h"
-#include "platform/ui/LayoutGroup.h"
-#include "platform/ui/Mask.h"
 #include "platform/ui/RectTransform.h"
-#include "platform/ui/ScrollRect.h"
 #include "platform/ui/Text.h"
 #include "rules/StatsType.h"
 #include "rules/UserService.h"
@@ -190,19 +188,7 @@ Engine::GameObject* FBInviteRewardPanelView::Build(Engine::GameObject* parent) {
 
     Engine::GameObject* scroll = screen.Placed("ScrollView", content, {0, -110});
     Engine::UI::RectTransform::Of(scroll)->SetSizeDelta({kListWidth + 40, 4 * kRowHeight + 3 * kRowSpacing});
-    scroll->AddComponent<Engine::UI::Image>()->SetColor({0, 0, 0, 0.05f});
-    scroll->AddComponent<Engine::UI::Mask>();
-    Engine::GameObject* list = screen.Placed("ElementGrid", scroll, {0, 0});
-    auto* listRect = Engine::UI::RectTransform::Of(list);
-    listRect->SetAnchorMin({0.5f, 1});
-    listRect->SetAnchorMax({0.5f, 1});
-    listRect->SetPivot({0.5f, 1});
-    listRect->SetSizeDelta({kListWidth, kRowHeight});
-    list->AddComponent<Engine::UI::VerticalLayoutGroup>()->SetSpacing(kRowSpacing);
-    auto* scrollView = scroll->AddComponent<Engine::UI::ScrollRect>();
-    scrollView->SetContent(listRect);
-    scrollView->SetHorizontal(false);
-    view->ElementGrid = list;
+    view->ElementGrid = ScrollList::Make(screen, scroll, kListWidth, kRowHeight, kRowSpacing).list;
 
     view->UITextList.emplace_back(LabelledButton(screen, "InviteButton", "FBInviteButtonText", content,
                                                  "button_fb_connect", {0, -560}, 44, 340,
