@@ -50,6 +50,7 @@ TEST_P(LevelUpWindowTest, TheBoardsAndPromptsFitTheWindow) {
     auto* board = views->DinerLevelUpPanelView.Get();
     Shoot(board, [&] { board->Init(); }, "level-up-board", 600);
     EXPECT_TRUE(board->ConfirmButton->gameObject()->activeSelf());
+    EXPECT_FALSE(log.Has(Engine::LogType::Warning, "no sound is installed")) << "the sequence's sounds are installed";
     board->Close();
     views->HideAnimatedBackground();
     Frames(2);
