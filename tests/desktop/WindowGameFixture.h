@@ -24,8 +24,7 @@ class WindowGameFixture : public UserServiceFixture {
 protected:
     void SetUp() override {
         if (!TestWindow::HasDisplay()) GTEST_SKIP() << "no display";
-        std::string error;
-        ASSERT_TRUE(window.Open(error, windowWidth, windowHeight)) << error;
+        if (!windowFromRestart) OpenWindow();
         UserServiceFixture::SetUp();
         WaitForServerTime();
         if (!newPlayer) NamePlayer();
@@ -39,7 +38,14 @@ protected:
         NamePlayer();
     }
     // The new engine of a restart has none of the window's frame hooks.
-    void OnRelaunch() override { window.backend.Attach(); }
+    void OnRelaunch() override {
+        if (window.backend.Window()) window.backend.Attach();
+        else OpenWindow();
+    }
+    void OpenWindow() {
+        std::string error;
+        ASSERT_TRUE(window.Open(error, windowWidth, windowHeight)) << error;
+    }
 
     static bool InList(const Engine::GameObject* object) {
         for (const Engine::GameObject* o = object->parent(); o; o = o->parent())
@@ -88,6 +94,9 @@ protected:
     TestWindow window;
     // A test of the first play sets it in its constructor, to meet the player creation.
     bool newPlayer = false;
+    // A test of a long play sets it in its constructor: the play runs headless, and the window opens with the
+    // game's next start.
+    bool windowFromRestart = false;
     // The window's size; a test of another screen shape sets them in its constructor.
     int windowWidth = 540;
     int windowHeight = 960;
