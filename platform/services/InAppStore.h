@@ -3,6 +3,7 @@
 #include <string>
 
 #include "platform/Event.h"
+#include "platform/services/LaterFrames.h"
 
 namespace Engine {
 
@@ -34,7 +35,7 @@ public:
 
 private:
     bool developerSwitch_;
-    std::shared_ptr<bool> alive_ = std::make_shared<bool>(true);
+    LaterFrames later_;
 };
 
 }  // namespace Engine

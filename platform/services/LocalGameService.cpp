@@ -2,7 +2,6 @@
 
 #include <utility>
 
-#include "platform/Application.h"
 #include "platform/Files.h"
 #include "platform/GameObject.h"
 #include "platform/ui/Button.h"
@@ -56,21 +55,15 @@ UI::Button* TextButton(const char* name, GameObject* parent, const std::string& 
 
 }  // namespace
 
-void LocalGameService::Later(std::function<void()> fn) {
-    Application::Post([alive = std::weak_ptr<bool>(alive_), fn = std::move(fn)] {
-        if (alive.lock()) fn();
-    });
-}
-
 void LocalGameService::Authenticate(Answer answer, bool) {
-    Later([this, answer = std::move(answer)] {
+    later_.Post([this, answer = std::move(answer)] {
         authenticated_ = settings_.signIn;
         if (answer) answer(authenticated_);
     });
 }
 
 void LocalGameService::LoadAchievements(std::function<void(std::vector<std::string>)> loaded) {
-    Later([this, loaded = std::move(loaded)] {
+    later_.Post([this, loaded = std::move(loaded)] {
         std::vector<std::string> ids;
         const nlohmann::json reported = Load()["achievements"];
         for (const auto& [id, progress] : reported.items()) ids.push_back(id);
@@ -96,7 +89,7 @@ void LocalGameService::Record(const char* section, const std::string& key, const
         stored = Files::WriteAllText(kFileName, file.dump(2));
     }
     if (!answer) return;
-    if (settings_.confirmLater) Later([answer = std::move(answer), stored] { answer(stored); });
+    if (settings_.confirmLater) later_.Post([answer = std::move(answer), stored] { answer(stored); });
     else answer(stored);
 }
 
@@ -141,7 +134,7 @@ void LocalGameService::ClosePanel(const std::function<void(int)>& closed) {
     if (!panel_) return;
     Destroy(panel_.Get());
     panel_.Reset();
-    Later([closed] {
+    later_.Post([closed] {
         if (closed) closed(kClosed);
     });
 }

@@ -6,6 +6,7 @@
 
 #include "platform/Object.h"
 #include "platform/services/GameService.h"
+#include "platform/services/LaterFrames.h"
 
 namespace Engine {
 
@@ -43,8 +44,6 @@ public:
     GameObject* Panel() const { return panel_.Get(); }
 
 private:
-    // Runs `fn` in a later frame, unless this service is gone by then.
-    void Later(std::function<void()> fn);
     // A record kept in the file, confirmed as the settings say.
     void Record(const char* section, const std::string& key, const nlohmann::json& value, Answer answer);
     nlohmann::json Load() const;
@@ -52,7 +51,7 @@ private:
 
     Settings settings_;
     bool authenticated_ = false;
-    std::shared_ptr<bool> alive_ = std::make_shared<bool>(true);
+    LaterFrames later_;
     Ref<GameObject> panel_;
 };
 

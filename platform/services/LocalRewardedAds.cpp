@@ -2,7 +2,6 @@
 
 #include <utility>
 
-#include "platform/Application.h"
 #include "platform/Component.h"
 #include "platform/GameObject.h"
 #include "platform/Time.h"
@@ -44,18 +43,12 @@ GameObject* Stretched(const char* name, GameObject* parent) {
 
 }  // namespace
 
-void LocalRewardedAds::Later(std::function<void()> fn) {
-    Application::Post([alive = std::weak_ptr<bool>(alive_), fn = std::move(fn)] {
-        if (alive.lock()) fn();
-    });
-}
-
 void LocalRewardedAds::Initialize() {
-    Later([this] { SdkInitialized.Invoke(); });
+    later_.Post([this] { SdkInitialized.Invoke(); });
 }
 
 void LocalRewardedAds::LoadRewardedAd(const std::string& adUnitId) {
-    Later([this, adUnitId] {
+    later_.Post([this, adUnitId] {
         if (!settings_.enabled) return RewardedAdLoadFailed.Invoke(adUnitId, kNoFill);
         ready_.insert(adUnitId);
         RewardedAdLoaded.Invoke(adUnitId);
@@ -68,7 +61,7 @@ bool LocalRewardedAds::IsRewardedAdReady(const std::string& adUnitId) const {
 
 void LocalRewardedAds::ShowRewardedAd(const std::string& adUnitId) {
     if (!IsRewardedAdReady(adUnitId)) {
-        Later([this, adUnitId] { RewardedAdFailedToDisplay.Invoke(adUnitId, kNotReady); });
+        later_.Post([this, adUnitId] { RewardedAdFailedToDisplay.Invoke(adUnitId, kNotReady); });
         return;
     }
     ready_.erase(adUnitId);
@@ -92,7 +85,7 @@ void LocalRewardedAds::ShowRewardedAd(const std::string& adUnitId) {
     video->endsAt = Time::realtimeSinceStartup + settings_.videoSeconds;
     video->onEnd = [this, adUnitId] { Finish(adUnitId, true); };
     overlay_ = overlay;
-    Later([this, adUnitId] { RewardedAdDisplayed.Invoke(adUnitId); });
+    later_.Post([this, adUnitId] { RewardedAdDisplayed.Invoke(adUnitId); });
 }
 
 // The reward comes before the close, as a mediation library reports a watched video.
@@ -100,7 +93,7 @@ void LocalRewardedAds::Finish(const std::string& adUnitId, bool rewarded) {
     if (!overlay_) return;
     Destroy(overlay_.Get());
     overlay_.Reset();
-    Later([this, adUnitId, rewarded] {
+    later_.Post([this, adUnitId, rewarded] {
         if (rewarded) RewardedAdReceivedReward.Invoke(adUnitId);
         RewardedAdHidden.Invoke(adUnitId);
     });

@@ -6,6 +6,7 @@
 
 #include "platform/Object.h"
 #include "platform/services/RewardedAds.h"
+#include "platform/services/LaterFrames.h"
 
 namespace Engine {
 
@@ -42,12 +43,10 @@ public:
     GameObject* Overlay() const { return overlay_.Get(); }
 
 private:
-    // Runs `fn` in a later frame, unless this library is gone by then.
-    void Later(std::function<void()> fn);
     void Finish(const std::string& adUnitId, bool rewarded);
 
     Settings settings_;
-    std::shared_ptr<bool> alive_ = std::make_shared<bool>(true);
+    LaterFrames later_;
     std::set<std::string> ready_;
     Ref<GameObject> overlay_;
 };
