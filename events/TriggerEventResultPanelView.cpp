@@ -46,12 +46,6 @@ constexpr EarnKind kEarnKinds[] = {{"EarnCoin", "icon_coin", "CoinText"},
                                    {"EarnMagicPowder", "icon_magicpowder", "MagicPowderText"}};
 
 // The timer text ends in a blank, which would stand inside the colour tags.
-std::string TimeText(std::int32_t seconds) {
-    std::string time = Converters::UnitTimerText(seconds, true, 2);
-    while (!time.empty() && time.back() == ' ') time.pop_back();
-    return time;
-}
-
 }  // namespace
 
 void TriggerEventResultPanelView::Init(const std::shared_ptr<TriggerEventOption>& triggerEventOption, int referenceId) {
@@ -73,7 +67,7 @@ void TriggerEventResultPanelView::Init(const std::shared_ptr<TriggerEventOption>
     const float amount = service->GetTriggerEventOptionOutputAmount(option);
     EarnAmountText->SetText(Engine::ToString(amount));
     const std::int32_t n = Services::WholeSetting(amount);
-    const std::string time = TimeText(n);
+    const std::string time = Converters::InlineTimerText(n);
     const std::string percent = Engine::ToString(amount * 100) + "%";
     const std::string& type = option.OutputType();
     using Out = TriggerEventOutputType;
@@ -137,7 +131,7 @@ void TriggerEventResultPanelView::ShowEffect(const std::string& effect) {
 std::string TriggerEventResultPanelView::Filled(std::string text) {
     const float amount = UserService()->GetTriggerEventOptionOutputAmount(*_triggerEventOption);
     Engine::ReplaceAll(text, "[PERCENTAGE]", Engine::ToString(amount * 100));
-    Engine::ReplaceAll(text, "[TIME]", TimeText(Services::WholeSetting(amount)));
+    Engine::ReplaceAll(text, "[TIME]", Converters::InlineTimerText(Services::WholeSetting(amount)));
     return text;
 }
 

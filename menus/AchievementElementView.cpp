@@ -28,15 +28,12 @@ namespace {
 constexpr Engine::Vector2 kCellSize{1000, 250};
 constexpr float kStarSpacing = 48;
 
-// The screen's own sprite of a type: "achievement_" + the type in lower case.
-std::string IconSprite(const std::string& achievementType) { return "achievement_" + Converters::LowerText(achievementType); }
-
 }  // namespace
 
 void AchievementElementView::Init(std::shared_ptr<Business::UserAchievement> userAchievement) {
     UpdateScrollView();
     _userAchievement = std::move(userAchievement);
-    SetNativeSprite(ViewManager(), AchievementIcon.Get(), IconSprite(_userAchievement->AchievementType()));
+    SetNativeSprite(ViewManager(), AchievementIcon.Get(), _userAchievement->Achievement()->Icon());
     const auto& tiers = UserService()->AchievementList();
     const auto tierCount = std::ranges::count_if(tiers, [&](const auto& tier) {
         return tier->AchievementType() == _userAchievement->AchievementType();

@@ -117,7 +117,7 @@ Engine::Routine DailyBonusPanelView::ResetRewardAndEarnAnimation() {
 Engine::GameObject* DailyBonusPanelView::Build(Engine::GameObject* parent) {
     ScreenBuilder screen("DailyBonusPanelView", parent);
     auto* view = screen.root()->AddComponent<DailyBonusPanelView>();
-    Engine::GameObject* content = screen.PanelContent(view, UpgradeMenuLayout::kSortingOrder, true);
+    Engine::GameObject* content = screen.PanelContent(view, kSortingOrder, true);
     UpgradeMenuLayout::Span(screen.Cover("Dim", content, {0, 0}, {0, 0}, {0, 0, 0, 0.6f}, true), 0, 0, 0);
     Engine::GameObject* body = screen.Stretched("Body", content);
     screen.FitHeight(body, kBoardHeight + 80);

@@ -24,6 +24,8 @@ class DailyBonusElementView;
 class DailyBonusPanelView : public BasePanelView {
 public:
     static constexpr const char* kResourcePath = "Views/UI/DailyBonusPanelView";
+    // Above the what's-new panel, which opens with it at start-up and must not hide the day being paid.
+    static constexpr int kSortingOrder = 12;
 
     // One spot per day: day d sits at spot d - 1.
     std::vector<Engine::Ref<Engine::GameObject>> SpotList;

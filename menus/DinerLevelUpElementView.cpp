@@ -45,6 +45,11 @@ void DinerLevelUpElementView::Init(const Business::Reward& reward) {
         }
         IngredientIcon->gameObject()->SetActive(true);
         CurrencyIcon->gameObject()->SetActive(false);
+    } else if (const auto item = RewardDisplay::ItemOf(ViewManager(), *UserService(), reward)) {
+        RewardDisplay::ShowItemCell(*item, IngredientIcon.Get(), CurrencyIcon.Get(), RewardTypeText.Get(),
+                                    RewardAmountText.Get());
+        RefreshLanguage();
+        return;
     }
     RewardAmountText->SetText(Converters::ShortenNumberText(reward.RewardAmount()));
     RefreshLanguage();

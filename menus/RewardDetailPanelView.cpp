@@ -5,9 +5,7 @@
 #include "core/dialogs/PopupLayout.h"
 #include "core/views/ScreenBuilder.h"
 #include "core/views/ViewManager.h"
-#include "data/business/Buff.h"
 #include "data/business/Reward.h"
-#include "data/business/Tool.h"
 #include "data/business/UserCustomization.h"
 #include "data/business/Vocabularies.h"
 #include "core/views/RewardDisplay.h"
@@ -30,35 +28,36 @@ void RewardDetailPanelView::Init(const Business::Reward& reward) {
     const auto& service = UserService();
     auto* manager = ViewManager();
     const std::string& type = reward.RewardType();
-    const int id = reward.RewardReferenceId();
-    using Business::RewardType;
-    if (type == RewardType::Ingredient) return;
-    if (type == RewardType::Customization) {
-        ShowIcon(true);
-        RewardDisplay::ShowSprite(SpecialIcon.Get(), manager->GetCustomizationSprite(id));
-        TitleText->SetText(service->GetOtherText("CustomizationName", id));
-        const auto owned = service->GetUserCustomization(id);
-        DescriptionText->SetText(owned ? manager->GetCustomizationDescription(*owned) : std::string());
-    } else if (type == RewardType::Tool) {
-        ShowIcon(true);
-        const auto tool = service->GetTool(id);
-        RewardDisplay::ShowUISprite(manager, SpecialIcon.Get(), tool ? tool->Icon() : std::string());
-        TitleText->SetText(service->GetOtherText("ToolName", id));
-        DescriptionText->SetText(service->GetOtherText("ToolDescription", id));
-    } else if (type == RewardType::Buff) {
-        ShowIcon(false);
-        const auto buff = service->GetBuff(id);
-        RewardDisplay::ShowUISprite(manager, BuffIcon.Get(), buff ? buff->BigIcon() : std::string());
-        TitleText->SetText(service->GetOtherText("BuffName", id));
-        DescriptionText->SetText(manager->GetBuffDescription(id, reward.RewardAmount()));
-    } else {
+    const auto item = RewardDisplay::ItemOf(manager, *service, reward);
+    if (!item) {
         // A currency: its singular name and the whole amount, never shortened.
         ShowIcon(false);
         RewardDisplay::ShowUISprite(manager, BuffIcon.Get(), RewardDisplay::CurrencyIconName(type));
         const std::string name = service->GetUIText(type + "Text");
         TitleText->SetText(name);
         DescriptionText->SetText(name + " x " + std::to_string(reward.RewardAmount()));
+        return;
     }
+    const bool buff = type == Business::RewardType::Buff;
+    ShowIcon(!buff);
+    RewardDisplay::ShowSprite(buff ? BuffIcon.Get() : SpecialIcon.Get(), item->sprite);
+    TitleText->SetText(item->name);
+    DescriptionText->SetText(Description(reward, item->name));
+}
+
+std::string RewardDetailPanelView::Description(const Business::Reward& reward, const std::string& name) {
+    const auto& service = UserService();
+    const std::string& type = reward.RewardType();
+    const int id = reward.RewardReferenceId();
+    using Business::RewardType;
+    if (type == RewardType::Customization) {
+        const auto owned = service->GetUserCustomization(id);
+        return owned ? ViewManager()->GetCustomizationDescription(*owned) : std::string();
+    }
+    if (type == RewardType::Tool) return service->GetOtherText("ToolDescription", id);
+    if (type == RewardType::Buff) return ViewManager()->GetBuffDescription(id, reward.RewardAmount());
+    // An ingredient: how many of it, as a currency's amount reads.
+    return name + " x " + std::to_string(reward.RewardAmount());
 }
 
 void RewardDetailPanelView::ShowIcon(bool special) {

@@ -1,4 +1,6 @@
 #pragma once
+#include <string>
+
 #include "core/views/BasePanelView.h"
 #include "platform/Object.h"
 
@@ -25,13 +27,14 @@ public:
     Engine::Ref<Engine::UI::Image> BuffIcon;
     Engine::Ref<Engine::UI::Text> DescriptionText;
 
-    // An ingredient leaves the popup as the last reward left it.
     void Init(const Business::Reward& reward);
 
     static Engine::GameObject* Build(Engine::GameObject* parent);
 
 private:
     void ShowIcon(bool special);
+    // What an item reward named `name` does, or how many of it an ingredient reward gives.
+    std::string Description(const Business::Reward& reward, const std::string& name);
 };
 
 }  // namespace ZUV::Views

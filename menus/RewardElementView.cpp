@@ -50,6 +50,10 @@ void RewardElementView::Init(const Business::Reward& reward) {
         if (ingredient) manager->UpdateRarityText(RewardTypeText.Get(), ingredient->Rarity());
         RewardDisplay::ShowUISprite(manager, IngredientIcon.Get(), ingredient ? ingredient->Icon() : std::string());
         ShowOneIcon(IngredientIcon.Get(), CurrencyIcon.Get());
+    } else if (const auto item = RewardDisplay::ItemOf(manager, *service, reward)) {
+        RewardDisplay::ShowItemCell(*item, IngredientIcon.Get(), CurrencyIcon.Get(), RewardTypeText.Get(),
+                                    RewardAmountText.Get());
+        return;
     }
     RewardAmountText->SetText(Converters::ShortenNumberText(reward.RewardAmount()));
 }

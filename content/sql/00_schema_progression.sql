@@ -44,7 +44,8 @@ CREATE TABLE "achievement" (
     "ios_achievement_id" varchar,
     "google_play_achievement_id" varchar,
     "reward_currency_type" varchar,
-    "reward_currency_amount" integer
+    "reward_currency_amount" integer,
+    "icon" varchar
 );
 
 CREATE TABLE "booster" (

@@ -466,7 +466,7 @@ INSERT INTO "other_text" ("other_text_id", "other_text_type", "reference_id", "t
     (218, 'CustomizationDescription', 701, 'A fine addition to your diner.', '為你的餐館增添風采。', '为你的餐馆增添风采。', 'ダイナーを素敵に彩ります。', '식당을 멋지게 꾸며 줘요.', 'Un bel ajout à votre restaurant.', 'ช่วยให้ร้านของคุณดูดีขึ้น'),
     (219, 'CustomizationName', 702, 'Paper Lantern', '日式燈籠', '日式灯笼', 'ちょうちん', '종이 등불', 'Lanterne en papier', 'โคมกระดาษ'),
     (220, 'CustomizationDescription', 702, '+[AMOUNT] coins for each matching dish served.', '每上一道相符的菜多得 [AMOUNT] 枚金幣。', '每上一道相符的菜多得 [AMOUNT] 枚金币。', '対象の料理を出すとコイン+[AMOUNT]。', '해당 요리를 낼 때마다 코인 +[AMOUNT].', '+[AMOUNT] pièces par plat correspondant servi.', 'ได้เหรียญเพิ่ม [AMOUNT] เมื่อเสิร์ฟอาหารที่ตรงกัน'),
-    (221, 'CustomizationName', 801, 'Spice Rack', '香料架', '香料架', 'スパイスラック', '향신료 선반', 'Étagère à épices', 'ชั้นเครื่องเทศ'),
+    (221, 'CustomizationName', 801, 'Plain Shelf', '素雅層架', '素雅层架', 'シンプルな棚', '기본 선반', 'Étagère simple', 'ชั้นวางธรรมดา'),
     (222, 'CustomizationDescription', 801, 'A fine addition to your diner.', '為你的餐館增添風采。', '为你的餐馆增添风采。', 'ダイナーを素敵に彩ります。', '식당을 멋지게 꾸며 줘요.', 'Un bel ajout à votre restaurant.', 'ช่วยให้ร้านของคุณดูดีขึ้น'),
     (223, 'CustomizationName', 802, 'Festive Garland', '節慶花環', '节庆花环', 'お祝いのガーランド', '축제 화환', 'Guirlande de fête', 'พวงมาลัยเทศกาล'),
     (224, 'CustomizationDescription', 802, 'Doubles the rewards of video visits.', '影片訪客的獎勵加倍。', '视频访客的奖励加倍。', '動画イベントの報酬が2倍になります。', '동영상 이벤트 보상이 두 배가 돼요.', 'Double les récompenses des visites vidéo.', 'รางวัลจากการดูวิดีโอเพิ่มเป็นสองเท่า'),

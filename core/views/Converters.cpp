@@ -46,6 +46,12 @@ std::string Converters::UnitTimerText(std::int64_t seconds, bool showSecond, int
     return text;
 }
 
+std::string Converters::InlineTimerText(std::int64_t seconds) {
+    std::string time = UnitTimerText(seconds, true, 2);
+    while (!time.empty() && time.back() == ' ') time.pop_back();
+    return time;
+}
+
 std::string Converters::ShortenNumberText(std::int64_t value) {
     if (value > 99'999'999) return std::to_string(value / 1'000'000) + "M";
     if (value >= 100'000) return std::to_string(value / 1'000) + "K";

@@ -68,7 +68,7 @@ std::string AmountText(std::string text, float amount) {
 std::string DurationText(std::string text, int seconds) {
     Engine::ReplaceAll(text, "[HOUR]", std::to_string(seconds / 3600));
     Engine::ReplaceAll(text, "[DAY]", std::to_string(seconds / 86400));
-    Engine::ReplaceAll(text, "[TIME]", Converters::UnitTimerText(seconds, true, 2));
+    Engine::ReplaceAll(text, "[TIME]", Converters::InlineTimerText(seconds));
     return text;
 }
 

@@ -135,6 +135,17 @@ TEST_F(AchievementPanelTest, RowsShowTheirTiersProgressAndCompletion) {
     EXPECT_EQ(outfit->gameObject()->GetSiblingIndex(), first);
 }
 
+// A row's badge is the sprite its tier names in the content, whatever the type is called.
+TEST_F(AchievementPanelTest, ARowShowsTheIconItsTierNames) {
+    ChangeContent("UPDATE achievement SET icon = 'achievement_cookdish' WHERE achievement_type = 'SpendMagicPowder';");
+    ReopenWith("UPDATE user_tutorial SET action_type = 'Finished';");
+    ASSERT_EQ(Open(), "");
+    EXPECT_EQ(Element("SpendMagicPowder")->AchievementIcon->sprite().name, "achievement_cookdish");
+    EXPECT_EQ(Element("WatchVideo")->AchievementIcon->sprite().name, "achievement_watchvideo");
+    for (const auto& element : Panel()->ElementList())
+        EXPECT_GT(element->AchievementIcon->sprite().size.x, 0) << element->UserAchievement()->AchievementType();
+}
+
 TEST_F(AchievementPanelTest, ThePlatformButtonOpensItsScreenAndGoesWithASignOutThere) {
     ReopenWith("UPDATE user_tutorial SET action_type = 'Finished';");
     ASSERT_TRUE(service->SocialService()->Inited) << "the default game service signs in";

@@ -1,16 +1,22 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
+#include <vector>
 
 #include "core/dialogs/QuitGamePanelView.h"
+#include "core/views/GameOverlayView.h"
 #include "data/business/UserData.h"
 #include "menus/DailyBonusElementView.h"
 #include "menus/DailyBonusPanelView.h"
 #include "menus/EarnPanelView.h"
 #include "menus/RewardDetailPanelView.h"
+#include "menus/WhatsNewPanelView.h"
 #include "platform/Application.h"
 #include "platform/ui/Button.h"
+#include "platform/ui/EventSystem.h"
 #include "platform/ui/Image.h"
+#include "platform/ui/RectTransform.h"
 #include "platform/ui/Text.h"
 #include "tests/menus/UpgradeMenuFixture.h"
 
@@ -36,6 +42,11 @@ protected:
         for (int i = 0; i < 200 && Data().DailyBonusLastCollectDay() != day; ++i) Frame();
         ASSERT_EQ(Data().DailyBonusLastCollectDay(), day);
     }
+    static bool IsWithin(const Engine::GameObject* object, const Engine::GameObject* ancestor) {
+        for (const Engine::GameObject* o = object; o; o = o->parent())
+            if (o == ancestor) return true;
+        return false;
+    }
     std::string StoredDay() { return Stored("SELECT daily_bonus_last_collect_day FROM user_data"); }
     int StoredCooldown() { return std::stoi(Stored("SELECT daily_bonus_cooldown_time FROM user_data")); }
 };
@@ -50,6 +61,30 @@ TEST_F(DailyBonusPanelTest, ADueBonusOpensAtStartUpAndPaysTheNextDay) {
     Commit();
     EXPECT_EQ(StoredDay(), "3");
     EXPECT_EQ(Stored("SELECT user_gem FROM user_data"), "15");
+}
+
+// At start-up the calendar opens with the news: nothing but the input blocker lies over the day being paid until
+// the reward popup opens over it.
+TEST_F(DailyBonusPanelTest, AtStartUpTheCalendarStandsOverTheNewsUntilThePopup) {
+    Open("daily_bonus_last_collect_day = 2, daily_bonus_cooldown_time = 0");
+    ASSERT_TRUE(Views()->WhatsNewPanelView->IsShowing());
+    const Engine::Vector2 card = Engine::UI::RectTransform::Of(Day(3).gameObject())->ScreenRect().Center();
+    const Engine::GameObject* overlay = Views()->GameOverlayView->gameObject();
+    bool glowed = false;
+    for (int i = 0; i < 400 && !Views()->EarnPanelView->IsShowing(); ++i) {
+        std::vector<Engine::UI::RaycastResult> hits;
+        Engine::UI::EventSystem::RaycastAll(card, hits);
+        const auto top = std::find_if(hits.begin(), hits.end(), [&](const auto& hit) { return !IsWithin(hit.gameObject, overlay); });
+        ASSERT_NE(top, hits.end());
+        ASSERT_TRUE(IsWithin(top->gameObject, Panel().gameObject())) << "covered by " << top->gameObject->Path();
+        glowed = glowed || Glows(3);
+        Frame();
+    }
+    EXPECT_TRUE(glowed) << "the earn animation played";
+    ASSERT_TRUE(Views()->EarnPanelView->IsShowing());
+    ASSERT_EQ(Run(kConfirm), "");
+    EXPECT_FALSE(Panel().IsShowing());
+    EXPECT_TRUE(Views()->WhatsNewPanelView->IsShowing()) << "the news wait beneath";
 }
 
 // Opening with the cooldown at 0 and day 3 collected: day 4 at once, its glow after 1.5 s, the popup 2.5 s later,
@@ -98,6 +133,8 @@ TEST_F(DailyBonusPanelTest, ACooldownRunningOutWhileOpenPaysTheNextDay) {
     EXPECT_EQ(Day(3).RewardText->text(), "5");
     ASSERT_EQ(Run("tap Canvas/DailyBonusPanelView/Content/Body/Board/Spot5/DailyBonusElement5/InfoButton\nwait 0.5"), "");
     EXPECT_TRUE(Views()->RewardDetailPanelView->IsShowing());
+    EXPECT_EQ(Views()->RewardDetailPanelView->TitleText->text(), service->GetOtherText("IngredientName", 202))
+        << "day 5 gives an ingredient";
     Data().SetDailyBonusCooldownTime(2);
     EXPECT_EQ(Panel().DailyBonusRemainTimeText->text(), "Next bonus in 2s");
     RunUntilPaid(3);

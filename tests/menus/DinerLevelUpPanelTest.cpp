@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "core/views/GameOverlayView.h"
+#include "data/business/Tool.h"
 #include "data/business/UserData.h"
 #include "kitchen/NpcIntroPanelView.h"
 #include "kitchen/PetIntroPanelView.h"
@@ -14,6 +15,7 @@
 #include "menus/DinerLevelUpPanelView.h"
 #include "menus/RateUsPanelView.h"
 #include "platform/ui/Button.h"
+#include "platform/ui/Image.h"
 #include "platform/ui/Text.h"
 #include "tests/menus/UpgradeMenuFixture.h"
 #include "tests/support/NamedCase.h"
@@ -132,6 +134,30 @@ TEST_F(DinerLevelUpPanelTest, TheCellsShowTheRewardsThenTheRecipesToolsIngredien
                                                      "Fridge", "Epic", "Common", "Rare", "Epic", "Outfits", "Outfits",
                                                      "Decorations"}));
     EXPECT_EQ(Board().TotalPage(), 3);
+}
+
+// The item rewards of the shipped levels 7 and 10: each cell shows the item's sprite and name, and no amount.
+TEST_F(DinerLevelUpPanelTest, AnItemRewardShowsItsSpriteAndNameWithoutAmount) {
+    const struct {
+        int level;
+        std::string name;
+        std::string sprite;
+    } cases[] = {{7, service->GetOtherText("CustomizationName", 1002), Views()->GetCustomizationSprite(1002)->name},
+                 {10, service->GetOtherText("ToolName", 102), service->GetTool(102)->Icon()}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.level);
+        ASSERT_FALSE(c.name.empty());
+        StartAtLevelUp(c.level);
+        ASSERT_EQ(Run(kSequence), "");
+        const ZUV::Views::DinerLevelUpElementView* item = nullptr;
+        for (const auto& cell : Board().ElementList())
+            if (cell->RewardContainer->activeSelf() && cell->RewardTypeText->text() == c.name) item = cell.Get();
+        ASSERT_NE(item, nullptr) << "no reward cell named " << c.name;
+        EXPECT_TRUE(item->IngredientIcon->gameObject()->activeSelf());
+        EXPECT_FALSE(item->CurrencyIcon->gameObject()->activeSelf());
+        EXPECT_EQ(item->IngredientIcon->sprite().name, c.sprite);
+        EXPECT_EQ(item->RewardAmountText->text(), "");
+    }
 }
 
 // Confirming pays the level once; a quit on the board brings the same board back at the next start.

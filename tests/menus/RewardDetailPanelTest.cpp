@@ -68,7 +68,7 @@ TEST_F(RewardDetailPanelTest, ACurrencyReadsItsSingularNameAndTheWholeAmount) {
     }
 }
 
-TEST_F(RewardDetailPanelTest, ItemsShowTheirIconNameAndDescriptionAndAnIngredientChangesNothing) {
+TEST_F(RewardDetailPanelTest, ItemsShowTheirIconNameAndDescription) {
     Open(MakeReward("Buff", 3, 7200));
     EXPECT_TRUE(BuffShown());
     EXPECT_FALSE(SpecialShown());
@@ -90,13 +90,15 @@ TEST_F(RewardDetailPanelTest, ItemsShowTheirIconNameAndDescriptionAndAnIngredien
     EXPECT_EQ(Title(), "Pastry Beret");
     EXPECT_EQ(Description(), Views()->GetCustomizationDescription(*service->GetUserCustomization(303)));
 
-    const std::string title = Title(), description = Description();
+    // An ingredient after an item replaces all of it.
     Open(MakeReward("Ingredient", 101, 5));
     EXPECT_TRUE(SpecialShown());
     EXPECT_FALSE(BuffShown());
-    EXPECT_EQ(Detail().SpecialIcon->sprite().name, "hat_pastry");
-    EXPECT_EQ(Title(), title);
-    EXPECT_EQ(Description(), description);
+    EXPECT_EQ(Detail().SpecialIcon->sprite().name, "ingredient_beef");
+    const std::string name = service->GetOtherText("IngredientName", 101);
+    ASSERT_FALSE(name.empty());
+    EXPECT_EQ(Title(), name);
+    EXPECT_EQ(Description(), name + " x 5");
 }
 
 TEST_F(RewardDetailPanelTest, APacksSpecialRewardOpensItsDetailAndTheCloseButtonClosesIt) {
@@ -128,7 +130,7 @@ TEST_F(RewardDetailPanelTest, APacksSpecialRewardOpensItsDetailAndTheCloseButton
     EXPECT_TRUE(SpecialShown()) << "the weekend's table";
 }
 
-TEST_F(RewardDetailPanelTest, ARewardCellShowsACurrencyOrAnIngredientAndAShortAmount) {
+TEST_F(RewardDetailPanelTest, ARewardCellShowsACurrencyOrAnIngredientWithAShortAmountOrAnItemByName) {
     Engine::GameObject* cell = Engine::Resources::Instantiate(RewardElementView::kResourcePath,
                                                               Views()->HUDView->gameObject());
     auto* element = cell->GetComponent<RewardElementView>();
@@ -145,10 +147,14 @@ TEST_F(RewardDetailPanelTest, ARewardCellShowsACurrencyOrAnIngredientAndAShortAm
     EXPECT_FALSE(element->CurrencyIcon->gameObject()->activeSelf());
     EXPECT_EQ(element->IngredientIcon->sprite().name, "ingredient_beef");
 
-    // Another type keeps the icons and the name; only the amount follows.
+    // An item after a currency: its sprite and name, and no amount.
+    element->Init(MakeReward("Gem", 0, 10));
     element->Init(MakeReward("Tool", 203, 1));
     EXPECT_TRUE(element->IngredientIcon->gameObject()->activeSelf());
-    EXPECT_EQ(element->RewardAmountText->text(), "1");
+    EXPECT_FALSE(element->CurrencyIcon->gameObject()->activeSelf());
+    EXPECT_EQ(element->IngredientIcon->sprite().name, "tool_pot_3");
+    EXPECT_EQ(element->RewardTypeText->text(), "Royal Stockpot");
+    EXPECT_EQ(element->RewardAmountText->text(), "");
 
     element->PlayFadeInAnimation();
     EXPECT_EQ(element->ButtonBackground->alpha(), 0);

@@ -15,7 +15,8 @@
     COLUMN(IOSAchievementId, std::string, "ios_achievement_id", NoKey, Plain)                \
     COLUMN(GooglePlayAchievementId, std::string, "google_play_achievement_id", NoKey, Plain) \
     COLUMN(RewardCurrencyType, std::string, "reward_currency_type", NoKey, Plain)            \
-    COLUMN(RewardCurrencyAmount, std::int32_t, "reward_currency_amount", NoKey, Plain)
+    COLUMN(RewardCurrencyAmount, std::int32_t, "reward_currency_amount", NoKey, Plain)       \
+    COLUMN(Icon, std::string, "icon", NoKey, Plain)
 
 namespace ZUV::Models::DB {
 ZUV_RECORD(Achievement, "achievement", ZUV_ACHIEVEMENT_COLUMNS)
