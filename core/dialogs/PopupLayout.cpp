@@ -8,8 +8,17 @@
 #include "platform/ui/CanvasGroup.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/RectTransform.h"
+#include "platform/ui/Text.h"
 
 namespace ZUV::Views {
+
+namespace {
+
+// Between the buttons' top edge and the close button's lower edge, clear of its column.
+constexpr Engine::Vector2 kMessageCentre{0, 70};
+constexpr Engine::Vector2 kMessageSize{700, 360};
+
+}  // namespace
 
 Engine::GameObject* BuildPopup(const ScreenBuilder& screen, BasePanelView* panel, const std::string& boardSprite) {
     screen.Stretched("Backdrop", screen.root())->AddComponent<Engine::UI::Image>()->SetColor({0, 0, 0, 0.6f});
@@ -22,6 +31,13 @@ Engine::GameObject* BuildPopup(const ScreenBuilder& screen, BasePanelView* panel
     Engine::UI::Button* close = screen.Button("CloseButton", content, "button_close", corner - Engine::Vector2{40, 40});
     close->onClick.Subscribe([panel] { panel->OnCloseButtonClick(); });
     return content;
+}
+
+Engine::UI::Text* PopupMessage(const ScreenBuilder& screen, Engine::GameObject* content, const std::string& name,
+                               int fontSize) {
+    Engine::UI::Text* text = screen.Label(name, content, kMessageCentre, fontSize);
+    Engine::UI::RectTransform::Of(text->gameObject())->SetSizeDelta(kMessageSize);
+    return text;
 }
 
 std::pair<Engine::UI::Text*, Engine::UI::Text*> BuildYesNoButtons(const ScreenBuilder& screen,

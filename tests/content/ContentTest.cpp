@@ -543,6 +543,16 @@ TEST(ContentTest, EveryLookedUpTextExistsAndNoneIsEmpty) {
     ExpectNoViolations(checks);
 }
 
+// Two things of one kind never share a name, in any language: the lists would show them as one.
+TEST(ContentTest, NoTwoThingsOfAKindShareAName) {
+    for (const char* language : {"text_en", "text_zhtw", "text_zhcn", "text_jp", "text_kr", "text_fr", "text_th"}) {
+        EXPECT_EQ(Query(std::string("SELECT other_text_type, ") + language + " FROM other_text WHERE other_text_type "
+                        "LIKE '%Name' GROUP BY other_text_type, " + language + " HAVING count(*) > 1"),
+                  Rows{})
+            << language;
+    }
+}
+
 TEST(ContentTest, ANewPlayerCanPlayFromTheTutorialToTheTopLevel) {
     const std::string setting = "(SELECT value FROM general_config WHERE key = ";
     ExpectNoViolations({

@@ -1,10 +1,12 @@
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <memory>
 #include <string>
 #include <vector>
 
 #include "core/dialogs/AlertPanelView.h"
+#include "core/dialogs/InfoPanelView.h"
 #include "core/dialogs/NotEnoughGemElementView.h"
 #include "core/dialogs/NotEnoughGemPanelView.h"
 #include "core/services/SceneService.h"
@@ -12,9 +14,12 @@
 #include "app/ViewPrefabs.h"
 #include "core/dialogs/YesNoAlertPanelView.h"
 #include "data/business/StoreProduct.h"
+#include "platform/Format.h"
 #include "platform/GameObject.h"
 #include "platform/resources/Resources.h"
+#include "platform/ui/RectTransform.h"
 #include "platform/ui/Text.h"
+#include "tests/data/DataTestSupport.h"
 #include "tests/platform/UIFixture.h"
 
 namespace {
@@ -51,6 +56,34 @@ constexpr Engine::Vector2 kConfirm{540, 760};
 constexpr Engine::Vector2 kYes{360, 760};
 constexpr Engine::Vector2 kNo{720, 760};
 constexpr Engine::Vector2 kClose{940, 1240};
+
+// Every message the dialogs are given, filled as the game fills it, fits its dialog whole in all seven languages.
+TEST_F(DialogsTest, EveryMessageFitsItsDialogInEveryLanguage) {
+    const std::string file = "/home/player/.local/share/zuv/user.gamedata";
+    const struct {
+        Engine::UI::Text* text;
+        std::vector<std::string> keys;
+    } dialogs[] = {
+        {Open<ZUV::Views::AlertPanelView>()->AlertText.Get(),
+         {"SaveVersionNotMatchText", "EventOfflineText", "EventNoneText", "WhatsNewPanelEventText",
+          "BundlePurchaseSuccessText", "FBRestoreFailText", "StoreUnavailableText", "DataFileErrorText"}},
+        {Open<ZUV::Views::YesNoAlertPanelView>()->AlertText.Get(), {"SaveVersionNotMatchText"}},
+        {Open<ZUV::Views::InfoPanelView>()->DescriptionText.Get(), {"CustomizationInfoText"}},
+    };
+    for (const auto& dialog : dialogs) {
+        const float height = Engine::UI::RectTransform::Of(dialog.text->gameObject())->rect().height;
+        for (const auto& key : dialog.keys) {
+            const auto rows = ZUV::Testing::ReadBack(std::filesystem::path(ZUV_ASSETS_DIR) / "app.gamedata",
+                                                     "SELECT text_en, text_zhtw, text_zhcn, text_jp, text_kr, text_fr, "
+                                                     "text_th FROM ui_text WHERE ui_text_name = '" + key + "'");
+            ASSERT_EQ(rows.size(), 1u) << key;
+            for (const auto& text : rows[0]) {
+                dialog.text->SetText(Engine::Format(text, key == "DataFileErrorText" ? file : "2026/12/29", "2027/01/05"));
+                EXPECT_LE(dialog.text->preferredHeight(), height) << dialog.text->text();
+            }
+        }
+    }
+}
 
 TEST_F(DialogsTest, OnlyConfirmingAnAlertRunsItsCallbackOnceTheAlertIsGone) {
     for (const auto& [button, runs] : std::vector<std::pair<Engine::Vector2, bool>>{{kConfirm, true}, {kClose, false}}) {

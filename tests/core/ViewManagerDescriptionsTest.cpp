@@ -1,6 +1,5 @@
 #include <gtest/gtest.h>
 
-#include "core/views/Converters.h"
 #include "core/views/ViewManager.h"
 #include "data/business/Booster.h"
 #include "data/business/Customization.h"
@@ -42,8 +41,9 @@ TEST_F(ViewManagerDescriptionsTest, BoosterAndCustomizationFillTheirAmounts) {
     EXPECT_EQ(Manager()->GetCustomizationDescription(*customization),
               "Shop energy refills " + Engine::ToString(bonus * 100) + "% faster.");
 
-    EXPECT_EQ(Manager()->GetBuffDescription(3, 5400),
-              "Cooking times halved: " + Converters::UnitTimerText(5400, true, 2) + " left.");
+    // One unit or two, the time sits in the sentence with one blank either side.
+    EXPECT_EQ(Manager()->GetBuffDescription(3, 5400), "Cooking times halved: 1h 30m left.");
+    EXPECT_EQ(Manager()->GetBuffDescription(3, 3600), "Cooking times halved: 1h left.");
 }
 
 }  // namespace

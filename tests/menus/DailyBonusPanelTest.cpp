@@ -66,11 +66,16 @@ TEST_F(DailyBonusPanelTest, ADueBonusOpensAtStartUpAndPaysTheNextDay) {
 // At start-up the calendar opens with the news: nothing but the input blocker lies over the day being paid until
 // the reward popup opens over it.
 TEST_F(DailyBonusPanelTest, AtStartUpTheCalendarStandsOverTheNewsUntilThePopup) {
-    Open("daily_bonus_last_collect_day = 2, daily_bonus_cooldown_time = 0");
+    // A returning player's start, the news left as the game opens them.
+    RestartWith("UPDATE user_tutorial SET action_type = 'Finished'; UPDATE user_data SET name = 'Tester', "
+                "gender = 'Female', daily_bonus_last_collect_day = 2, daily_bonus_cooldown_time = 0;");
+    WaitForServerTime();
+    ASSERT_TRUE(Panel().IsShowing());
     ASSERT_TRUE(Views()->WhatsNewPanelView->IsShowing());
     const Engine::Vector2 card = Engine::UI::RectTransform::Of(Day(3).gameObject())->ScreenRect().Center();
     const Engine::GameObject* overlay = Views()->GameOverlayView->gameObject();
     bool glowed = false;
+    for (int i = 0; i < 400 && Views()->LoadingScreenView; ++i) Frame();
     for (int i = 0; i < 400 && !Views()->EarnPanelView->IsShowing(); ++i) {
         std::vector<Engine::UI::RaycastResult> hits;
         Engine::UI::EventSystem::RaycastAll(card, hits);

@@ -209,6 +209,20 @@ TEST_F(OptionPanelTest, TheLanguagePickerSwitchesTheOpenScreensAtOnceAndForLater
     EXPECT_EQ(Label(Settings(), "SettingTitleText"), "Réglages");
 }
 
+// Each language is named in its own language, whichever one the player reads.
+TEST_F(OptionPanelTest, ThePickerNamesEachLanguageInItsOwnWhateverTheChoice) {
+    const std::vector<std::string> names{"English", "繁體中文", "简体中文", "Français", "日本語", "한국어", "ไทย"};
+    ASSERT_EQ(OpenSettings(), "");
+    ASSERT_EQ(Run("tap " + kSettingRows + "LanguageButtonRow/LanguageButton\nwait 0.5\n"), "");
+    for (const char* choice : {"TH", "ZHTW", "ZHCN", "JP", "KR", "FR", "EN"}) {
+        SCOPED_TRACE(choice);
+        ASSERT_EQ(Run("tap " + kPicker + "LanguageGrid/" + choice + "Background\nwait 0.5\n"), "");
+        std::vector<std::string> shown;
+        for (const auto& text : Settings()->LanguageTextList) shown.push_back(text->text());
+        EXPECT_EQ(shown, names);
+    }
+}
+
 // The stored volume, what the panel shows of it, and what a tap stores.
 struct VolumeCase {
     const char* name;

@@ -2,6 +2,7 @@
 
 #include <SDL.h>
 
+#include <algorithm>
 #include <csignal>
 #include <optional>
 #include <string_view>
@@ -67,6 +68,28 @@ void OnHangUp(int) { hungUp = 1; }
 // The renderer's logical size maps mouse positions to screen pixels with y down.
 float ScreenY(int y) { return static_cast<float>(Screen::height - y); }
 
+// The screen's shape at the largest size the first display's work area holds, less the window's frame; the
+// screen's own size where the desktop tells no work area.
+SDL_Rect WindowForScreen(int frameWidth, int frameHeight) {
+    SDL_Rect area{0, 0, Screen::width, Screen::height};
+    if (SDL_GetDisplayUsableBounds(0, &area) != 0 || area.w <= frameWidth || area.h <= frameHeight)
+        return {SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, Screen::width, Screen::height};
+    const double scale = std::min(static_cast<double>(area.w - frameWidth) / Screen::width,
+                                  static_cast<double>(area.h - frameHeight) / Screen::height);
+    const int width = std::max(1, static_cast<int>(Screen::width * scale));
+    const int height = std::max(1, static_cast<int>(Screen::height * scale));
+    return {area.x + (area.w - width - frameWidth) / 2, area.y + (area.h - height - frameHeight) / 2, width, height};
+}
+
+// Once the window manager has framed the window, its frame counts against the work area too.
+void FitFramedWindow(SDL_Window* window) {
+    int top = 0, left = 0, bottom = 0, right = 0;
+    if (SDL_GetWindowBordersSize(window, &top, &left, &bottom, &right) != 0 || top + left + bottom + right == 0) return;
+    const SDL_Rect fit = WindowForScreen(left + right, top + bottom);
+    SDL_SetWindowSize(window, fit.w, fit.h);
+    SDL_SetWindowPosition(window, fit.x + left, fit.y + top);
+}
+
 }  // namespace
 
 DesktopBackend::DesktopBackend() = default;
@@ -100,12 +123,15 @@ bool DesktopBackend::Open(std::string& error, int windowWidth, int windowHeight)
     videoStarted_ = true;
     // SDL turns SIGINT and SIGTERM into a quit event; a closed terminal must quit the same way.
     previousHangUp_ = std::signal(SIGHUP, OnHangUp);
-    window_ = SDL_CreateWindow("Little Diner", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, windowWidth,
-                               windowHeight, SDL_WINDOW_RESIZABLE);
+    const bool fitScreen = windowWidth <= 0 || windowHeight <= 0;
+    const SDL_Rect place = fitScreen ? WindowForScreen(0, 0)
+                                     : SDL_Rect{SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, windowWidth, windowHeight};
+    window_ = SDL_CreateWindow("Little Diner", place.x, place.y, place.w, place.h, SDL_WINDOW_RESIZABLE);
     if (!window_) {
         error = std::string("the window cannot be created (") + SDL_GetError() + ")";
         return false;
     }
+    if (fitScreen) FitFramedWindow(window_);
     focusMeansAway_ = HasWindowManager(window_);
     renderer_ = CreateRenderer(window_);
     if (!renderer_) {
@@ -202,14 +228,18 @@ void DesktopBackend::ShowDueNotifications() {
     for (const LocalNotification& due : INotifications::Current()->TakeDue(WallClock::NowUnix())) notifier_.Show(due.Text);
 }
 
-bool DesktopBackend::Render() {
+bool DesktopBackend::DrawGame() {
     items_.clear();
     CollectDrawList(items_);
+    return drawer_->Draw(items_);
+}
+
+bool DesktopBackend::Render() {
 #if ZUV_DEV_GUI
     // The developer GUI draws over the game: a change of either draws both.
     if (devGui_ && devGui_->Changed()) drawer_->Invalidate();
 #endif
-    if (!drawer_->Draw(items_)) return false;
+    if (!DrawGame()) return false;
 #if ZUV_DEV_GUI
     if (devGui_) devGui_->Draw();
 #endif
@@ -261,9 +291,26 @@ bool DesktopBackend::ReadPixels(std::vector<std::uint8_t>& rgba, int& width, int
 void DesktopBackend::InvalidateFrame() { drawer_->Invalidate(); }
 
 bool DesktopBackend::Screenshot(const std::filesystem::path& file) {
-    std::vector<std::uint8_t> pixels;
-    int width = 0, height = 0;
-    return ReadPixels(pixels, width, height) && WritePng(file, width, height, pixels.data(), width * 4);
+    // The game's screen at its own resolution, whatever the window's size: drawn once more into a texture of
+    // that size, without the window's bars or the developer GUI.
+    SDL_Texture* target = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ABGR8888, SDL_TEXTUREACCESS_TARGET,
+                                            Screen::width, Screen::height);
+    if (!target || SDL_SetRenderTarget(renderer_, target) != 0) {
+        Log::Error(std::string("the screen cannot be drawn for a screenshot: ") + SDL_GetError());
+        if (target) SDL_DestroyTexture(target);
+        return false;
+    }
+    InvalidateFrame();
+    DrawGame();
+    std::vector<std::uint8_t> pixels(static_cast<std::size_t>(Screen::width) * static_cast<std::size_t>(Screen::height) * 4);
+    const bool read =
+        SDL_RenderReadPixels(renderer_, nullptr, SDL_PIXELFORMAT_ABGR8888, pixels.data(), Screen::width * 4) == 0;
+    if (!read) Log::Error(std::string("reading the screenshot failed: ") + SDL_GetError());
+    SDL_SetRenderTarget(renderer_, nullptr);
+    SDL_DestroyTexture(target);
+    // The window no longer shows what the drawer last drew.
+    InvalidateFrame();
+    return read && WritePng(file, Screen::width, Screen::height, pixels.data(), Screen::width * 4);
 }
 
 void DesktopBackend::PushMouseClick(int windowX, int windowY) {

@@ -28,12 +28,14 @@ public:
     DesktopBackend(const DesktopBackend&) = delete;
     DesktopBackend& operator=(const DesktopBackend&) = delete;
 
-    // False (with the reason) when there is no display or the window cannot be made.
-    bool Open(std::string& error, int windowWidth = 540, int windowHeight = 960);
+    // False (with the reason) when there is no display or the window cannot be made. Without a size the window
+    // takes the screen's shape, as large as the desktop's work area holds.
+    bool Open(std::string& error, int windowWidth = 0, int windowHeight = 0);
     // Installs the drawing and event hooks on the frame loop; call after Application::Init.
     void Attach();
     // Interactive play on the real clock until the application quits.
     void RunUntilQuit();
+    // The game's screen as PNG at the screen's resolution, whatever the window's size.
     bool Screenshot(const std::filesystem::path& file);
     // The next frame draws in full even where it equals the one on screen.
     void InvalidateFrame();
@@ -54,6 +56,8 @@ private:
     void PumpEvents();
     void OnWindowEvent(std::uint8_t change);
     void ShowDueNotifications();
+    // The game's widgets and world; false when the frame equals the one drawn last.
+    bool DrawGame();
     // False when the frame equals the one on screen.
     bool Render();
     void Present();
