@@ -46,15 +46,6 @@ void ResetPeakMemory() {
     std::ofstream("/proc/self/clear_refs") << "5";
 }
 
-void StartFirstPlay(const ZUV::Testing::TempDir& data) {
-    Engine::DataPaths::SetDataFolder(data.Path());
-    Engine::DataPaths::SetAssetsFolder(ZUV_ASSETS_DIR);
-    Engine::Resources::SetAssetsDirectory(ZUV_ASSETS_DIR);
-    Engine::Preferences::ResetShared();
-    ZUV::RegisterScenes();
-    Engine::SceneManager::LoadNow("Splash");
-}
-
 void EndGame() {
     Engine::Application::Quit();
     Engine::Application::Shutdown();
@@ -66,7 +57,7 @@ void EndGame() {
 double StartUpFloor() {
     ZUV::Testing::TempDir data;
     Engine::Application::InitVirtual();
-    StartFirstPlay(data);
+    ZuvBench::StartFirstPlay(data);
     int frames = 0;
     for (; !ZuvTest::KitchenShown() && frames < 5000; ++frames) Engine::Application::Step(0.02);
     EndGame();
@@ -85,7 +76,7 @@ void BM_KitchenWindowOnTheRealClock(benchmark::State& state) {
         if (!ZuvBench::OpenWindow(state, backend, 540, 960, std::make_shared<Engine::RealClock>())) return;
         ZUV::Testing::TempDir data;
         const auto start = std::chrono::steady_clock::now();
-        StartFirstPlay(data);
+        ZuvBench::StartFirstPlay(data);
         double shownAt = -1, idleFrom = -1, cpuFrom = 0, cpuShare = -1;
         const auto hook = Engine::Application::AddPhaseHook(Engine::Phase::EndOfFrame, [&] {
             const double now = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();

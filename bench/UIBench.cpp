@@ -15,12 +15,12 @@ namespace {
 using namespace Engine;
 using namespace Engine::UI;
 
-// 20 panels of 20 cells, each cell an image with a button, an icon, a badge and two labels:
-// 2,000 widgets in the cells.
-void BuildTree() {
+// `panels` panels of 20 cells, each cell an image with a button, an icon, a badge and two labels:
+// 100 widgets a panel.
+GameObject* BuildTree(int panels = 20) {
     GameObject* canvas = CreateUIObject("Canvas");
     canvas->AddComponent<Canvas>();
-    for (int p = 0; p < 20; ++p) {
+    for (int p = 0; p < panels; ++p) {
         GameObject* panel = CreateUIObject("Panel", canvas);
         RectTransform::Of(panel)->SetSizeDelta({1000, 1800});
         panel->AddComponent<Image>();
@@ -44,6 +44,7 @@ void BuildTree() {
         }
     }
     Canvas::ForceUpdateCanvases();
+    return canvas;
 }
 
 void BM_RaycastThroughTwoThousandWidgets(benchmark::State& state) {
@@ -55,5 +56,21 @@ void BM_RaycastThroughTwoThousandWidgets(benchmark::State& state) {
     Application::Shutdown();
 }
 BENCHMARK(BM_RaycastThroughTwoThousandWidgets)->Unit(benchmark::kMicrosecond);
+
+// A frame of one shown panel beside inactive panels of 0 or 2,000 widgets: laid out, hooked
+// and hit by the shown one alone, the two cost the same.
+void BM_FrameBesideInactiveWidgets(benchmark::State& state) {
+    Application::InitVirtual();
+    Screen::SetSize(1080, 1920);
+    GameObject* canvas = BuildTree(1 + static_cast<int>(state.range(0) / 100));
+    for (std::size_t i = 1; i < canvas->childCount(); ++i) canvas->GetChild(i)->SetActive(false);
+    const Vector2 point{600, 900};
+    for (auto _ : state) {
+        Application::Step(0.02);
+        benchmark::DoNotOptimize(GraphicRaycaster::Raycast(point));
+    }
+    Application::Shutdown();
+}
+BENCHMARK(BM_FrameBesideInactiveWidgets)->Arg(0)->Arg(2000)->Unit(benchmark::kMicrosecond);
 
 }  // namespace

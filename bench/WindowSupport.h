@@ -5,9 +5,15 @@
 #include <memory>
 #include <string>
 
+#include "app/Scenes.h"
 #include "platform/Application.h"
+#include "platform/DataPaths.h"
+#include "platform/Preferences.h"
+#include "platform/SceneManager.h"
+#include "platform/resources/Resources.h"
 #include "platform/Screen.h"
 #include "platform/backends/desktop/DesktopBackend.h"
+#include "tests/support/TempDir.h"
 
 namespace ZuvBench {
 
@@ -29,6 +35,16 @@ inline bool OpenWindow(benchmark::State& state, Engine::Desktop::DesktopBackend&
     else Engine::Application::InitVirtual();
     backend.Attach();
     return true;
+}
+
+// A first start of the game on an empty data folder, from the splash.
+inline void StartFirstPlay(const ZUV::Testing::TempDir& data) {
+    Engine::DataPaths::SetDataFolder(data.Path());
+    Engine::DataPaths::SetAssetsFolder(ZUV_ASSETS_DIR);
+    Engine::Resources::SetAssetsDirectory(ZUV_ASSETS_DIR);
+    Engine::Preferences::ResetShared();
+    ZUV::RegisterScenes();
+    Engine::SceneManager::LoadNow("Splash");
 }
 
 }  // namespace ZuvBench

@@ -21,7 +21,17 @@ bool ReadAll(const std::filesystem::path& path, std::string& bytes) {
     return !in.bad();
 }
 
+// A copy takes its packaged file's time, so an untouched copy shows by its size and time.
+bool IsUntouchedCopy(const std::filesystem::path& source, const std::filesystem::path& target) {
+    std::error_code error;
+    const auto size = std::filesystem::file_size(target, error);
+    if (error || size != std::filesystem::file_size(source, error) || error) return false;
+    const auto time = std::filesystem::last_write_time(target, error);
+    return !error && time == std::filesystem::last_write_time(source, error) && !error;
+}
+
 void CopyPackagedFile(const std::filesystem::path& source, const std::filesystem::path& target) {
+    if (IsUntouchedCopy(source, target)) return;
     std::string bytes;
     if (!ReadAll(source, bytes)) {
         Engine::Log::Error("packaged file cannot be read: " + source.string());
@@ -41,6 +51,8 @@ void CopyPackagedFile(const std::filesystem::path& source, const std::filesystem
         }
     }
     std::error_code error;
+    const auto time = std::filesystem::last_write_time(source, error);
+    if (!error) std::filesystem::last_write_time(temporary, time, error);
     std::filesystem::rename(temporary, target, error);
     if (error) {
         std::filesystem::remove(temporary, error);

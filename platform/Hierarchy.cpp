@@ -1,9 +1,13 @@
 #include "platform/Hierarchy.h"
 
 #include <algorithm>
+#include <array>
+#include <bit>
+#include <cstdint>
 #include <exception>
 
 #include "platform/GameObject.h"
+#include "platform/HookList.h"
 #include "platform/Log.h"
 #include "platform/Transform.h"
 
@@ -13,19 +17,37 @@ namespace {
 
 struct State {
     std::vector<std::unique_ptr<GameObject>> roots;
-    // Components in attach order; destroyed ones are nulled and compacted after the destroy phase.
-    std::vector<Component*> components;
-    bool componentsDirty = false;
+    // The enabled components, per hook, so a frame costs by them alone: those yet to start, and
+    // those taking each per-frame hook (until its empty default shows they do not). A component
+    // switched off by its enabled flag leaves when a walk comes to it.
+    HookList starting, update, fixedUpdate, lateUpdate, onGUI;
+    // The next attach number, kept in the component's update index.
+    std::uint64_t nextOrder = 0;
     int buildDepth = 0;
     std::vector<std::pair<std::shared_ptr<ObjectHandle>, Component*>> pendingActivation;
     std::vector<std::shared_ptr<ObjectHandle>> destroyQueue;
 };
 
-
-
 State& S() {
     static State state;
     return state;
+}
+
+// The lists in one row: those yet to start, then one per hook bit.
+std::array<HookList*, 5> Lists(State& s) { return {&s.starting, &s.update, &s.fixedUpdate, &s.lateUpdate, &s.onGUI}; }
+
+// The hook's list, from its bit (Update 1, FixedUpdate 2, LateUpdate 4, OnGUI 8).
+HookList& ListFor(State& s, unsigned bit) { return *Lists(s)[1 + static_cast<std::size_t>(std::countr_zero(bit))]; }
+
+// A component whose OnEnable ran joins the lists of what it still has to run.
+void Join(State& s, Component* component, std::uint64_t order, bool started, unsigned unusedHooks) {
+    if (!started) s.starting.Add(component, order);
+    for (unsigned bit = 1; bit <= 8; bit <<= 1)
+        if (!(unusedHooks & bit)) ListFor(s, bit).Add(component, order);
+}
+
+void Leave(State& s, std::uint64_t order) {
+    for (HookList* list : Lists(s)) list->Remove(order);
 }
 
 void Subtree(GameObject& root, std::vector<GameObject*>& out) {
@@ -43,11 +65,9 @@ void Hierarchy::Call(Component* component, void (Component::*hook)()) {
     }
 }
 
+// Forgets every component at once.
 void Hierarchy::CompactComponents() {
-    State& s = S();
-    std::erase(s.components, nullptr);
-    for (std::size_t i = 0; i < s.components.size(); ++i) s.components[i]->updateIndex_ = i;
-    s.componentsDirty = false;
+    for (HookList* list : Lists(S())) list->Clear();
 }
 
 std::vector<std::unique_ptr<GameObject>>& Hierarchy::Roots() { return S().roots; }
@@ -94,8 +114,7 @@ void Hierarchy::EndBuild() {
 }
 
 void Hierarchy::Attached(Component* component) {
-    component->updateIndex_ = S().components.size();
-    S().components.push_back(component);
+    component->updateIndex_ = S().nextOrder++;
     if (component->gameObject()->activeInHierarchy()) Activate(component);
 }
 
@@ -112,6 +131,7 @@ void Hierarchy::Activate(Component* component) {
     if (component->enabled_ && !component->enabledCalled_ && component->gameObject()->activeInHierarchy() &&
         component->Handle()->object) {
         component->enabledCalled_ = true;
+        Join(S(), component, component->updateIndex_, component->started_, component->unusedHooks_);
         Call(component, &Component::OnEnable);
     }
 }
@@ -120,41 +140,36 @@ void Hierarchy::Deactivate(Component* component) {
     Scheduler::StopAll(component);
     if (component->enabledCalled_) {
         component->enabledCalled_ = false;
+        Leave(S(), component->updateIndex_);
         Call(component, &Component::OnDisable);
     }
 }
 
-void Hierarchy::Forget(Component* component) {
-    auto& list = S().components;
-    if (component->updateIndex_ < list.size() && list[component->updateIndex_] == component)
-        list[component->updateIndex_] = nullptr;
-    S().componentsDirty = true;
-}
+void Hierarchy::Forget(Component* component) { Leave(S(), component->updateIndex_); }
 
 void Hierarchy::RunStartAndUpdate() {
-    auto& list = S().components;
-    for (std::size_t i = 0; i < list.size(); ++i) {
-        Component* c = list[i];
-        if (c && c->enabledCalled_ && !c->started_) {
-            c->started_ = true;
-            Call(c, &Component::Start);
-        }
-    }
-    const std::size_t count = list.size();
-    for (std::size_t i = 0; i < count; ++i) {
-        Component* c = list[i];
-        if (c && c->enabledCalled_ && c->started_ && !(c->unusedHooks_ & Component::kUpdateHook))
-            Call(c, &Component::Update);
-    }
+    State& s = S();
+    s.starting.ForEach(UINT64_MAX, [&](Component* c) {
+        s.starting.Remove(c->updateIndex_);
+        if (!c->enabledCalled_ || c->started_) return;
+        c->started_ = true;
+        Call(c, &Component::Start);
+    });
+    RunHook(&Component::Update, Component::kUpdateHook);
 }
 
+// Components attached during the walk wait for the next frame; Update waits for Start.
 void Hierarchy::RunHook(void (Component::*hook)(), unsigned bit) {
-    auto& list = S().components;
-    const std::size_t count = list.size();
-    for (std::size_t i = 0; i < count; ++i) {
-        Component* c = list[i];
-        if (c && c->enabledCalled_ && !(c->unusedHooks_ & bit)) Call(c, hook);
-    }
+    HookList& list = ListFor(S(), bit);
+    list.ForEach(S().nextOrder, [&](Component* c) {
+        if (!c->enabledCalled_) {
+            list.Remove(c->updateIndex_);
+            return;
+        }
+        if (bit == Component::kUpdateHook && !c->started_) return;
+        Call(c, hook);
+        if (c->unusedHooks_ & bit) list.Remove(c->updateIndex_);
+    });
 }
 
 void Hierarchy::RunFixedUpdate() { RunHook(&Component::FixedUpdate, Component::kFixedUpdateHook); }
@@ -174,7 +189,6 @@ void Hierarchy::ProcessDestroys() {
         if (handle->object) DestroyNow(handle->object);
     }
     s.destroyQueue.clear();
-    if (s.componentsDirty) CompactComponents();
 }
 
 void Hierarchy::DestroyNow(Object* object) {
@@ -199,6 +213,7 @@ void Hierarchy::DestroyObject(GameObject* object) {
             Scheduler::StopAll(c);
             if (c->enabledCalled_) {
                 c->enabledCalled_ = false;
+                Leave(S(), c->updateIndex_);
                 Call(c, &Component::OnDisable);
             }
         }
@@ -222,6 +237,7 @@ void Hierarchy::DestroyComponent(Component* component) {
     Scheduler::StopAll(component);
     if (component->enabledCalled_) {
         component->enabledCalled_ = false;
+        Leave(S(), component->updateIndex_);
         Call(component, &Component::OnDisable);
     }
     if (component->awoken_) Call(component, &Component::OnDestroy);

@@ -122,12 +122,12 @@ void FlushOutput(std::ostream& errors) {
     errors.flush();
 }
 
-void DumpObject(std::ostream& out, GameObject& object, int depth) {
-    out << std::string(static_cast<std::size_t>(depth) * 2, ' ') << object.name() << " ["
-        << (object.activeInHierarchy() ? "active" : "inactive") << "]";
+// Into a buffer written at once: a stream write per item costs more than the whole tree.
+void DumpObject(std::string& out, GameObject& object, std::size_t depth) {
+    out.append(depth * 2, ' ').append(object.name()).append(object.activeInHierarchy() ? " [active]" : " [inactive]");
     for (const auto& component : object.components())
-        if (std::string text = component->DumpText(); !text.empty()) out << " \"" << text << "\"";
-    out << '\n';
+        if (std::string text = component->DumpText(); !text.empty()) out.append(" \"").append(text).append("\"");
+    out += '\n';
     for (std::size_t i = 0; i < object.childCount(); ++i) DumpObject(out, *object.GetChild(i), depth + 1);
 }
 
@@ -205,14 +205,16 @@ GameObject* ScriptDriver::Resolve(const std::string& path) {
 }
 
 void ScriptDriver::Dump(std::ostream& out, GameObject* root) {
+    std::string text;
     if (root) {
-        DumpObject(out, *root, 0);
-        return;
+        DumpObject(text, *root, 0);
+    } else {
+        Hierarchy::ForEachRoot([&](GameObject& object) {
+            DumpObject(text, object, 0);
+            return true;
+        });
     }
-    Hierarchy::ForEachRoot([&](GameObject& object) {
-        DumpObject(out, object, 0);
-        return true;
-    });
+    out.write(text.data(), static_cast<std::streamsize>(text.size()));
 }
 
 int ScriptDriver::RunFile(const std::string& path, std::ostream& errors) {

@@ -30,12 +30,17 @@ void HierarchyKey(const GameObject* object, std::vector<std::size_t>& key) {
     std::reverse(key.begin(), key.end());
 }
 
+// Inactive subtrees are skipped: nothing there is drawn or hit, and whatever reads a frame's place
+// (a tap, a screen rect) brings the frames above it up to date itself.
 void Arrange(RectTransform& rt, const Rect& parentRect) {
     const Rect own = rt.SyncIn(parentRect);
     if (LayoutGroup* layout = rt.layoutGroup()) layout->Arrange(own);
     GameObject* object = rt.gameObject();
-    for (std::size_t i = 0; i < object->childCount(); ++i)
-        if (RectTransform* child = RectTransform::Of(object->GetChild(i))) Arrange(*child, own);
+    for (std::size_t i = 0; i < object->childCount(); ++i) {
+        GameObject* child = object->GetChild(i);
+        if (!child->activeSelf()) continue;
+        if (RectTransform* childRect = RectTransform::Of(child)) Arrange(*childRect, own);
+    }
 }
 
 }  // namespace

@@ -1,5 +1,10 @@
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
+#include <chrono>
+#include <filesystem>
+#include <fstream>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -129,6 +134,40 @@ TEST_F(SQLiteDatabaseServiceTest, ContentPathIsBoundNotSpliced) {
     SQLiteDatabaseService service(odd, assets);
     ASSERT_TRUE(service.Init("user.gamedata", "app.gamedata"));
     EXPECT_EQ(Content(service), "first");
+}
+
+ino_t FileNumber(const std::filesystem::path& path) {
+    struct stat status {};
+    return ::stat(path.c_str(), &status) == 0 ? status.st_ino : 0;
+}
+
+// A start finds the copy of the content as the last one left it and keeps it; a copy of another
+// size or time is replaced by the packaged file.
+TEST_F(SQLiteDatabaseServiceTest, AnUntouchedContentCopyIsKeptAndATouchedOneReplaced) {
+    const std::filesystem::path copy = data / "app.gamedata";
+    const struct {
+        const char* what;
+        std::function<void()> touch;
+        bool replaced;
+    } kCases[] = {
+        {"untouched", [] {}, false},
+        {"grown", [&] { std::ofstream(copy, std::ios::app) << "x"; }, true},
+        {"written at another time",
+         [&] { std::filesystem::last_write_time(copy, std::filesystem::last_write_time(copy) + std::chrono::seconds(5)); },
+         true},
+    };
+    for (const auto& c : kCases) {
+        auto first = Service();
+        ASSERT_TRUE(first->Init("user.gamedata", "app.gamedata"));
+        first->Disconnect();
+        c.touch();
+        const ino_t before = FileNumber(copy);
+        auto second = Service();
+        ASSERT_TRUE(second->Init("user.gamedata", "app.gamedata")) << c.what;
+        EXPECT_EQ(FileNumber(copy) != before, c.replaced) << c.what;
+        EXPECT_EQ(Content(*second), "first") << c.what;
+        second->Disconnect();
+    }
 }
 
 TEST_F(SQLiteDatabaseServiceTest, UnreadablePackageLeavesTheLastGoodCopy) {

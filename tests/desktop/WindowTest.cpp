@@ -135,6 +135,36 @@ TEST_F(WindowTest, ALabelThatChangesIsRedrawnInThatFrame) {
     }
 }
 
+// A frame that changes a few things redraws only around them, and shows what a whole draw shows.
+TEST_F(WindowTest, AFrameRedrawnInPartsShowsWhatAWholeDrawShows) {
+    MakeBox("Backdrop", canvas, 0, 0, 1080, 1920)->GetComponent<Engine::UI::Image>()->SetColor({0.9f, 0.8f, 0.6f, 1});
+    Engine::GameObject* pattern = MakeBox("Pattern", canvas, 0, 0, 1024, 1024);
+    pattern->GetComponent<Engine::UI::Image>()->SetColor({1, 1, 1, 0.4f});
+    Engine::GameObject* tilted = MakeBox("Tilted", canvas, -200, 500, 300, 120);
+    Text* text = MakeBox("Label", canvas, 100, -300, 700, 150, false)->AddComponent<Text>();
+    text->SetFontSize(60);
+    text->SetColor({0.1f, 0.1f, 0.4f, 1});
+    text->SetText("Pancakes");
+    Frames(2);
+    const struct {
+        const char* what;
+        std::function<void()> change;
+    } kChanges[] = {
+        {"a see-through fill moved", [&] { RectTransform::Of(pattern)->SetAnchoredPosition({3.5f, -2.25f}); }},
+        {"a fill turned", [&] { RectTransform::Of(tilted)->SetLocalEulerAngles({0, 0, 20}); }},
+        {"a turned fill moved", [&] { RectTransform::Of(tilted)->SetAnchoredPosition({-190, 507}); }},
+        {"a label changed", [&] { text->SetText("Waffles"); }},
+        {"a label moved", [&] { RectTransform::Of(text->gameObject())->SetAnchoredPosition({113, -291}); }},
+    };
+    for (const auto& change : kChanges) {
+        change.change();
+        Frames(1);
+        const std::vector<std::uint8_t> parts = Shown(window);
+        window.backend.InvalidateFrame();
+        EXPECT_EQ(Shown(window), parts) << change.what;
+    }
+}
+
 TEST_F(WindowTest, HangUpAndTerminateRunTheQuitSequence) {
     for (int signal : {SIGTERM, SIGHUP}) {
         int quits = 0;

@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "platform/Application.h"
@@ -181,6 +183,36 @@ TEST_F(LifecycleTest, PlatformCallbackQueuedDuringAFrameRunsOnceInTheNextFramesS
 }  // namespace
 
 namespace {
+
+// Updates go in attach order and see the list as it is when their turn comes: one switched off
+// earlier in the frame is skipped, one switched back on later in the order runs, and one added
+// during the walk waits for the next frame.
+TEST_F(LifecycleTest, UpdatesSeeComponentsThatComeAndGoDuringTheFrame) {
+    struct Acting : Recorder {
+        using Recorder::Recorder;
+        std::function<void()> act;
+        void Update() override {
+            Recorder::Update();
+            if (auto once = std::exchange(act, nullptr)) once();
+        }
+    };
+    auto* a = GameObject::Create("A")->AddComponent<Acting>(&journal, "A");
+    auto* b = GameObject::Create("B")->AddComponent<Recorder>(&journal, "B");
+    auto* d = GameObject::Create("D")->AddComponent<Recorder>(&journal, "D");
+    Frame();
+    d->SetEnabled(false);
+    journal.clear();
+    a->act = [&] {
+        b->SetEnabled(false);
+        d->SetEnabled(true);
+        GameObject::Create("E")->AddComponent<Recorder>(&journal, "E");
+    };
+    Frame();
+    EXPECT_EQ(journal, (Journal{"A.Update", "B.OnDisable", "D.OnEnable", "E.Awake", "E.OnEnable", "D.Update"}));
+    journal.clear();
+    Frame();
+    EXPECT_EQ(journal, (Journal{"E.Start", "A.Update", "D.Update", "E.Update"}));
+}
 
 struct Named : Engine::Component {};
 

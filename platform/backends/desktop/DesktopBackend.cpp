@@ -148,6 +148,7 @@ bool DesktopBackend::Open(std::string& error, int windowWidth, int windowHeight)
     if (!fonts_->Open()) Log::Warning("no fonts: texts will not be drawn");
     UI::FontMetrics::SetCurrent(std::make_shared<SdlFontMetrics>(fonts_));
     drawer_ = std::make_unique<SdlRenderer>(renderer_, fonts_);
+    drawer_->SetKeepsFrame(keepsFrame_);
 #if ZUV_DEV_GUI
     devGui_ = std::make_shared<ImGuiDevGui>(window_, renderer_);
     DevGui::SetCurrent(devGui_);
@@ -248,7 +249,25 @@ bool DesktopBackend::Render() {
 }
 
 void DesktopBackend::Present() {
-    if (Render()) SDL_RenderPresent(renderer_);
+    if (!Render()) return;
+    if (drawer_->redrawn().empty()) {
+        SDL_RenderPresent(renderer_);
+        return;
+    }
+    // The window's memory holds the whole frame: only the redrawn parts go to the screen.
+    SDL_RenderFlush(renderer_);
+    SDL_Rect window{};
+    SDL_GetWindowSize(window_, &window.w, &window.h);
+    updated_.clear();
+    for (const SDL_Rect& part : drawer_->redrawn()) {
+        int left = 0, top = 0, right = 0, bottom = 0;
+        SDL_RenderLogicalToWindow(renderer_, static_cast<float>(part.x), static_cast<float>(part.y), &left, &top);
+        SDL_RenderLogicalToWindow(renderer_, static_cast<float>(part.x + part.w), static_cast<float>(part.y + part.h),
+                                  &right, &bottom);
+        const SDL_Rect grown{left - 1, top - 1, right - left + 2, bottom - top + 2};
+        if (SDL_Rect shown; SDL_IntersectRect(&grown, &window, &shown)) updated_.push_back(shown);
+    }
+    SDL_UpdateWindowSurfaceRects(window_, updated_.data(), static_cast<int>(updated_.size()));
 }
 
 void DesktopBackend::RunUntilQuit() {

@@ -9,6 +9,8 @@
 #include "platform/backends/desktop/DesktopNotifier.h"
 #include "platform/ui/DrawList.h"
 
+#include <SDL_rect.h>
+
 struct SDL_Window;
 struct SDL_Renderer;
 
@@ -70,6 +72,7 @@ private:
     std::shared_ptr<ImGuiDevGui> devGui_;
     SdlAudioOutput sound_;
     std::vector<DrawItem> items_;
+    std::vector<SDL_Rect> updated_;  // the window's parts a present sends to the screen
     DesktopNotifier notifier_;
     bool keepsFrame_ = false;
     long framesDrawn_ = 0;

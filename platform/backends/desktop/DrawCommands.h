@@ -20,8 +20,14 @@ public:
     // Any other four-cornered shape, corners in drawing order.
     void Quad(const SDL_FPoint (&corners)[4], SDL_Color color);
     void Copy(SDL_Texture* texture, const SDL_FRect& target);
-    void Replay(SDL_Renderer* renderer) const;
+    // Draws the frame; with `bound`, only inside it (the clips of the frame narrowed to it).
+    void Replay(SDL_Renderer* renderer, const SDL_Rect* bound = nullptr) const;
     bool operator==(const DrawCommands& other) const;
+    // Where this frame's pixels can differ from `last`'s, as logical rectangles: every command
+    // whose shape or place changed gives the area it covered in either frame (a moved fill only
+    // the strips it left or took). False when the frames differ in their order of commands or
+    // clips, which leaves no part known to be the same.
+    bool ChangedAreas(const DrawCommands& last, std::vector<SDL_FRect>& out) const;
 
 private:
     enum class Kind { Clip, Fills, Quads, Copy };

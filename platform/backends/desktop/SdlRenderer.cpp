@@ -25,6 +25,27 @@ std::uint32_t Packed(Color c) {
     return (std::uint32_t{s.r} << 24) | (std::uint32_t{s.g} << 16) | (std::uint32_t{s.b} << 8) | s.a;
 }
 
+// Behind everything drawn.
+constexpr SDL_Color kBackdrop{24, 24, 28, 255};
+// Past these, the changed parts are drawn as the one rectangle around them.
+constexpr std::size_t kMaxChanges = 512, kMaxParts = 16;
+
+// Adds `part` to the list, joined with every part it overlaps or touches.
+void AddPart(std::vector<SDL_Rect>& parts, SDL_Rect part) {
+    for (bool joined = true; joined;) {
+        joined = false;
+        for (auto it = parts.begin(); it != parts.end(); ++it) {
+            const SDL_Rect touching{it->x - 1, it->y - 1, it->w + 2, it->h + 2};
+            if (!SDL_HasIntersection(&touching, &part)) continue;
+            SDL_UnionRect(&part, &*it, &part);
+            parts.erase(it);
+            joined = true;
+            break;
+        }
+    }
+    parts.push_back(part);
+}
+
 Color Multiply(Color a, Color b) { return {a.r * b.r, a.g * b.g, a.b * b.b, a.a * b.a}; }
 
 Vector2 Mix(Vector2 a, Vector2 b, float t) { return {Lerp(a.x, b.x, t), Lerp(a.y, b.y, t)}; }
@@ -77,11 +98,16 @@ bool SdlRenderer::Draw(const std::vector<DrawItem>& items) {
     }
     const bool changed = !onScreen_ || !(next_ == last_);
     if (changed) {
-        SDL_RenderSetClipRect(renderer_, nullptr);
         SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
-        SDL_SetRenderDrawColor(renderer_, 24, 24, 28, 255);
-        SDL_RenderClear(renderer_);
-        next_.Replay(renderer_);
+        SDL_SetRenderDrawColor(renderer_, kBackdrop.r, kBackdrop.g, kBackdrop.b, kBackdrop.a);
+        if (keepsFrame_ && onScreen_ && FindChangedParts(scale)) {
+            DrawChangedParts();
+        } else {
+            redrawn_.clear();
+            SDL_RenderSetClipRect(renderer_, nullptr);
+            SDL_RenderClear(renderer_);
+            next_.Replay(renderer_);
+        }
         SDL_RenderSetClipRect(renderer_, nullptr);
         std::swap(next_, last_);
         onScreen_ = true;
@@ -89,6 +115,40 @@ bool SdlRenderer::Draw(const std::vector<DrawItem>& items) {
     // Only now: the last frame's commands name textures this frame may no longer use.
     EvictUnused();
     return changed;
+}
+
+bool SdlRenderer::FindChangedParts(SDL_FPoint scale) {
+    if (!next_.ChangedAreas(last_, changes_) || changes_.size() > kMaxChanges) return false;
+    // A margin of whole output pixels: a scaled clip rounds its edges.
+    const int margin = static_cast<int>(std::ceil(1 / std::min(scale.x, scale.y))) + 1;
+    const SDL_Rect screen{0, 0, Screen::width, Screen::height};
+    redrawn_.clear();
+    for (const SDL_FRect& area : changes_) {
+        const int left = static_cast<int>(std::floor(area.x)) - margin;
+        const int top = static_cast<int>(std::floor(area.y)) - margin;
+        const SDL_Rect grown{left, top, static_cast<int>(std::ceil(area.x + area.w)) + margin - left,
+                             static_cast<int>(std::ceil(area.y + area.h)) + margin - top};
+        if (SDL_Rect part; SDL_IntersectRect(&grown, &screen, &part)) AddPart(redrawn_, part);
+    }
+    if (redrawn_.size() > kMaxParts) {
+        SDL_Rect all = redrawn_.front();
+        for (const SDL_Rect& part : redrawn_) SDL_UnionRect(&all, &part, &all);
+        redrawn_.assign(1, all);
+    }
+    long long area = 0;
+    for (const SDL_Rect& part : redrawn_) area += static_cast<long long>(part.w) * part.h;
+    // Past half the window, one pass over the whole costs less than the parts.
+    return area * 2 < static_cast<long long>(screen.w) * screen.h;
+}
+
+void SdlRenderer::DrawChangedParts() {
+    for (const SDL_Rect& part : redrawn_) {
+        SDL_RenderSetClipRect(renderer_, &part);
+        SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
+        SDL_SetRenderDrawColor(renderer_, kBackdrop.r, kBackdrop.g, kBackdrop.b, kBackdrop.a);
+        SDL_RenderFillRect(renderer_, &part);
+        next_.Replay(renderer_, &part);
+    }
 }
 
 void SdlRenderer::SetClip(const std::optional<Rect>& clip) {

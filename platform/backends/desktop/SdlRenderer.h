@@ -11,6 +11,8 @@
 #include "platform/backends/desktop/FontSet.h"
 #include "platform/ui/DrawList.h"
 
+#include <SDL_rect.h>
+
 struct SDL_Renderer;
 struct SDL_Texture;
 
@@ -29,6 +31,11 @@ public:
     bool Draw(const std::vector<DrawItem>& items);
     // The next Draw draws in full (the window was uncovered or resized, or is read back).
     void Invalidate() { onScreen_ = false; }
+    // Where the window keeps its pixels after a present, a frame redraws only where it differs
+    // from the last.
+    void SetKeepsFrame(bool keeps) { keepsFrame_ = keeps; }
+    // What the last drawn frame redrew, in logical pixels; empty when it drew the whole window.
+    const std::vector<SDL_Rect>& redrawn() const { return redrawn_; }
 
 private:
     struct CachedText {
@@ -49,6 +56,9 @@ private:
     // Screen space (origin lower left) to the renderer's logical pixels (origin upper left).
     Vector2 ToTarget(Vector2 p) const;
     void EvictUnused();
+    // Fills redrawn_ with the parts of the window that changed; false when the whole should be drawn.
+    bool FindChangedParts(SDL_FPoint scale);
+    void DrawChangedParts();
 
     SDL_Renderer* renderer_;
     std::shared_ptr<FontSet> fonts_;
@@ -56,6 +66,9 @@ private:
     std::optional<Rect> clip_;
     DrawCommands next_, last_;
     bool onScreen_ = false;  // last_ is what the window shows
+    bool keepsFrame_ = false;
+    std::vector<SDL_FRect> changes_;
+    std::vector<SDL_Rect> redrawn_;
 };
 
 }  // namespace Engine::Desktop
