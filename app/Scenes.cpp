@@ -83,6 +83,7 @@
 #include "platform/DataPaths.h"
 #include "platform/services/Attribution.h"
 #include "platform/services/LocalRewardedAds.h"
+#include "platform/ui/SpriteCaptions.h"
 #include "shop/MediationAdsService.h"
 #include "shop/NoAdsPanelView.h"
 #include "shop/ShopGachaPanelView.h"
@@ -260,6 +261,10 @@ void ConnectBackend() {
 }
 
 void BuildMainScene() {
+    // The sprites' names over the window's placeholders, for a developer; a player sees pictograms.
+    Engine::SpriteCaptions::SetShown(InstalledSettings::Load(Engine::DataPaths::AssetsFolder() / "settings.json")
+                                         .Section("placeholders")
+                                         .Flag("showNames", false));
 #if ZUV_DEV_GUI
     // First, so that its log viewer sees the whole start-up.
     Kit::BuildDevKit();

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "devtools/gui/DevText.h"
+#include "platform/ui/SpriteCaptions.h"
 #include "platform/BuildType.h"
 #include "platform/Log.h"
 #include "platform/Preferences.h"
@@ -158,6 +159,7 @@ void DevManager::DrawDock(int) {
         DockToggle(*mWinTask[i]);
         gui.Space(10);
     }
+    Engine::SpriteCaptions::SetShown(gui.Toggle(Engine::SpriteCaptions::Shown(), kSpriteNamesLabel));
     gui.EndHorizontal();
     gui.EndScrollView();
 }

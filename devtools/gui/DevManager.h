@@ -23,6 +23,8 @@ public:
     static constexpr const char* kContentOperation = "OnDevGUI";
     static constexpr const char* kPreferenceKey = "DevManager";
     static constexpr const char* kWindowPreferencePrefix = "DevGUI_";
+    // The dock's switch for the placeholders' names in the window.
+    static constexpr const char* kSpriteNamesLabel = "Sprite names";
 
     enum class DockAlign { top = 0, bottom = 1 };
 

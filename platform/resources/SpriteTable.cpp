@@ -15,6 +15,7 @@ using nlohmann::json;
 struct Entry {
     SpriteRef sprite;
     std::string path;
+    std::string glyph;
 };
 
 struct Table {
@@ -54,6 +55,11 @@ Entry ReadEntry(const json& item) {
     }
     entry.sprite.color = item.contains("color") ? ReadColor(item.value("color", "")) : Color{};
     entry.path = item.value("path", "");
+    if (item.contains("glyph")) {
+        if (!item["glyph"].is_string() || item["glyph"].get<std::string>().empty())
+            throw std::runtime_error("a glyph is a text of one emoji");
+        entry.glyph = item["glyph"].get<std::string>();
+    }
     return entry;
 }
 
@@ -106,6 +112,12 @@ std::optional<SpriteRef> First(Match match) {
 
 std::optional<SpriteRef> SpriteTable::Find(const std::string& name) {
     return First([&](const Entry& e) { return e.sprite.name == name; });
+}
+
+std::string SpriteTable::Glyph(const std::string& name) {
+    for (const Entry& entry : Entries())
+        if (entry.sprite.name == name) return entry.glyph;
+    return {};
 }
 
 std::optional<SpriteRef> SpriteTable::FindByPath(const std::string& path) {

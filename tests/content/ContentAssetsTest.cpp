@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <fstream>
+#include <nlohmann/json.hpp>
 #include <string>
 #include <vector>
 
@@ -51,6 +53,31 @@ TEST_F(ContentAssetsTest, EverySpriteTheContentNamesIsInTheSpriteTable) {
                              "shop_button_box_normal", "addfriend_reward_silver", "addfriend_reward_gold"}) {
         EXPECT_TRUE(SpriteTable::Find(name)) << name;
     }
+}
+
+// A player tells the things apart by their pictograms: every ingredient, dish, tool and currency
+// has one, both the sprites the content names and every such sprite of the table.
+TEST_F(ContentAssetsTest, EveryIngredientRecipeToolAndCurrencySpriteHasAPictogram) {
+    const auto named = Names(
+        "SELECT icon FROM ingredient UNION SELECT icon FROM recipe UNION SELECT icon FROM tool UNION SELECT 'icon_' || "
+        "lower(reward_type) FROM reward WHERE reward_type IN ('Coin', 'Gem', 'Cash', 'MagicPowder')");
+    ASSERT_FALSE(named.empty());
+    for (const auto& name : named) EXPECT_NE(SpriteTable::Glyph(name), "") << name;
+    std::ifstream in(kAssets / "sprites.json");
+    int checked = 0;
+    for (const nlohmann::json& entry : nlohmann::json::parse(in)) {
+        const std::string name = entry["name"].get<std::string>();
+        const bool currency = name == "icon_coin" || name == "icon_gem" || name == "icon_cash" ||
+                              name == "icon_magicpowder" || name == "icon_energy" || name == "icon_eventpoint";
+        const bool thing = name.starts_with("ingredient_") || name.starts_with("recipe_") ||
+                           name.starts_with("tool_") || name.starts_with("icon_tool_");
+        // The cells and frames that hold those things show nothing of their own.
+        const bool holder = name.ends_with("_cell") || name.ends_with("_frame");
+        if (!currency && (!thing || holder)) continue;
+        ++checked;
+        EXPECT_TRUE(entry.contains("glyph")) << name;
+    }
+    EXPECT_GT(checked, 0);
 }
 
 TEST_F(ContentAssetsTest, EverySkeletonTheContentNamesLoadsWithItsAnimationsAndSkins) {

@@ -60,9 +60,10 @@ TEST_F(ResourcesTest, UnregisteredPrefabPathIsALoggedErrorAndNoObject) {
 TEST_F(ResourcesTest, SpritesByNameAndByTexturePathAndMissingOnesReadEmpty) {
     ZuvTest::AssetsFolder assets;
     assets.Write("sprites.json", R"([
-        {"name": "icon_star", "size": [64, 32], "color": "#FF800080", "path": "Atlases/UI"},
+        {"name": "icon_star", "size": [64, 32], "color": "#FF800080", "glyph": "⭐", "path": "Atlases/UI"},
         {"name": "icon_gem", "size": [10, 10], "pivot": [0, 2], "path": "Atlases/UI"},
         {"name": "broken", "size": [1]},
+        {"name": "icon_glyphless", "size": [10, 10], "glyph": 7},
         {"name": "splash_logo_en", "size": [600, 300], "color": "#336699", "path": "Textures/Opening/splash_logo_en"}
     ])");
     ZuvTest::LogCapture errors;
@@ -74,12 +75,16 @@ TEST_F(ResourcesTest, SpritesByNameAndByTexturePathAndMissingOnesReadEmpty) {
     EXPECT_NEAR(star->color.a, 128 / 255.0f, 1e-6);
     EXPECT_EQ(SpriteTable::Find("icon_gem")->pivot, (Engine::Vector2{0, 0.2f}));
     EXPECT_EQ(SpriteTable::Find("icon_gem")->color, Engine::Color{});
+    EXPECT_EQ(SpriteTable::Glyph("icon_star"), "⭐");
+    EXPECT_EQ(SpriteTable::Glyph("icon_gem"), "");
+    EXPECT_EQ(SpriteTable::Glyph("icon_missing"), "");
     EXPECT_EQ(SpriteTable::FindByPath("Textures/Opening/splash_logo_en")->name, "splash_logo_en");
     EXPECT_EQ(SpriteTable::AllAtPath("Atlases/UI").size(), 2u);
     EXPECT_FALSE(SpriteTable::Find("broken"));
+    EXPECT_FALSE(SpriteTable::Find("icon_glyphless"));
     EXPECT_FALSE(SpriteTable::Find("icon_missing"));
     EXPECT_FALSE(SpriteTable::FindByPath("Textures/Opening/splash_logo_xx"));
-    EXPECT_EQ(errors.Count(Engine::LogType::Error), 1u);  // the broken entry
+    EXPECT_EQ(errors.Count(Engine::LogType::Error), 2u);  // the broken entries
 }
 
 TEST_F(ResourcesTest, InstalledSpritesAndSkeletonsReadWithoutErrors) {

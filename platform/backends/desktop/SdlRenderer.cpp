@@ -6,10 +6,14 @@
 #include <algorithm>
 #include <cmath>
 
+#include "platform/GameObject.h"
 #include "platform/Screen.h"
 #include "platform/Utf8.h"
+#include "platform/anim/SkeletonComponent.h"
+#include "platform/resources/SpriteTable.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Shadow.h"
+#include "platform/ui/SpriteCaptions.h"
 #include "platform/ui/Text.h"
 
 namespace Engine::Desktop {
@@ -64,10 +68,22 @@ void ApplyFill(const UI::Image& image, Vector2 (&c)[4]) {
     }
 }
 
+// The placeholder box of a skeleton that is neither a figure nor has a pictogram.
+constexpr Color kSkeletonBox{0.55f, 0.75f, 0.95f, 0.6f};
+
+// A pictogram takes this share of its sprite's shorter side.
+constexpr float kPictogramShare = 0.8f;
+
+std::shared_ptr<EmojiFont> OpenEmojiFont() {
+    auto font = std::make_shared<EmojiFont>();
+    if (!font->Open()) return nullptr;
+    return font;
+}
+
 }  // namespace
 
 SdlRenderer::SdlRenderer(SDL_Renderer* renderer, std::shared_ptr<FontSet> fonts)
-    : renderer_(renderer), fonts_(std::move(fonts)) {}
+    : renderer_(renderer), fonts_(std::move(fonts)), pictograms_(renderer, OpenEmojiFont()) {}
 
 SdlRenderer::~SdlRenderer() {
     for (auto& [key, text] : texts_) SDL_DestroyTexture(text.texture);
@@ -75,9 +91,15 @@ SdlRenderer::~SdlRenderer() {
 
 Vector2 SdlRenderer::ToTarget(Vector2 p) const { return {p.x, static_cast<float>(Screen::height) - p.y}; }
 
+Rect SdlRenderer::TargetBox(const DrawItem& item) const {
+    const Vector2 a = ToTarget(item.corners[1]), b = ToTarget(item.corners[3]);
+    return {std::min(a.x, b.x), std::min(a.y, b.y), std::abs(b.x - a.x), std::abs(b.y - a.y)};
+}
+
 bool SdlRenderer::Draw(const std::vector<DrawItem>& items) {
     SDL_FPoint scale{1, 1};
     SDL_RenderGetScale(renderer_, &scale.x, &scale.y);
+    scale_ = scale;
     next_.Clear(scale);
     clip_.reset();
     for (const DrawItem& item : items) {
@@ -87,7 +109,9 @@ bool SdlRenderer::Draw(const std::vector<DrawItem>& items) {
             case DrawItem::Kind::Image:
                 if (item.sprite && *item.sprite) {
                     DrawQuad(item, Multiply(item.sprite->color, item.color));
-                    DrawSpriteLabel(item);
+                    if (const std::string& glyph = pictograms_.GlyphOf(item.sprite->name); !glyph.empty())
+                        DrawPictogram(glyph, TargetBox(item), kPictogramShare, item.color);
+                    if (SpriteCaptions::Shown()) DrawSpriteLabel(item);
                 } else {
                     DrawQuad(item, item.color);
                 }
@@ -114,6 +138,7 @@ bool SdlRenderer::Draw(const std::vector<DrawItem>& items) {
     }
     // Only now: the last frame's commands name textures this frame may no longer use.
     EvictUnused();
+    pictograms_.EvictUnused();
     return changed;
 }
 
@@ -198,7 +223,68 @@ void SdlRenderer::DrawSpriteLabel(const DrawItem& item) {
 }
 
 void SdlRenderer::DrawSkeleton(const DrawItem& item) {
-    DrawQuad(item, Multiply(Color{0.55f, 0.75f, 0.95f, 0.6f}, item.color));
+    const auto* skeleton = item.source ? item.source->GetComponent<SkeletonComponent>() : nullptr;
+    const std::string& glyph =
+        skeleton && skeleton->skeletonData() ? pictograms_.GlyphOf(skeleton->skeletonData()->name()) : std::string();
+    const auto entry = skeleton ? skeleton->animationState().GetCurrent() : nullptr;
+    const auto shapes = SkeletonFigure::Shapes(TargetBox(item), skeleton ? LookOf(skeleton->skin()) : SkeletonFigure::Look{},
+                                               glyph, item.label, entry ? entry->trackTime() : 0);
+    if (shapes.empty()) DrawQuad(item, Multiply(kSkeletonBox, item.color));
+    for (const SkeletonFigure::Shape& shape : shapes) DrawShape(shape, item.color);
+    if (SpriteCaptions::Shown()) DrawSkeletonCaption(item);
+}
+
+SkeletonFigure::Look SdlRenderer::LookOf(const Skin& skin) {
+    SkeletonFigure::Look look;
+    for (const auto& [slot, attachment] : skin.attachments()) {
+        auto it = parts_.find(attachment);
+        if (it == parts_.end()) {
+            std::optional<SkeletonFigure::Part> part;
+            if (const auto sprite = SpriteTable::Find(attachment))
+                part = SkeletonFigure::Part{sprite->color, SpriteTable::Glyph(attachment)};
+            it = parts_.emplace(attachment, part).first;
+        }
+        if (!it->second) continue;
+        if (slot == "head") look.head = it->second;
+        else if (slot == "hat") look.hat = it->second;
+        else if (slot == "body") look.body = it->second;
+    }
+    return look;
+}
+
+void SdlRenderer::DrawShape(const SkeletonFigure::Shape& shape, Color tint) {
+    const Rect& b = shape.box;
+    const SDL_Color color = ToSdl(Multiply(shape.color, tint));
+    switch (shape.kind) {
+        case SkeletonFigure::Shape::Kind::Block: next_.Fill(SDL_FRect{b.x, b.y, b.width, b.height}, color); break;
+        case SkeletonFigure::Shape::Kind::Round: {
+            // An octagon: the middle band and the two bevelled caps.
+            const float cx = b.width * 0.3f, cy = b.height * 0.3f;
+            next_.Fill(SDL_FRect{b.x, b.y + cy, b.width, b.height - 2 * cy}, color);
+            const SDL_FPoint top[4] = {{b.x, b.y + cy}, {b.x + cx, b.y}, {b.x + b.width - cx, b.y}, {b.x + b.width, b.y + cy}};
+            const SDL_FPoint bottom[4] = {{b.x, b.y + b.height - cy}, {b.x + b.width, b.y + b.height - cy},
+                                          {b.x + b.width - cx, b.y + b.height}, {b.x + cx, b.y + b.height}};
+            next_.Quad(top, color);
+            next_.Quad(bottom, color);
+            break;
+        }
+        case SkeletonFigure::Shape::Kind::Glyph: DrawPictogram(shape.glyph, b, 1, tint); break;
+    }
+}
+
+void SdlRenderer::DrawPictogram(const std::string& glyph, const Rect& box, float share, Color tint) {
+    if (tint.a <= 0) return;
+    // Sized and placed in whole output pixels, so a shrunk bitmap is copied pixel for pixel.
+    const int side = static_cast<int>(std::lround(std::min(box.width * scale_.x, box.height * scale_.y) * share));
+    const PictogramCache::Picture picture = pictograms_.Get(glyph, side, tint);
+    if (!picture.texture) return;
+    const float left = std::round((box.x + box.width / 2) * scale_.x - static_cast<float>(picture.width) / 2);
+    const float top = std::round((box.y + box.height / 2) * scale_.y - static_cast<float>(picture.height) / 2);
+    next_.Copy(picture.texture, SDL_FRect{left / scale_.x, top / scale_.y, static_cast<float>(picture.width) / scale_.x,
+                                          static_cast<float>(picture.height) / scale_.y});
+}
+
+void SdlRenderer::DrawSkeletonCaption(const DrawItem& item) {
     const Vector2 top = ToTarget(item.corners[1]);
     const int size = std::max(12, static_cast<int>(std::lround(28 * item.pixelScale)));
     const Color ink{0, 0, 0, 0.8f * item.color.a};

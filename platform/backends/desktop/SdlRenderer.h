@@ -1,5 +1,6 @@
 #pragma once
 #include <map>
+#include <SDL_rect.h>
 #include <optional>
 #include <memory>
 #include <string>
@@ -9,6 +10,8 @@
 #include "platform/Math.h"
 #include "platform/backends/desktop/DrawCommands.h"
 #include "platform/backends/desktop/FontSet.h"
+#include "platform/backends/desktop/PictogramCache.h"
+#include "platform/backends/desktop/SkeletonFigure.h"
 #include "platform/ui/DrawList.h"
 
 #include <SDL_rect.h>
@@ -16,10 +19,15 @@
 struct SDL_Renderer;
 struct SDL_Texture;
 
+namespace Engine {
+class Skin;
+}
+
 namespace Engine::Desktop {
 
-// Draws the engine's draw list: placeholders for sprites, texts with SDL_ttf, each text kept as a
-// texture for as long as it is drawn. A frame that would draw what is already there draws nothing.
+// Draws the engine's draw list: placeholders for sprites with their pictograms, skeletons as figures,
+// texts with SDL_ttf, each text kept as a texture for as long as it is drawn; the sprites' names only
+// while SpriteCaptions are shown. A frame that would draw what is already there draws nothing.
 class SdlRenderer {
 public:
     SdlRenderer(SDL_Renderer* renderer, std::shared_ptr<FontSet> fonts);
@@ -50,11 +58,19 @@ private:
     void DrawSpriteLabel(const DrawItem& item);
     void DrawText(const DrawItem& item);
     void DrawSkeleton(const DrawItem& item);
+    void DrawSkeletonCaption(const DrawItem& item);
+    // The glyph centred in `box` (target pixels), as large as `share` of its shorter side.
+    void DrawPictogram(const std::string& glyph, const Rect& box, float share, Color tint);
+    void DrawShape(const SkeletonFigure::Shape& shape, Color tint);
+    // The look of the skin's figure slots, from the sprites named after their attachments.
+    SkeletonFigure::Look LookOf(const Skin& skin);
     void DrawString(const std::string& utf8, int pixelSize, bool bold, Color color, Vector2 topLeft);
     CachedText& Rendered(const std::string& utf8, int pixelSize, bool bold, Color color);
     void SetClip(const std::optional<Rect>& clip);
     // Screen space (origin lower left) to the renderer's logical pixels (origin upper left).
     Vector2 ToTarget(Vector2 p) const;
+    // The item's upright bounds in target pixels.
+    Rect TargetBox(const DrawItem& item) const;
     void EvictUnused();
     // Fills redrawn_ with the parts of the window that changed; false when the whole should be drawn.
     bool FindChangedParts(SDL_FPoint scale);
@@ -63,6 +79,9 @@ private:
     SDL_Renderer* renderer_;
     std::shared_ptr<FontSet> fonts_;
     std::map<TextKey, CachedText> texts_;
+    PictogramCache pictograms_;
+    std::map<std::string, std::optional<SkeletonFigure::Part>> parts_;  // by attachment
+    SDL_FPoint scale_{1, 1};  // output pixels per logical pixel
     std::optional<Rect> clip_;
     DrawCommands next_, last_;
     bool onScreen_ = false;  // last_ is what the window shows

@@ -7,6 +7,7 @@
 #include "devtools/gui/DevConsole.h"
 #include "devtools/gui/DevDetectLeak.h"
 #include "devtools/gui/DevManager.h"
+#include "platform/ui/SpriteCaptions.h"
 #include "tests/devtools/gui/DevGuiFixture.h"
 
 namespace {
@@ -178,6 +179,16 @@ TEST_F(DevManagerTest, DockTogglesShowWindowsAndKeepTheirPreference) {
     EXPECT_FALSE(window.visible());
     EXPECT_FALSE(Reloaded().HasKey("DevGUI_DevConsole"));
     EXPECT_EQ(announced, (std::vector<bool>{true, false}));
+}
+
+TEST_F(DevManagerTest, TheDockSwitchesTheSpriteNamesOfTheWindow) {
+    MakeHost();
+    gui->Click(DevManager::kSpriteNamesLabel);
+    Frame();
+    EXPECT_TRUE(Engine::SpriteCaptions::Shown());
+    gui->Click(DevManager::kSpriteNamesLabel);
+    Frame();
+    EXPECT_FALSE(Engine::SpriteCaptions::Shown());
 }
 
 TEST_F(DevManagerTest, ScrollLockTogglesTheGuiAndTheNextPassAnnouncesItOnce) {
