@@ -30,6 +30,9 @@ const std::pair<const std::string&, const std::string&> kFollowUps[] = {
     {Step::GachaRecipeInfoDialog, Step::GachaRecipeInfoButtonArrow},
 };
 
+// The level at which the cook panel starts the magic powder steps.
+constexpr int kMagicPowderLevel = 3;
+
 std::string ThreeDigits(std::size_t position) {
     char text[24];
     std::snprintf(text, sizeof text, "%03zu", position);
@@ -114,8 +117,16 @@ void UserService::RepairTutorialChains() {
         SetTutorialAction(Step::PreChallengeDialog, Action::Started);
         reset({Step::ChallengeButtonArrow, Step::FinishDialog});
     }
-    if (!isNone(Step::MagicPowderDialog) && !IsTutorialFinished(Step::AddMagicPowderArrow))
-        reset({Step::MagicPowderDialog, Step::AddMagicPowderArrow});
+    if (!isNone(Step::MagicPowderDialog) && !IsTutorialFinished(Step::AddMagicPowderArrow)) {
+        // The cook panel starts these steps at their level only: past it, reset steps would hold back the
+        // chain, and the magic powder box, for good.
+        if (UserData()->DinerLevel() > kMagicPowderLevel) {
+            CheckFinishTutorial(Step::MagicPowderDialog);
+            CheckFinishTutorial(Step::AddMagicPowderArrow);
+        } else {
+            reset({Step::MagicPowderDialog, Step::AddMagicPowderArrow});
+        }
+    }
     // A quit while the level-4 board's confirm switched back to the kitchen: its reward is kept, its start not.
     const auto& data = *UserData();
     if (data.DinerLevel() > ToolTutorial::kDinerLevel ||

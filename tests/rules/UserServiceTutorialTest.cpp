@@ -136,6 +136,11 @@ INSTANTIATE_TEST_SUITE_P(
                        "UPDATE user_tutorial SET action_type = 'Finished' WHERE user_tutorial_id BETWEEN 23 AND 25;"
                        "UPDATE user_tutorial SET action_type = 'Started' WHERE user_tutorial_id = 26;",
                        kFinished6},
+        // The magic powder's arrow left undone at level 3: past it the cook panel never starts it again.
+        ToolRepairCase{"MagicPowderCutPastItsLevel",
+                       "UPDATE user_data SET diner_level = 4;"
+                       "UPDATE user_tutorial SET action_type = 'Started' WHERE tutorial_name = 'AddMagicPowderArrow';",
+                       "Started,None,None,None,None,None"},
         ToolRepairCase{"CutHalfway",
                        "UPDATE user_data SET diner_level = 4;"
                        "UPDATE user_tutorial SET action_type = 'Finished' WHERE user_tutorial_id BETWEEN 23 AND 25;"
