@@ -196,7 +196,8 @@ TEST_F(FirstPlayTest, AtDinerLevelFourThePotOwnerIsLedToBuyAnotherToolThenToTheR
     service->EarnIngredient(102, 3);  // a rarer ingredient, as the shop gives
     ASSERT_EQ(PlayTools("recipeinfo", "recipeinfo"), "");
     EXPECT_TRUE(service->IsTutorialFinished("GachaRecipeInfoButtonArrow"));
-    EXPECT_TRUE(service->CheckStartTutorial("EventGuidePanel")) << "the chain reaches the event guide";
+    EXPECT_TRUE(service->IsTutorialFinished(service->GetUserTutorial("EventGuidePanel")->RequireTutorialName()))
+        << "the event guide's turn has come";
     ExpectTheToolStepsKept();
 }
 

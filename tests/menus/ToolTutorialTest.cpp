@@ -3,6 +3,7 @@
 #include <string>
 
 #include "data/business/UserData.h"
+#include "data/business/UserTutorial.h"
 #include "kitchen/tutorial/TutorialHandTarget.h"
 #include "platform/GameObject.h"
 #include "tests/menus/UpgradeMenuFixture.h"
@@ -87,7 +88,8 @@ TEST_P(ToolTutorialTest, TheToolStepsLeadToABuyableToolAndTheChainGoesOn) {
     ASSERT_TRUE(TapTheHand("GachaRecipeInfoButtonArrow"));
     EXPECT_EQ(tapped, "DishInfoButton");
     EXPECT_TRUE(service->IsTutorialFinished("GachaRecipeInfoButtonArrow"));
-    EXPECT_TRUE(service->CheckStartTutorial("EventGuidePanel")) << "the chain reaches the event guide";
+    EXPECT_TRUE(service->IsTutorialFinished(service->GetUserTutorial("EventGuidePanel")->RequireTutorialName()))
+        << "the event guide's turn has come";
 }
 
 INSTANTIATE_TEST_SUITE_P(
