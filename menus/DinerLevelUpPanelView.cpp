@@ -42,6 +42,7 @@
 #include "platform/ui/Text.h"
 #include "platform/Format.h"
 #include "rules/StatsType.h"
+#include "rules/ToolTutorial.h"
 #include "rules/UserService.h"
 
 namespace ZUV::Views {
@@ -59,7 +60,6 @@ constexpr float kBoardSlide = 200;
 constexpr int kIntroducedNpcs[] = {2, 4};
 constexpr int kPetLevel = 5;
 constexpr int kRateUsLevel = 10;
-constexpr int kToolIntroLevel = 4;
 
 void Play(Managers::SoundManager* sound, const char* id) {
     if (sound) sound->Play(id);
@@ -316,18 +316,10 @@ void DinerLevelUpPanelView::ShowFollowUp() {
                 views->RateUsPanelView->Init();
                 return;
             }
-            if (dinerLevel == kToolIntroLevel) self->CheckStartToolIntroduction();
+            if (dinerLevel == Services::ToolTutorial::kDinerLevel)
+                Services::ToolTutorial::CheckStart(*self->UserService());
         },
         MapType::Kitchen, false);
-}
-
-void DinerLevelUpPanelView::CheckStartToolIntroduction() {
-    const auto& service = UserService();
-    const std::string& toolIntro = Business::Tutorial::ToolIntroDialog;
-    if (service->IsTutorialStarted(toolIntro) || service->IsTutorialFinished(toolIntro)) return;
-    // The tool steps lead to buying the pot: a player who owns one already could never finish them.
-    if (service->HasUnlockedTool(Business::ToolType::Pot)) return;
-    service->CheckStartTutorial(toolIntro);
 }
 
 void DinerLevelUpPanelView::ReturnToKitchen() {

@@ -77,7 +77,6 @@ private:
     void TrackLevelStats();
     void ShowFollowUp();
     void ReturnToKitchen();
-    void CheckStartToolIntroduction();
     void ShowPage(int page, bool show);
     void TurnPage();
 

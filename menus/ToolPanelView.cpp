@@ -17,6 +17,7 @@
 #include "platform/ui/LayoutGroup.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/ScrollRect.h"
+#include "rules/ToolMenu.h"
 #include "rules/UserService.h"
 
 namespace ZUV::Views {
@@ -54,13 +55,7 @@ void ToolPanelView::Init(std::shared_ptr<Business::UserToolSpot> userToolSpot) {
 }
 
 void ToolPanelView::CreateButtons() {
-    const auto& service = UserService();
-    auto spots = service->UserToolSpotList();
-    std::ranges::stable_sort(spots, {}, [&](const auto& spot) {
-        const auto first = service->GetTool(spot->ToolType(), 0);
-        return first ? first->UnlockDinerLevel() : 0;
-    });
-    for (const auto& spot : spots) {
+    for (const auto& spot : Services::ToolMenu::Spots(*UserService())) {
         Engine::GameObject* object = Engine::Resources::Instantiate(ToolButtonElementView::kResourcePath, ButtonGrid.Get());
         object->SetName("ToolTypeButton" + spot->ToolType());
         auto* button = object->GetComponent<ToolButtonElementView>();
@@ -70,11 +65,7 @@ void ToolPanelView::CreateButtons() {
 }
 
 void ToolPanelView::CreateElements(const std::string& toolType) {
-    std::vector<std::shared_ptr<Business::UserTool>> tools;
-    for (const auto& userTool : UserService()->UserToolDict().Values())
-        if (userTool->Tool() && userTool->Tool()->ToolType() == toolType) tools.push_back(userTool);
-    std::ranges::stable_sort(tools, {}, [](const auto& userTool) { return userTool->Tool()->Order(); });
-    for (const auto& userTool : tools) {
+    for (const auto& userTool : Services::ToolMenu::Tools(*UserService(), toolType)) {
         Engine::GameObject* object = Engine::Resources::Instantiate(ToolElementView::kResourcePath, ElementGrid.Get());
         object->SetName("ToolElement" + std::to_string(userTool->ToolId()));
         auto* element = object->GetComponent<ToolElementView>();

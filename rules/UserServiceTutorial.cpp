@@ -2,10 +2,13 @@
 #include <cstdio>
 #include <mutex>
 
+#include "data/business/UserData.h"
 #include "data/business/Vocabularies.h"
 #include "data/models/UserIngredientDao.h"
 #include "data/models/UserTutorialDao.h"
 #include "rules/StatsType.h"
+#include "rules/ToolMenu.h"
+#include "rules/ToolTutorial.h"
 #include "rules/UserService.h"
 
 namespace ZUV::Services {
@@ -26,6 +29,9 @@ const std::pair<const std::string&, const std::string&> kFollowUps[] = {
     {Step::ToolIntroDialog, Step::ToolUpgradeButtonArrow},
     {Step::GachaRecipeInfoDialog, Step::GachaRecipeInfoButtonArrow},
 };
+
+// The level at which the cook panel starts the magic powder steps.
+constexpr int kMagicPowderLevel = 3;
 
 std::string ThreeDigits(std::size_t position) {
     char text[24];
@@ -111,12 +117,27 @@ void UserService::RepairTutorialChains() {
         SetTutorialAction(Step::PreChallengeDialog, Action::Started);
         reset({Step::ChallengeButtonArrow, Step::FinishDialog});
     }
-    if (!isNone(Step::MagicPowderDialog) && !IsTutorialFinished(Step::AddMagicPowderArrow))
-        reset({Step::MagicPowderDialog, Step::AddMagicPowderArrow});
+    if (!isNone(Step::MagicPowderDialog) && !IsTutorialFinished(Step::AddMagicPowderArrow)) {
+        // The cook panel starts these steps at their level only: past it, reset steps would hold back the
+        // chain, and the magic powder box, for good.
+        if (UserData()->DinerLevel() > kMagicPowderLevel) {
+            CheckFinishTutorial(Step::MagicPowderDialog);
+            CheckFinishTutorial(Step::AddMagicPowderArrow);
+        } else {
+            reset({Step::MagicPowderDialog, Step::AddMagicPowderArrow});
+        }
+    }
+    // A quit while the level-4 board's confirm switched back to the kitchen: its reward is kept, its start not.
+    const auto& data = *UserData();
+    if (data.DinerLevel() > ToolTutorial::kDinerLevel ||
+        (data.DinerLevel() == ToolTutorial::kDinerLevel && !data.ShowDinerLevelUp()))
+        ToolTutorial::CheckStart(*this);
     if (!isNone(Step::ToolIntroDialog) && !IsTutorialFinished(Step::ToolConfirmBuyArrow)) {
         SetTutorialAction(Step::ToolIntroDialog, Action::Started);
         reset({Step::ToolUpgradeButtonArrow, Step::ToolTypeButtonArrow, Step::ToolElementArrow,
                Step::ToolConfirmBuyArrow});
+        // Since the quit the tool may have been bought, or the coins spent.
+        if (!ToolMenu::FirstToBuy(*this)) ToolTutorial::Finish(*this);
     }
     if (!isNone(Step::GachaRecipeInfoDialog) && !IsTutorialFinished(Step::GachaRecipeInfoButtonArrow))
         reset({Step::GachaRecipeInfoDialog, Step::GachaRecipeInfoButtonArrow});

@@ -4,6 +4,9 @@
 
 #include "core/animation/NpcAnimator.h"
 #include "core/views/ScreenBuilder.h"
+#include "core/views/UserServiceCalls.h"
+#include "data/business/Tool.h"
+#include "data/business/UserTool.h"
 #include "kitchen/tutorial/TutorialHandTarget.h"
 #include "kitchen/tutorial/TutorialListView.h"
 #include "kitchen/tutorial/TutorialView.h"
@@ -15,6 +18,7 @@
 #include "platform/ui/Image.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Text.h"
+#include "rules/ToolMenu.h"
 
 namespace ZUV::Views {
 
@@ -33,6 +37,8 @@ struct StepScreen {
     const char* owner = "";
     const char* target = "";
     float startDelay = 0.3f;
+    // A target that depends on the player, named when the step starts.
+    std::string (*targetOf)(Services::UserService&) = nullptr;
 };
 
 constexpr const char* kHandSkeleton = "Animations/SkeletonData/UI/tutorial_hand_SkeletonData";
@@ -42,6 +48,17 @@ constexpr const char* kShop = "Canvas/ShopPanelView";
 constexpr const char* kPatternGacha = "Canvas/ShopGachaPanelView";
 constexpr const char* kToolPanel = "Canvas/ToolPanelView";
 constexpr const char* kBuyTool = "Canvas/BuyToolPanelView";
+
+// The tool steps lead to the tool the player can buy now; with none, their hands point at nothing.
+std::string TutorialToolTab(Services::UserService& service) {
+    const auto tool = Services::ToolMenu::FirstToBuy(service);
+    return "ToolTypeButton" + (tool ? tool->Tool()->ToolType() : std::string());
+}
+
+std::string TutorialToolCell(Services::UserService& service) {
+    const auto tool = Services::ToolMenu::FirstToBuy(service);
+    return "ToolElement" + (tool ? std::to_string(tool->ToolId()) : std::string());
+}
 
 // Every step of the chain, in its order.
 constexpr StepScreen kStepScreens[] = {
@@ -69,8 +86,8 @@ constexpr StepScreen kStepScreens[] = {
     {"AddMagicPowderArrow", Layout::Arrow, kCookPanel, "MagicPowderButton"},
     {"ToolIntroDialog", Layout::Dialog, "", "", 1.0f},
     {"ToolUpgradeButtonArrow", Layout::Arrow, kHud, "MainUpgradeButton"},
-    {"ToolTypeButtonArrow", Layout::Arrow, kToolPanel, "ToolTypeButtonPot"},
-    {"ToolElementArrow", Layout::Arrow, kToolPanel, "ToolElement201"},
+    {"ToolTypeButtonArrow", Layout::Arrow, kToolPanel, "", 0.3f, TutorialToolTab},
+    {"ToolElementArrow", Layout::Arrow, kToolPanel, "", 0.3f, TutorialToolCell},
     {"ToolConfirmBuyArrow", Layout::Arrow, kBuyTool, "BuyButton"},
     {"ToolFinishDialog", Layout::Dialog, "", "", 0.8f},
     {"GachaRecipeInfoDialog", Layout::Dialog, "", "", 0.5f},
@@ -92,7 +109,8 @@ void AddHand(const ScreenBuilder& screen, TutorialView* view, const StepScreen& 
     skeleton->SetSkeletonData(Engine::Resources::LoadSkeletonData(kHandSkeleton));
     auto* follow = hand->AddComponent<TutorialHandTarget>();
     follow->OwnerPath = step.owner;
-    follow->TargetName = step.target;
+    const auto service = step.targetOf ? UserServiceCalls::Service() : nullptr;
+    follow->TargetName = service ? step.targetOf(*service) : step.target;
     view->TutorialHandList.emplace_back(skeleton);
 }
 

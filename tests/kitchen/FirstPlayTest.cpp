@@ -10,11 +10,15 @@
 #include "core/views/LoadingScreenView.h"
 #include "kitchen/CreatePlayerPanelView.h"
 #include "kitchen/HUDView.h"
+#include "kitchen/tutorial/TutorialHandTarget.h"
+#include "menus/DinerLevelUpPanelView.h"
 #include "menus/ToolPanelView.h"
 #include "platform/ui/ScrollRect.h"
 #include "platform/GameObject.h"
 #include "data/business/UserData.h"
 #include "data/business/UserIngredient.h"
+#include "data/business/UserTool.h"
+#include "data/business/UserTutorial.h"
 #include "platform/Random.h"
 #include "platform/Screen.h"
 #include "platform/ScriptDriver.h"
@@ -30,6 +34,8 @@
 namespace {
 
 using ZuvTest::PrintTo;
+
+constexpr const char* kUpgradeButton = "Canvas/HUDView/KitchenMenuContainer/KitchenMenuBottomContainer/MainUpgradeButton";
 
 // The game's main road: a new player's first play from an empty data folder, driven by taps and
 // typing alone through the script the game itself can run, on a fixed random stream.
@@ -112,28 +118,49 @@ protected:
         EXPECT_EQ(Stored("SELECT COUNT(*) FROM user_recipe WHERE is_unlocked = 1 AND fv > 0"), "1");
     }
 
-    // Plays the first play, then puts the game where a first play meets the tool steps.
-    void PlayToTheToolSteps() {
+    // Plays the first play and buys the pot, as the level-3 challenge will ask, then puts the game where a
+    // first play meets the tool steps: on the level-4 board.
+    void PlayToTheLevelFourBoard() {
         ASSERT_EQ(Play("create", "challenge"), "");
+        ASSERT_EQ(Run(std::string("tap ") + kUpgradeButton + "\nwait 1\n"
+                      "tap Canvas/ToolPanelView/Content/Board/ButtonGrid/ToolTypeButtonPot\nwait 1\n"
+                      "tap Canvas/ToolPanelView/Content/Board/ScrollView/ElementGrid/ToolElement201\nwait 1\n"
+                      "tap Canvas/BuyToolPanelView/Content/BuyButton\nwait 1\nback\nwait 1\n"),
+                  "");
+        ASSERT_TRUE(service->GetUserTool(201)->IsUnlocked());
         ZuvTest::MeetTheToolSteps(*service, *Root()->ViewManager);
+    }
+    void PlayToTheToolSteps() {
+        PlayToTheLevelFourBoard();
         ASSERT_EQ(PlayTools("levelup", "levelup"), "");
         coinsAtToolSteps = service->UserData()->UserCoin();
     }
     std::string PlayTools(const std::string& first, const std::string& last) {
         return Run(ZuvTest::FirstPlayScript::Parts(first, last, ZuvTest::FirstPlayScript::kToolSteps));
     }
-    // What a second connection reads once the tool steps are done: the pot bought once and put on its empty spot.
+    // What a second connection reads once the tool steps are done: the second pan bought once, its spot keeping
+    // the first, and no other tool bought.
     void ExpectTheToolStepsKept() {
         Engine::Application::Quit();
-        EXPECT_EQ(Stored("SELECT is_unlocked || ':' || is_new FROM user_tool WHERE tool_id = 201"), "1:0");
-        EXPECT_EQ(Stored("SELECT tool_id FROM user_tool_spot WHERE tool_type = 'Pot'"), "201");
-        EXPECT_EQ(Stored("SELECT user_coin FROM user_data"), std::to_string(coinsAtToolSteps - 200));
+        EXPECT_EQ(Stored("SELECT is_unlocked || ':' || is_new FROM user_tool WHERE tool_id = 102"), "1:0");
+        EXPECT_EQ(Stored("SELECT group_concat(tool_id) FROM user_tool WHERE is_unlocked = 1"), "101,102,201");
+        EXPECT_EQ(Stored("SELECT group_concat(tool_type || '=' || tool_id) FROM user_tool_spot WHERE tool_id > 0"),
+                  "Pan=101,Pot=201");
+        EXPECT_EQ(Stored("SELECT user_coin FROM user_data"), std::to_string(coinsAtToolSteps - 400));
         EXPECT_EQ(Stored("SELECT group_concat(tutorial_name || '=' || action_type) FROM user_tutorial WHERE tutorial_name IN "
                          "('ToolIntroDialog', 'ToolUpgradeButtonArrow', 'ToolTypeButtonArrow', 'ToolElementArrow', "
                          "'ToolConfirmBuyArrow', 'ToolFinishDialog')"),
                   "ToolIntroDialog=Finished,ToolUpgradeButtonArrow=Finished,ToolTypeButtonArrow=Finished,"
                   "ToolElementArrow=Finished,ToolConfirmBuyArrow=Finished,ToolFinishDialog=Finished");
         EXPECT_EQ(Stored("SELECT COUNT(*) FROM user_tutorial WHERE action_type = 'Started'"), "0");
+    }
+
+    // Where the hand of the shown step points.
+    static std::string HandTarget(const std::string& step) {
+        const Engine::GameObject* hand = Engine::ScriptDriver::Resolve("Canvas/TutorialListView/" + step + "/TutorialHand");
+        auto* follow = hand ? hand->GetComponent<ZUV::Views::TutorialHandTarget>() : nullptr;
+        Engine::GameObject* target = follow ? follow->Target() : nullptr;
+        return target ? target->Path() : "";
     }
 
     int startCoin = 0, startGem = 0, startBeef = 0, startStock = 0;
@@ -146,8 +173,9 @@ TEST_F(FirstPlayTest, ANewPlayerCreatesTheChefAndIsLedFromTheFirstCookToTheChefC
     ExpectThePlayKept();
 }
 
-// Later in the same play, at diner level 4: the tutorial leads the player to the pot and buys it.
-TEST_F(FirstPlayTest, AtDinerLevelFourTheTutorialLeadsThePlayerToBuyThePot) {
+// Later in the same play, at diner level 4: the pot owner is led to the first tool it can buy, buys it, and
+// later meets the recipe information.
+TEST_F(FirstPlayTest, AtDinerLevelFourThePotOwnerIsLedToBuyAnotherToolThenToTheRecipeInformation) {
     PlayToTheToolSteps();
     // The purchase's event goes out while the coins are still there: it precedes the spend.
     std::vector<std::string> buys;
@@ -155,12 +183,39 @@ TEST_F(FirstPlayTest, AtDinerLevelFourTheTutorialLeadsThePlayerToBuyThePot) {
         if (name.rfind("buy_tool_", 0) == 0)
             buys.push_back(name + "=" + (value ? *value : "") + " with " + std::to_string(service->UserData()->UserCoin()));
     });
-    ASSERT_EQ(PlayTools("toolintro", "tooltype"), "");
-    // While the arrow points at the pot, the list holds still under it.
+    ASSERT_EQ(PlayTools("toolintro", "toolintro"), "");
+    EXPECT_EQ(HandTarget("ToolTypeButtonArrow"), "Canvas/ToolPanelView/Content/Board/ButtonGrid/ToolTypeButtonPan");
+    ASSERT_EQ(PlayTools("tooltype", "tooltype"), "");
+    EXPECT_EQ(HandTarget("ToolElementArrow"), "Canvas/ToolPanelView/Content/Board/ScrollView/ElementGrid/ToolElement102");
+    // While the arrow points at the tool, the list holds still under it.
     EXPECT_FALSE(Root()->ViewManager->ToolPanelView->ToolScrollRect->enabled());
     ASSERT_EQ(PlayTools("toolelement", "toolfinish"), "");
-    EXPECT_EQ(buys, std::vector<std::string>{"buy_tool_201=4 with " + std::to_string(coinsAtToolSteps)});
+    EXPECT_EQ(buys, std::vector<std::string>{"buy_tool_102=4 with " + std::to_string(coinsAtToolSteps)});
     EXPECT_FALSE(Root()->ViewManager->HUDView->UpgradeMenuContainer->activeSelf());
+
+    service->EarnIngredient(102, 3);  // a rarer ingredient, as the shop gives
+    ASSERT_EQ(PlayTools("recipeinfo", "recipeinfo"), "");
+    EXPECT_TRUE(service->IsTutorialFinished("GachaRecipeInfoButtonArrow"));
+    EXPECT_TRUE(service->IsTutorialFinished(service->GetUserTutorial("EventGuidePanel")->RequireTutorialName()))
+        << "the event guide's turn has come";
+    ExpectTheToolStepsKept();
+}
+
+// A quit in the moment between the level-4 board's confirm and the kitchen's return: the reward is kept, and
+// the next start shows the tool steps that the return would have started.
+TEST_F(FirstPlayTest, AQuitRightAfterTheLevelFourBoardStillLeadsToTheToolSteps) {
+    PlayToTheLevelFourBoard();
+    const int coins = service->UserData()->UserCoin(), gems = service->UserData()->UserGem();
+    ASSERT_EQ(Run("wait 10\ntap Canvas/DinerLevelUpPanelView/Content/ConfirmButton\nwait 0.3\n"), "");
+    ASSERT_EQ(service->GetUserTutorial("ToolIntroDialog")->ActionType(), "None") << "quit before the kitchen is back";
+    QuitAndStartAgain();
+    const Engine::GameObject* step = Engine::ScriptDriver::Resolve("Canvas/TutorialListView/ToolIntroDialog");
+    EXPECT_TRUE(step && step->activeInHierarchy());
+    EXPECT_FALSE(Root()->ViewManager->DinerLevelUpPanelView->IsShowing());
+    EXPECT_EQ(service->UserData()->UserCoin(), coins + 700) << "the level's reward, once";
+    EXPECT_EQ(service->UserData()->UserGem(), gems + 10);
+    coinsAtToolSteps = coins + 700;
+    ASSERT_EQ(PlayTools("toolintro", "toolfinish"), "");
     ExpectTheToolStepsKept();
 }
 

@@ -4,9 +4,12 @@
 #include <vector>
 
 #include "rules/TrackEventService.h"
+#include "tests/support/NamedCase.h"
 #include "tests/rules/UserServiceFixture.h"
 
 namespace {
+
+using ZuvTest::PrintTo;
 
 class UserServiceTutorialTest : public ZuvTest::UserServiceFixture {
 protected:
@@ -95,5 +98,54 @@ TEST_F(UserServiceTutorialTest, ALeftShopPartStartsAgainWithAnEmptyStockAndAFull
     EXPECT_EQ(gacha.Energy(), gacha.MaxEnergy());
     EXPECT_EQ(gacha.EnergyRefreshRemainTime(), 600);
 }
+
+// The tool steps' states, in chain order.
+constexpr const char* kToolSteps =
+    "SELECT group_concat(action_type) FROM (SELECT action_type FROM user_tutorial WHERE user_tutorial_id BETWEEN 23 "
+    "AND 28 ORDER BY user_tutorial_id)";
+constexpr const char* kNone6 = "None,None,None,None,None,None";
+constexpr const char* kFinished6 = "Finished,Finished,Finished,Finished,Finished,Finished";
+
+struct ToolRepairCase {
+    const char* name;
+    const char* sql;        // after the steps up to the magic powder were finished
+    const char* toolSteps;  // the six tool steps after the start
+};
+
+class UserServiceToolRepairTest : public UserServiceTutorialTest, public ::testing::WithParamInterface<ToolRepairCase> {};
+
+// A start finds the level-4 board confirmed without its tool steps, or the steps cut halfway: they start again,
+// unless no tool can be bought, which finishes them.
+TEST_P(UserServiceToolRepairTest, TheStartStartsOrSkipsTheToolSteps) {
+    RestartCommitted(std::string("UPDATE user_tutorial SET action_type = 'Finished' WHERE user_tutorial_id <= 22;"
+                                 "UPDATE user_data SET user_coin = 1000, user_gem = 0, user_cash = 0;") +
+                     GetParam().sql);
+    EXPECT_EQ(Stored(kToolSteps), GetParam().toolSteps);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, UserServiceToolRepairTest,
+    ::testing::Values(
+        ToolRepairCase{"BoardConfirmedAtLevelFour", "UPDATE user_data SET diner_level = 4, show_diner_level_up = 0;",
+                       "Started,None,None,None,None,None"},
+        ToolRepairCase{"BoardStillToConfirm", "UPDATE user_data SET diner_level = 4, show_diner_level_up = 1;", kNone6},
+        ToolRepairCase{"BelowLevelFour", "UPDATE user_data SET diner_level = 3, show_diner_level_up = 0;", kNone6},
+        ToolRepairCase{"NothingToBuy", "UPDATE user_data SET diner_level = 6, user_coin = 0;", kFinished6},
+        ToolRepairCase{"CutHalfwayWithTheCoinsSpentSince",
+                       "UPDATE user_data SET diner_level = 4, user_coin = 0;"
+                       "UPDATE user_tutorial SET action_type = 'Finished' WHERE user_tutorial_id BETWEEN 23 AND 25;"
+                       "UPDATE user_tutorial SET action_type = 'Started' WHERE user_tutorial_id = 26;",
+                       kFinished6},
+        // The magic powder's arrow left undone at level 3: past it the cook panel never starts it again.
+        ToolRepairCase{"MagicPowderCutPastItsLevel",
+                       "UPDATE user_data SET diner_level = 4;"
+                       "UPDATE user_tutorial SET action_type = 'Started' WHERE tutorial_name = 'AddMagicPowderArrow';",
+                       "Started,None,None,None,None,None"},
+        ToolRepairCase{"CutHalfway",
+                       "UPDATE user_data SET diner_level = 4;"
+                       "UPDATE user_tutorial SET action_type = 'Finished' WHERE user_tutorial_id BETWEEN 23 AND 25;"
+                       "UPDATE user_tutorial SET action_type = 'Started' WHERE user_tutorial_id = 26;",
+                       "Started,None,None,None,None,None"}),
+    ::testing::PrintToStringParamName());
 
 }  // namespace
