@@ -214,6 +214,7 @@ bool Device::OpenURL(std::string_view url) {
 }
 
 void Device::SetRecordOnly(bool recordOnly) { State().recordOnly = recordOnly; }
+bool Device::RecordOnly() { return State().recordOnly; }
 const std::vector<std::string>& Device::RecordedURLs() { return State().recorded; }
 void Device::ClearRecordedURLs() { State().recorded.clear(); }
 

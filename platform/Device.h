@@ -28,6 +28,7 @@ public:
     // In record-only mode (headless) an accepted address is only recorded and logged.
     static bool OpenURL(std::string_view url);
     static void SetRecordOnly(bool recordOnly);
+    static bool RecordOnly();
     static const std::vector<std::string>& RecordedURLs();
     static void ClearRecordedURLs();
 };

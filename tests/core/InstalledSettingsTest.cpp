@@ -6,7 +6,10 @@
 #include "core/BackendSettings.h"
 #include "core/LinkSettings.h"
 #include "core/services/InstalledSettings.h"
+#include "core/services/SceneService.h"
 #include "core/services/ProjectApplicationDetails.h"
+#include "menus/SocialService.h"
+#include "shop/IAdsService.h"
 #include "tests/rules/UserServiceFixture.h"
 #include "tests/support/LogCapture.h"
 #include "tests/support/TempDir.h"
@@ -101,6 +104,12 @@ TEST_F(InstalledSettingsStartupTest, MistypedSwitchesStartTheGameWithTheirDefaul
     EXPECT_TRUE(log.Has(Engine::LogType::Warning, "settings localAds.enabled is not true or false; it reads as true"));
     EXPECT_TRUE(
         log.Has(Engine::LogType::Warning, "settings localGameService.signIn is not true or false; it reads as true"));
+    // Both defaults are on: the stand-in videos load and the start-up signs in.
+    for (int i = 0; i < 20 && !service->SocialService()->Inited; ++i) Frame();
+    EXPECT_TRUE(service->SocialService()->Inited);
+    auto* ads = Tavlek::SceneService<Tavlek::AdsService::IAdsService>();
+    ASSERT_NE(ads, nullptr);
+    EXPECT_TRUE(ads->HasAds(""));
 }
 
 }  // namespace

@@ -15,6 +15,7 @@
 #include "platform/ui/Canvas.h"
 #include "platform/ui/Image.h"
 #include "shop/ShopPanelView.h"
+#include "tests/support/RecordOnlyDevice.h"
 #include "tests/support/StartupFixture.h"
 
 namespace {
@@ -29,8 +30,7 @@ protected:
 };
 
 TEST_F(ViewManagerSceneTest, CrossPromotionLinksFromTheShippedSettings) {
-    Engine::Device::SetRecordOnly(true);
-    Engine::Device::ClearRecordedURLs();
+    const ZuvTest::RecordOnlyDevice device;
     ViewManager* manager = Manager();
     manager->OpenOrlunLink();
     manager->OpenKesmitLink();

@@ -29,6 +29,7 @@
 #include "platform/ui/Text.h"
 #include "tests/support/EngineFixture.h"
 #include "tests/support/LogCapture.h"
+#include "tests/support/RecordOnlyDevice.h"
 #include "tests/support/TempDir.h"
 
 namespace {
@@ -226,8 +227,7 @@ TEST_F(ViewManagerTest, SupportMailCarriesTheDetailsAndTheLogMasksTheDevice) {
     Tavlek::ApplicationDetails::Add(Tavlek::ApplicationSkin::E0_ZUV, details);
     Tavlek::ApplicationDetails::CurrentSkin = Tavlek::ApplicationSkin::E0_ZUV;
     manager->Links.SupportAddress = "support@tavlek.example";
-    Engine::Device::SetRecordOnly(true);
-    Engine::Device::ClearRecordedURLs();
+    const ZuvTest::RecordOnlyDevice device;
     ZuvTest::LogCapture log;
 
     manager->SendSupportMail();
@@ -252,8 +252,7 @@ TEST_F(ViewManagerTest, SupportMailCarriesTheDetailsAndTheLogMasksTheDevice) {
 }
 
 TEST_F(ViewManagerTest, CrossPromotionLinksNeedTheirSettings) {
-    Engine::Device::SetRecordOnly(true);
-    Engine::Device::ClearRecordedURLs();
+    const ZuvTest::RecordOnlyDevice device;
     manager->Links.CrossPromotionHost = "links.example.com";
     manager->Links.OrlunLinkId = "orlun1";
     manager->Links.FenlagLinkId = "fenlag1";

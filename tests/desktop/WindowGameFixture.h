@@ -1,10 +1,17 @@
 #pragma once
 #include <gtest/gtest.h>
 
+#include <png.h>
+
+#include <algorithm>
+#include <cstddef>
+#include <cstdint>
 #include <cstdlib>
 #include <filesystem>
 #include <sstream>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "platform/GameObject.h"
 #include "platform/Screen.h"
@@ -85,10 +92,21 @@ protected:
         driver.RunText(script, "window", errors);
         return errors.str();
     }
+    // The picture is read back from the file: the window's or the game screen's size, and more than one colour.
     void Shoot(const std::string& name) {
         const std::filesystem::path shot = ScreenshotFolder() / name;
         ASSERT_TRUE(window.backend.Screenshot(shot));
-        EXPECT_GT(std::filesystem::file_size(shot), 1000u);
+        png_image image{};
+        image.version = PNG_IMAGE_VERSION;
+        ASSERT_TRUE(png_image_begin_read_from_file(&image, shot.c_str())) << image.message;
+        image.format = PNG_FORMAT_RGBA;
+        std::vector<std::uint32_t> pixels(PNG_IMAGE_SIZE(image) / 4);
+        ASSERT_TRUE(png_image_finish_read(&image, nullptr, pixels.data(), 0, nullptr)) << image.message;
+        const auto size = std::make_pair(static_cast<int>(image.width), static_cast<int>(image.height));
+        EXPECT_TRUE(size == std::make_pair(windowWidth, windowHeight) ||
+                    size == std::make_pair(Engine::Screen::width, Engine::Screen::height))
+            << name << ": " << size.first << "x" << size.second;
+        EXPECT_NE(std::ranges::count(pixels, pixels.front()), static_cast<std::ptrdiff_t>(pixels.size())) << name << " is one colour";
     }
 
     TestWindow window;

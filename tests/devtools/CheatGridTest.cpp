@@ -17,6 +17,7 @@
 #include "platform/ui/Button.h"
 #include "platform/ui/Text.h"
 #include "tests/kitchen/KitchenFixture.h"
+#include "tests/support/DebugBuild.h"
 
 namespace {
 
@@ -27,6 +28,10 @@ const std::string kGrid = "Canvas/OptionPanelView/Content/ScrollView/MainGrid/Ch
 
 class CheatGridFixture : public ZuvTest::KitchenFixture {
 protected:
+    void SetUp() override {
+        ZUV_SKIP_WITHOUT_CHEATS();
+        KitchenFixture::SetUp();
+    }
     OptionPanelView* Menu() { return Views()->OptionPanelView.Get(); }
     void OpenMenu(const std::string& sql) {
         ReopenWith("UPDATE user_tutorial SET action_type = 'Finished'; " + sql);

@@ -157,8 +157,9 @@ TEST_F(ChefChallengeCutsceneTest, TheCompleteButtonPlaysTheCutsceneAndASecondCon
     ASSERT_EQ(Run("back\nwait 25"), "");
     EXPECT_FALSE(Overlay()->IsShowing());
     EXPECT_FLOAT_EQ(Engine::Camera::Main()->transform()->position().y, cameraAtStart);
-    for (const auto& gacha : service->UserShopGachaList())
-        EXPECT_EQ(gacha->MaxEnergy(), service->GetShopGachaMaxEnergy(*gacha)) << gacha->ShopGachaId();
+    // The normal machine: level 2's six and the kitchen pet's one; the event machine keeps its own eight.
+    EXPECT_EQ(service->GetUserShopGacha(1)->MaxEnergy(), 7);
+    EXPECT_EQ(service->GetUserShopGacha(2)->MaxEnergy(), 8);
     Commit();
     EXPECT_EQ(Stored("SELECT diner_level FROM user_data"), "2");
     EXPECT_EQ(Stored("SELECT show_diner_level_up FROM user_data"), "1");

@@ -239,8 +239,7 @@ TEST_F(ChefChallengeTest, ALevelUpUnlocksTheLevelsFreeItemsAndSetsTheNextSlots) 
     EXPECT_TRUE(service->GetUserShopSlot(3)->IsUnlocked());
     EXPECT_TRUE(service->GetUserShopSlot(3)->ShopBuyConfig());
     EXPECT_FALSE(service->GetUserShopSlot(4)->IsUnlocked());
-    EXPECT_EQ(gacha->MaxEnergy(), service->GetShopGachaMaxEnergy(*gacha));
-    EXPECT_GT(gacha->MaxEnergy(), 5);
+    EXPECT_EQ(gacha->MaxEnergy(), 7) << "level 2's six and the kitchen pet's one";
     EXPECT_EQ(Recipe(2).RecipePoolGachaCount(), 0);
     EXPECT_TRUE(data.ShowDinerLevelUp());
     EXPECT_FALSE(data.ChefChallengeBubbleShown());

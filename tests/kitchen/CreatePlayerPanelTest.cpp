@@ -18,6 +18,7 @@
 #include "platform/ui/Text.h"
 #include "rules/TrackEventService.h"
 #include "tests/rules/UserServiceFixture.h"
+#include "tests/support/DebugBuild.h"
 #include "tests/support/NamedCase.h"
 
 namespace {
@@ -164,6 +165,7 @@ class CreatePlayerSkipTest : public CreatePlayerPanelTest, public ::testing::Wit
 
 // The developer skips of a debug build with cheats on, as the installed settings have it.
 TEST_P(CreatePlayerSkipTest, NamesTheCheatingPlayerAndFinishesTheTutorial) {
+    ZUV_SKIP_WITHOUT_CHEATS();
     const SkipCase& skip = GetParam();
     ASSERT_EQ(Run("wait 1.5\ntap " + kStep1 + skip.button + "\nwait 0.5\n"), "");
     EXPECT_FALSE(panel->IsShowing());

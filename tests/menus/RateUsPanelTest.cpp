@@ -7,6 +7,7 @@
 #include "menus/RateUsPanelView.h"
 #include "platform/Device.h"
 #include "tests/menus/UpgradeMenuFixture.h"
+#include "tests/support/RecordOnlyDevice.h"
 
 namespace {
 
@@ -18,8 +19,6 @@ protected:
     void SetUp() override {
         UpgradeMenuFixture::SetUp();
         Open("diner_level = 6, show_rate_us_panel = 1", "UPDATE user_stats SET high_rating_button_clicked = 0;");
-        Engine::Device::SetRecordOnly(true);
-        Engine::Device::ClearRecordedURLs();
     }
     ZUV::Views::RateUsPanelView& Panel() { return *Views()->RateUsPanelView; }
     void OpenPanel() {
@@ -30,6 +29,8 @@ protected:
         Commit();
         return Stored(sql);
     }
+
+    const ZuvTest::RecordOnlyDevice device;
 };
 
 TEST_F(RateUsPanelTest, OpeningClearsTheDueFlagAndAClosedPromptRatesNothing) {

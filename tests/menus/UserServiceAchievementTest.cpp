@@ -1,10 +1,10 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "core/services/SC.h"
-#include "data/business/AchievementKinds.h"
 #include "data/business/Vocabularies.h"
 #include "menus/SocialService.h"
 #include "platform/Files.h"
@@ -64,17 +64,13 @@ TEST_F(UserServiceAchievementTest, FirstStartSeedsEveryTypeWithItsAbsoluteCounts
               (std::vector<std::string>{types, types, "0"}));
     EXPECT_EQ(std::to_string(service->UserAchievementList().size()), types);
     for (const auto& row : service->UserAchievementList()) EXPECT_EQ(row->Achievement()->Level(), 1) << row->AchievementType();
-    const std::string owned = std::to_string(service->GetOwnedPlayerCustomizationCount());
+    // A new player's items are the defaults, which count for no achievement.
     EXPECT_EQ(ReadBack(UserFile(), "SELECT amount FROM user_achievement WHERE achievement_type = 'PlayerCustomization'")[0][0],
-              owned);
+              "0");
 
-    const auto charityEvents = ReadBack(data.Path() / "app.gamedata",
-                                        "SELECT COUNT(*) FROM trigger_event WHERE npc_id = 4 AND reward_trigger_count > 0");
-    ASSERT_NE(charityEvents[0][0], "0");
+    // The charity guest's one rewarding story, accepted twice.
     RestartWith(CharityCountsSql(2) + "; UPDATE user_achievement SET amount = 0 WHERE achievement_type = 'CharityEvent'");
-    const int sum = 2 * std::stoi(charityEvents[0][0]);
-    EXPECT_EQ(ReadBack(UserFile(), "SELECT amount FROM user_achievement WHERE achievement_type = 'CharityEvent'")[0][0],
-              std::to_string(sum));
+    EXPECT_EQ(ReadBack(UserFile(), "SELECT amount FROM user_achievement WHERE achievement_type = 'CharityEvent'")[0][0], "2");
     EXPECT_TRUE(service->UserData()->HasAchievementReward()) << "the charity tier of 1 is due at start";
 }
 
@@ -169,31 +165,21 @@ TEST_F(UserServiceAchievementTest, TheRulesOfEverySubsystemRaiseTheirTypes) {
     service->SpendMagicPowder(-1);
     EXPECT_EQ(Row(AchievementType::SpendMagicPowder)->Amount(), 3);
 
-    for (const auto& owned : service->UserCustomizationDict().Values()) {
-        const auto& item = owned->Customization();
-        if (owned->IsUnlocked() || !item->UpdateAchievement()) continue;
-        service->UnlockUserCustomization(*owned, true);
-        const auto type = ZUV::Services::UserService::IsPlayerCustomization(item->CustomizationType())
-                              ? std::optional<std::string>(AchievementType::PlayerCustomization)
-                              : ZUV::Business::AchievementKinds::Decoration(item->Theme());
-        if (!type) continue;
-        const int count = *type == AchievementType::PlayerCustomization
-                              ? service->GetOwnedPlayerCustomizationCount()
-                              : service->GetOwnedDecorationCount(item->Theme());
-        EXPECT_EQ(Row(*type)->Amount(), count) << item->CustomizationId();
-    }
-    EXPECT_GT(Row(AchievementType::PlayerCustomization)->Amount(), 0);
+    for (const auto& owned : service->UserCustomizationDict().Values())
+        if (!owned->IsUnlocked() && owned->Customization()->UpdateAchievement()) service->UnlockUserCustomization(*owned, true);
+    // Every item that counts, owned: the six player items and each theme's decorations.
+    const std::pair<std::string, int> owned[] = {
+        {AchievementType::PlayerCustomization, 6}, {"DecorationChinese", 1}, {"DecorationItaly", 2}, {"DecorationAmerica", 1},
+        {"DecorationJapan", 1}, {"DecorationHoliday", 1}, {"DecorationFrance", 2}, {"DecorationUK", 2}};
+    for (const auto& [type, amount] : owned) EXPECT_EQ(Row(type)->Amount(), amount) << type;
 
     for (const auto& event : service->TriggerEventDict().Values()) {
         service->RecordTriggerEventAnswer(*event, true);
         service->RecordTriggerEventAnswer(*event, false);
     }
-    int pets = 0;
-    for (const auto& event : service->TriggerEventDict().Values()) pets += event->TriggerEventType() == "Pet";
-    EXPECT_EQ(Row(AchievementType::PetEvent)->Amount(), std::min(pets, Row(AchievementType::PetEvent)->Achievement()->Amount()));
-    int charity = 0;
-    for (const auto& event : service->TriggerEventDict().Values()) charity += event->NpcId() == 4 && event->RewardTriggerCount() > 0;
-    EXPECT_EQ(Row(AchievementType::CharityEvent)->Amount(), charity);
+    // The one pet story and the charity guest's one rewarding story, each accepted once.
+    EXPECT_EQ(Row(AchievementType::PetEvent)->Amount(), 1);
+    EXPECT_EQ(Row(AchievementType::CharityEvent)->Amount(), 1);
 
     const auto& quiz = *service->FoodQuizConfigList().front();
     service->CompleteFoodQuiz(quiz, {true, false, true});

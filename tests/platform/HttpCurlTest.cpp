@@ -50,9 +50,11 @@ protected:
         server.Start();
     }
 
-    // Frames of 1/50 s on the virtual clock, with a short real sleep each for the sockets.
-    void RunUntil(const std::function<bool()>& done, int maxFrames = 1000) {
-        for (int i = 0; i < maxFrames && !done(); ++i) {
+    // Frames of 1/50 s on the virtual clock, with a short real sleep each for the sockets. The sockets
+    // answer in real time, so the bound is wall time.
+    void RunUntil(const std::function<bool()>& done, double realSeconds = 10) {
+        const auto start = std::chrono::steady_clock::now();
+        while (!done() && RealSecondsSince(start) < realSeconds) {
             std::this_thread::sleep_for(std::chrono::milliseconds(1));
             Frame();
         }
@@ -148,30 +150,38 @@ TEST_F(HttpCurlTest, OnlyHttpAndHttpsAreSpoken) {
     EXPECT_EQ(OnlyResponse().outcome, HttpOutcome::Error);
 }
 
-TEST_F(HttpCurlTest, ServerThatNeverAnswersHitsTheTotalTimeOutInRealTime) {
-    HttpRequest request = HttpRequest::Get(server.Url("http", "/hold"));
-    request.connectTimeout = 0.5;  // the connection is made, so only the total time-out can end it
-    request.totalTimeout = 1;
+// What ends a request that gets no answer: a server that holds it once connected meets the total
+// time-out; a TLS peer that never answers the handshake meets the connect time-out.
+struct TimeOutCase {
+    const char* name;
+    bool stalledHandshake;
+    double connectTimeout;
+    double totalTimeout;
+    HttpOutcome outcome;
+    double endsAfter;
+};
+
+class HttpCurlTimeOutTest : public HttpCurlTest, public ::testing::WithParamInterface<TimeOutCase> {};
+
+TEST_P(HttpCurlTimeOutTest, TheRequestEndsAtItsTimeOutInRealTime) {
+    const TimeOutCase& c = GetParam();
+    const RawSocket silent(true);
+    HttpRequest request = HttpRequest::Get(c.stalledHandshake ? silent.Url("https", "/") : server.Url("http", "/hold"));
+    request.connectTimeout = c.connectTimeout;
+    request.totalTimeout = c.totalTimeout;
     const auto start = std::chrono::steady_clock::now();
     Send(request);
-    RunUntil([this] { return !deliveries.empty(); }, 5000);
-    EXPECT_EQ(OnlyResponse().outcome, HttpOutcome::TimedOut);
-    EXPECT_GE(RealSecondsSince(start), 1.0);
-    EXPECT_LT(RealSecondsSince(start), 4.0);
+    // No request outlives its total time-out; a second more for the transport's polling.
+    RunUntil([this] { return !deliveries.empty(); }, c.totalTimeout + 1);
+    EXPECT_EQ(OnlyResponse().outcome, c.outcome);
+    EXPECT_GE(RealSecondsSince(start), c.endsAfter);
 }
 
-TEST_F(HttpCurlTest, StalledTlsHandshakeHitsTheConnectTimeOutInRealTime) {
-    const RawSocket silent(true);
-    HttpRequest request = HttpRequest::Get(silent.Url("https", "/"));
-    request.connectTimeout = 0.5;
-    request.totalTimeout = 5;
-    const auto start = std::chrono::steady_clock::now();
-    Send(request);
-    RunUntil([this] { return !deliveries.empty(); }, 5000);
-    EXPECT_EQ(OnlyResponse().outcome, HttpOutcome::ConnectTimedOut);
-    EXPECT_GE(RealSecondsSince(start), 0.5);
-    EXPECT_LT(RealSecondsSince(start), 4.0);
-}
+INSTANTIATE_TEST_SUITE_P(
+    TimeOuts, HttpCurlTimeOutTest,
+    ::testing::Values(TimeOutCase{"HeldReplyMeetsTheTotalTimeOut", false, 0.5, 1, HttpOutcome::TimedOut, 1.0},
+                      TimeOutCase{"StalledHandshakeMeetsTheConnectTimeOut", true, 0.5, 5, HttpOutcome::ConnectTimedOut, 0.5}),
+    ::testing::PrintToStringParamName());
 
 // Headless frames may run far ahead of real time: a 10 s time-out must not pass in the 1.5 s
 // that the server takes.
@@ -194,7 +204,7 @@ TEST_F(HttpCurlTest, AbortInFlightGivesAbortedOnceAndNothingAfter) {
     RunUntil([this] { return server.Held() > 0; });
     ASSERT_EQ(server.Held(), 1);
     handle.Abort();
-    RunUntil([] { return false; }, 100);
+    RunUntil([] { return false; }, 0.2);
     EXPECT_EQ(OnlyResponse().outcome, HttpOutcome::Aborted);
 }
 

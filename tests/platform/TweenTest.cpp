@@ -124,7 +124,7 @@ TEST_F(TweenTest, SequencedTweensStartWhereTheOneBeforeLeftOff) {
     Frames(5);
     EXPECT_EQ(t->localScale(), (Engine::Vector3{1.2f, 1.2f, 1.2f}));
     Frames(2);
-    EXPECT_NEAR(t->localScale().x, 1.2f - 0.7f * 0.4f, 1e-5);
+    EXPECT_NEAR(t->localScale().x, 0.92f, 1e-5);  // two of five frames from 1.2 down to 0.5
     Frames(3);
     EXPECT_EQ(t->localScale(), (Engine::Vector3{0.5f, 0.5f, 0.5f}));
 }
@@ -255,7 +255,7 @@ TEST_F(TweenTest, CountUpReportsEveryUpdateAndEndsExactlyOnItsTarget) {
     ASSERT_EQ(values.size(), 25u);
     EXPECT_EQ(values.back(), 1000);
     EXPECT_TRUE(std::is_sorted(values.begin(), values.end()));
-    EXPECT_EQ(values[12], 3 + static_cast<int>(std::lround(997 * 13 / 25.0)));
+    EXPECT_EQ(values[12], 521);  // 13 of 25 frames from 3 up to 1000
 }
 
 TEST_F(TweenTest, CapacityIsNoLimit) {

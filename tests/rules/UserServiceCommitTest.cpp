@@ -1,6 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <fstream>
+#include <iterator>
 #include <optional>
+#include <string>
 
 #include "data/ProjectSQLiteDatabaseService.h"
 #include "data/models/UserToolDao.h"
@@ -33,8 +36,17 @@ TEST_F(UserServiceCommitTest, CommitPointReachesTheFileOnlyWithTheDatabaseCommit
 }
 
 TEST_F(UserServiceCommitTest, DatabaseCommitWithoutTransactionWritesNothing) {
+    const auto bytes = [this] {
+        std::ifstream in(UserFile(), std::ios::binary);
+        return std::string(std::istreambuf_iterator<char>(in), {});
+    };
+    const std::string before = bytes();
+    const std::string coins = StoredCoins();
+    service->EarnCoin(3);  // not taken by a unit-of-work commit
     service->CommitDatabase();
     EXPECT_FALSE(log.Has(Engine::LogType::Error, "DB exception: "));
+    EXPECT_EQ(bytes(), before);
+    EXPECT_EQ(StoredCoins(), coins);
 }
 
 TEST_F(UserServiceCommitTest, RowsLostToAFailedDatabaseCommitReachTheFileWithTheNextGoodOne) {

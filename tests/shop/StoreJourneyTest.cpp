@@ -19,6 +19,7 @@
 #include "shop/StarterPackPanelView.h"
 #include "shop/StoreProductPanelView.h"
 #include "tests/kitchen/KitchenFixture.h"
+#include "tests/support/DebugBuild.h"
 #include "tests/support/TestBackend.h"
 
 namespace {
@@ -43,6 +44,7 @@ protected:
 };
 
 TEST_F(StoreJourneyTest, TheStoreButtonOpensTheStoreWhereAGemProductIsBought) {
+    ZUV_SKIP_WITHOUT_CHEATS();
     service->EarnGem(20);
     const int coins = service->UserData()->UserCoin();
     ASSERT_EQ(Run("tap " + kHud + "StoreProductButton\nwait 1.5\n"
@@ -54,6 +56,7 @@ TEST_F(StoreJourneyTest, TheStoreButtonOpensTheStoreWhereAGemProductIsBought) {
 }
 
 TEST_F(StoreJourneyTest, AGemOfferBoughtFromTheShortOfGemsNoticeGoesThroughThePlatformStore) {
+    ZUV_SKIP_WITHOUT_CHEATS();
     const int gems = std::stoi(Gems());
     Views()->CheckCanSpendCurrency("Gem", gems + 10, [] {});
     ASSERT_TRUE(Views()->NotEnoughGemPanelView->IsShowing());
@@ -64,6 +67,7 @@ TEST_F(StoreJourneyTest, AGemOfferBoughtFromTheShortOfGemsNoticeGoesThroughThePl
 }
 
 TEST_F(StoreJourneyTest, TheStarterPackIsGrantedOnceThroughThePlatformStore) {
+    ZUV_SKIP_WITHOUT_CHEATS();
     const std::string gems = Gems();
     ASSERT_EQ(Run("tap " + kHud + "StarterPackButton\nframes 15\ntap " + kStarterBuy + "\nframes 3\n"), "");
     EXPECT_FALSE(Views()->StarterPackPanelView->IsShowing()) << "the bought offer ends";
@@ -135,6 +139,7 @@ protected:
 };
 
 TEST_F(EventPackJourneyTest, AnEventPackIsBoughtOnceAndTheButtonFollowsTheOffer) {
+    ZUV_SKIP_WITHOUT_CHEATS();
     ASSERT_TRUE(service->CanShowEventPack());
     const std::string pack = "Canvas/EventPackPanelView/Content/ScrollView/List/EventPack8/Face/";
     ASSERT_EQ(Run("tap " + kHud + "EventPackButton\nframes 15\ntap " + pack + "ActiveContainer/BuyButton\nframes 3\n"),

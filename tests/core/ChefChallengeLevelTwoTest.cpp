@@ -34,8 +34,9 @@ struct Pair {
 const Pair kBeefAndTomato{"MeatRow", 101, "VegeRow", 301, 0};
 const Pair kEggAndTomato{"DairyEggRow", 501, "VegeRow", 301, 400};
 
-// A player at diner level 1 reaches level 2 on the real start-up, by taps alone, on a repeatable stream.
-class ChefChallengeMainRoadTest : public ZuvTest::KitchenFixture {
+// A player at diner level 1, past the tutorial by a database edit and stocked through the earn
+// operations, fills the level-2 challenge by taps on the real start-up, on a repeatable stream.
+class ChefChallengeLevelTwoTest : public ZuvTest::KitchenFixture {
 protected:
     void SetUp() override {
         Engine::Random::SetSource(std::make_shared<Engine::SeededRandomSource>(kSeed));
@@ -89,7 +90,7 @@ protected:
     }
 };
 
-TEST_F(ChefChallengeMainRoadTest, CookingFillsTheLevelTwoChallengeItsCutsceneLevelsTheDinerUp) {
+TEST_F(ChefChallengeLevelTwoTest, CookingFillsTheLevelTwoChallengeItsCutsceneLevelsTheDinerUp) {
     // A new player owns only beef and tomatoes, too few for nine dishes and none for the omelette
     // the challenge names; the rushes cost gems. The earn operations stock them as the shop would.
     service->EarnIngredient(101, 10);
@@ -120,10 +121,10 @@ TEST_F(ChefChallengeMainRoadTest, CookingFillsTheLevelTwoChallengeItsCutsceneLev
     ASSERT_TRUE(cutscene->IsShowing());
     ASSERT_EQ(Run("wait 25"), "");
     EXPECT_FALSE(cutscene->IsShowing());
-    for (const auto& gacha : service->UserShopGachaList())
-        EXPECT_EQ(gacha->MaxEnergy(), service->GetShopGachaMaxEnergy(*gacha)) << gacha->ShopGachaId();
-    // Level 2's one more, and one of the kitchen pet the level gives.
-    EXPECT_EQ(service->GetUserShopGachaByEventId(0)->MaxEnergy(), normalEnergy + 2);
+    // Level 2's six and one of the kitchen pet the level gives; the event machine keeps its own eight.
+    EXPECT_EQ(normalEnergy, 5);
+    EXPECT_EQ(service->GetUserShopGacha(1)->MaxEnergy(), 7);
+    EXPECT_EQ(service->GetUserShopGacha(2)->MaxEnergy(), 8);
 
     // What a second connection reads from the file.
     Commit();
