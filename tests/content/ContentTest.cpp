@@ -461,9 +461,11 @@ TEST(ContentTest, EveryLookedUpTextExistsAndNoneIsEmpty) {
                       Rows{})
                 << table << "." << language;
         }
+        // A language's own name reads the same in every language.
+        const std::string names = std::string(table) == "ui_text" ? " AND ui_text_name NOT IN ('ENText', 'FRText')" : "";
         EXPECT_EQ(Query(std::string("SELECT rowid FROM ") + table + " WHERE text_zhtw = text_en AND text_jp = "
                                                                     "text_en AND text_th = text_en AND text_en GLOB "
-                                                                    "'*[a-zA-Z][a-zA-Z][a-zA-Z]*'"),
+                                                                    "'*[a-zA-Z][a-zA-Z][a-zA-Z]*'" + names),
                   Rows{})
             << table << ": English copied into the other languages";
     }
