@@ -64,10 +64,30 @@ struct Panel {
 void BM_FullScreenPanelsBesideTheKitchen(benchmark::State& state) {
     Engine::Log::SetEchoToStderr(false);
     const std::vector<Panel> panels = {
-        {"recipe_index", [](auto& v) { v.RecipeIndexPanelView->Show(true); v.RecipeIndexPanelView->Init(); return v.RecipeIndexPanelView.Get(); }},
-        {"achievements", [](auto& v) { v.AchievementPanelView->Show(true); v.AchievementPanelView->Init(); return v.AchievementPanelView.Get(); }},
-        {"level_up", [](auto& v) { v.DinerLevelUpPanelView->Show(true); v.DinerLevelUpPanelView->Init(); return v.DinerLevelUpPanelView.Get(); }},
-        {"decoration", [](auto& v) { v.DecorationPanelView->Init("KitchenDecoration1"); v.DecorationPanelView->Show(true); return v.DecorationPanelView.Get(); }},
+        {"recipe_index",
+         [](auto& v) {
+             v.RecipeIndexPanelView->Show(true);
+             v.RecipeIndexPanelView->Init();
+             return v.RecipeIndexPanelView.Get();
+         }},
+        {"achievements",
+         [](auto& v) {
+             v.AchievementPanelView->Show(true);
+             v.AchievementPanelView->Init();
+             return v.AchievementPanelView.Get();
+         }},
+        {"level_up",
+         [](auto& v) {
+             v.DinerLevelUpPanelView->Show(true);
+             v.DinerLevelUpPanelView->Init();
+             return v.DinerLevelUpPanelView.Get();
+         }},
+        {"decoration",
+         [](auto& v) {
+             v.DecorationPanelView->Init("KitchenDecoration1");
+             v.DecorationPanelView->Show(true);
+             return v.DecorationPanelView.Get();
+         }},
     };
     for (auto _ : state) {
         Engine::Desktop::DesktopBackend backend;
