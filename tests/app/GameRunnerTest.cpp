@@ -377,9 +377,25 @@ TEST_F(CheckContentTest, ATableOrColumnTheChecksReadIsNamedInOneLineAndNothingIs
 
 // An absent tool type is neither empty nor the type of any tool.
 TEST_F(CheckContentTest, AnAbsentToolTypeCountsAsSetAndMatchesNothing) {
-    const auto content = Copy();
-    ZUV::Testing::WriteDatabase(content, "UPDATE chef_challenge_recipe SET tool_type = NULL WHERE chef_challenge_recipe_id = 5;"
-                                         "UPDATE event_challenge_recipe SET tool_type = NULL WHERE event_challenge_recipe_id = 4;");
-    EXPECT_EQ(Check(content), 1);
-    EXPECT_EQ(out.str(), "");
+    const std::string region = "EventQuestId 3 Slot 2 ";
+    const std::pair<const char*, std::string> cases[] = {
+        {"NULL", region + "French EventRegionDish no recipe found\n" + region +
+                     "German EventRegionDish no recipe found\n" + region +
+                     "British EventRegionDish no recipe found\n"
+                     "ChefChallengeRecipe DinerLevel 2 slot 5 wrong tool level\n"},
+        {"''", region + "French EventRegionDish no ToolType\n" + region + "French EventRegionDish no recipe found\n" +
+                   region + "German EventRegionDish no ToolType\n" + region +
+                   "German EventRegionDish no recipe found\n" + region + "British EventRegionDish no ToolType\n" +
+                   region + "British EventRegionDish no recipe found\n"},
+    };
+    for (const auto& [value, findings] : cases) {
+        std::filesystem::remove(dir.Path() / "copy.gamedata");
+        const auto content = Copy();
+        ZUV::Testing::WriteDatabase(
+            content, std::string("UPDATE chef_challenge_recipe SET tool_type = ") + value +
+                         " WHERE chef_challenge_recipe_id = 5; UPDATE event_challenge_recipe SET tool_type = " + value +
+                         " WHERE event_challenge_recipe_id = 4;");
+        EXPECT_EQ(Check(content), 1) << value;
+        EXPECT_EQ(out.str(), findings) << value;
+    }
 }
