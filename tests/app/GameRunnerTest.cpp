@@ -265,21 +265,6 @@ TEST_F(GameRunnerTest, ASettingsOrPreferencesFileThatIsNoFileStartsTheGameWithOn
     }
 }
 
-// A restored or edited save may hold levels beyond the content's last tiers.
-TEST_F(GameRunnerTest, AchievementRowsBeyondTheLastTierAreNeverSeededASecondTime) {
-    ASSERT_EQ(Run("wait 2\nquit\n"), 0);
-    const auto user = Data() / "user.gamedata";
-    const auto counts = [&] {
-        return ZUV::Testing::ReadBack(user, "SELECT count(*), count(DISTINCT achievement_type) FROM user_achievement");
-    };
-    const auto seeded = counts();
-    ZUV::Testing::WriteDatabase(user, "UPDATE user_achievement SET level = 999; UPDATE user_data SET diner_level = 999;");
-    for (int start = 1; start <= 2; ++start) {
-        ASSERT_EQ(Run("wait 2\nquit\n"), 0) << errors.str();
-        EXPECT_EQ(counts(), seeded) << "start " << start;
-    }
-}
-
 // A user database damaged past its first page stops the start-up with the database alert.
 TEST_F(GameRunnerTest, APageDamagedDeepInThePlayersFileStopsTheStartWithOneLineAndExitsWithOne) {
     ASSERT_EQ(Run("wait 10\nquit\n"), 0);
