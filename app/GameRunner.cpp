@@ -4,6 +4,7 @@
 #include <functional>
 #include <memory>
 #include <optional>
+#include <string_view>
 
 #include "app/CommandLine.h"
 #include "app/ProjectRoot.h"
@@ -14,6 +15,7 @@
 #include "platform/DataFolderLock.h"
 #include "platform/DataPaths.h"
 #include "platform/Device.h"
+#include "platform/Files.h"
 #include "platform/GameObject.h"
 #include "platform/Log.h"
 #include "platform/Preferences.h"
@@ -25,6 +27,8 @@
 #include "platform/WallClock.h"
 #include "platform/backends/desktop/DesktopBackend.h"
 #include "platform/services/FolderCloudStore.h"
+#include "platform/services/LocalGameService.h"
+#include "platform/services/LocalNotifications.h"
 #include "platform/services/SocialNetworkSdk.h"
 #include "platform/resources/Resources.h"
 
@@ -41,16 +45,37 @@ int ClaimDataFolder(const CommandLine& line, std::optional<Engine::DataFolderLoc
         errors << "zuv: the data folder cannot be created\n";
         return 2;
     }
-    lock.emplace(Engine::DataPaths::DataFolder());
-    if (lock->Held()) return 0;
-    errors << "zuv: the data folder " << Engine::DataPaths::DataFolder().string()
-           << " is in use by another running game\n";
+    const std::filesystem::path& folder = Engine::DataPaths::DataFolder();
+    lock.emplace(folder);
+    switch (lock->Result()) {
+        case Engine::DataFolderLock::Outcome::Held: return 0;
+        case Engine::DataFolderLock::Outcome::InUse:
+            errors << "zuv: the data folder " << folder.string() << " is in use by another running game\n";
+            break;
+        case Engine::DataFolderLock::Outcome::NotWritable:
+            errors << "zuv: the data folder " << folder.string() << " cannot be written (" << lock->Reason() << ")\n";
+            break;
+        case Engine::DataFolderLock::Outcome::NotAFile:
+            errors << "zuv: the data folder's lock " << (folder / Engine::DataFolderLock::kFileName).string()
+                   << " is not a file\n";
+            break;
+    }
     return 1;
 }
 
 // What both backends set up before the first scene, once the data folder is held.
+// A write killed midway leaves its temporary file beside the file it was to replace. The
+// preferences and the user database clear theirs as they load; these are the data folder's others.
+void RemoveWriteLeftovers() {
+    for (const std::string_view file : {std::string_view(Engine::LocalNotifications::kFileName),
+                                        std::string_view(Engine::LocalGameService::kFileName),
+                                        Engine::Device::kIdFileName})
+        Engine::Files::RemoveLeftovers(file);
+}
+
 void Prepare(const CommandLine& line) {
     Engine::Log::SetFile(Engine::DataPaths::DataFolder() / "zuv.log");
+    RemoveWriteLeftovers();
     Engine::Resources::SetAssetsDirectory(Engine::DataPaths::AssetsFolder());
     Engine::Preferences::ResetShared();
     Engine::Screen::SetSize(line.screenWidth, line.screenHeight);
@@ -140,6 +165,10 @@ int RunWindow(const CommandLine& line, std::ostream& errors) {
     if (line.script.empty()) Engine::Application::Init(std::make_shared<Engine::RealClock>());
     else UseVirtualClock(line);
     backend.Attach();
+    // A script's frames and its wait for the next line of `--script -` end at a stop signal, as
+    // headless; the window's own handlers come back after it.
+    std::optional<Engine::QuitSignals> signals;
+    if (!line.script.empty()) signals.emplace();
     return Session(line, errors, [&] { backend.RunUntilQuit(); });
 }
 

@@ -81,6 +81,17 @@ void SQLiteConnection::Query(const TableSchema& schema, const std::function<IDat
     }
 }
 
+std::set<std::int64_t> SQLiteConnection::KeysWhereNull(const TableSchema& schema, const std::string& column) {
+    std::set<std::int64_t> keys;
+    const std::optional<std::size_t> key = schema.PrimaryKey();
+    if (!key) return keys;
+    Sqlite::Statement statement =
+        database_.Prepare("SELECT " + QuoteIdentifier(schema.Columns()[*key].name) + " FROM " +
+                          QuoteIdentifier(schema.Name()) + " WHERE " + QuoteIdentifier(column) + " IS NULL");
+    while (statement.Step()) keys.insert(statement.Int64(0));
+    return keys;
+}
+
 // In a table of a foreign schema a row may lack its key, so that no save ever reaches it: it takes
 // its row id as its key, unless another row has that key already.
 void SQLiteConnection::RepairMissingKeys(const TableSchema& schema) {
@@ -103,10 +114,7 @@ void SQLiteConnection::RepairMissingKeys(const TableSchema& schema) {
     }
 }
 
-std::string SQLiteConnection::QuickCheck() {
-    Sqlite::Statement statement = database_.Prepare("PRAGMA main.quick_check(1)");
-    return statement.Step() ? statement.Text(0) : std::string("no answer");
-}
+std::string SQLiteConnection::QuickCheck() { return database_.QuickCheck(); }
 
 void SQLiteConnection::ReadCell(const TableSchema& schema, const Sqlite::Statement& statement, int resultColumn,
                                 std::size_t column, IDataAccessObject& record) {

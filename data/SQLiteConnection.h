@@ -34,7 +34,7 @@ public:
 
     // Runs one statement without result rows; the texts are bound to its parameters in order.
     void Execute(std::string_view sql, const std::vector<std::string>& parameters = {});
-    // "ok", or the first damage `PRAGMA quick_check` finds in the main file.
+    // "ok", or the first damage `PRAGMA quick_check` finds in the main file, on one line.
     std::string QuickCheck();
 
     // Creates the table when it is missing; otherwise adds each missing column (old rows read
@@ -55,6 +55,10 @@ public:
         Query(Record::Descriptor(), [&rows]() -> IDataAccessObject& { return *rows.emplace_back(std::make_shared<Record>()); });
         return rows;
     }
+
+    // The keys of the rows whose `column` is NULL, which the records read as zero or empty; none
+    // for a table without a key.
+    std::set<std::int64_t> KeysWhereNull(const TableSchema& schema, const std::string& column);
 
     // Every column but an auto-increment key, which is then set to the new row id.
     int Insert(IDataAccessObject& record);

@@ -5,8 +5,10 @@
 #include <cstdlib>
 #include <memory>
 #include <ostream>
+#include <set>
 #include <string>
 #include <system_error>
+#include <vector>
 
 #include "core/services/SC.h"
 #include "data/IDataAccessObjectExtensionMethods.h"
@@ -14,6 +16,33 @@
 #include "data/ProjectSQLiteDatabaseService.h"
 #include "data/SQLiteConnection.h"
 #include "data/UnitOfWork.h"
+#include "data/models/db/Buff.h"
+#include "data/models/db/ChefChallengeRecipe.h"
+#include "data/models/db/Customization.h"
+#include "data/models/db/DinerLevel.h"
+#include "data/models/db/EventChallengeRecipe.h"
+#include "data/models/db/EventQuest.h"
+#include "data/models/db/EventRecipePool.h"
+#include "data/models/db/EventTagPool.h"
+#include "data/models/db/Ingredient.h"
+#include "data/models/db/IngredientGroupConfig.h"
+#include "data/models/db/OtherText.h"
+#include "data/models/db/Recipe.h"
+#include "data/models/db/RecipeRating.h"
+#include "data/models/db/RecipeText.h"
+#include "data/models/db/Reward.h"
+#include "data/models/db/ScheduleNotificationText.h"
+#include "data/models/db/ServerEvent.h"
+#include "data/models/db/ShopMatch.h"
+#include "data/models/db/ShopMatchReward.h"
+#include "data/models/db/StarterPackConfig.h"
+#include "data/models/db/StoreProduct.h"
+#include "data/models/db/Tag.h"
+#include "data/models/db/TagGroupConfig.h"
+#include "data/models/db/Tool.h"
+#include "data/models/db/TriggerEventText.h"
+#include "data/models/db/TutorialText.h"
+#include "data/models/db/UIText.h"
 #include "data/sqlite/Database.h"
 #include "data/sqlite/Statement.h"
 #include "platform/Log.h"
@@ -23,8 +52,23 @@ namespace ZUV::DevTools {
 
 namespace {
 
-// The tables every check reads; a file without them is not a configuration database.
-constexpr const char* kContentTables[] = {"recipe", "tool", "reward", "ui_text", "event_challenge_recipe"};
+using Tavlek::Data::TableSchema;
+
+// The tables the checks read. Each is read through a cache that reads every column of its
+// descriptor: a missing table would stop the checks midway, and a missing column would read as
+// zero and give false findings.
+std::vector<const TableSchema*> CheckedTables() {
+    using namespace Models::DB;
+    return {&Buff::Descriptor(), &ChefChallengeRecipe::Descriptor(), &Customization::Descriptor(),
+            &DinerLevel::Descriptor(), &EventChallengeRecipe::Descriptor(), &EventQuest::Descriptor(),
+            &EventRecipePool::Descriptor(), &EventTagPool::Descriptor(), &Ingredient::Descriptor(),
+            &IngredientGroupConfig::Descriptor(), &OtherText::Descriptor(), &Recipe::Descriptor(),
+            &RecipeRating::Descriptor(), &RecipeText::Descriptor(), &Reward::Descriptor(),
+            &ScheduleNotificationText::Descriptor(), &ServerEvent::Descriptor(), &ShopMatch::Descriptor(),
+            &ShopMatchReward::Descriptor(), &StarterPackConfig::Descriptor(), &StoreProduct::Descriptor(),
+            &Tag::Descriptor(), &TagGroupConfig::Descriptor(), &Tool::Descriptor(), &TriggerEventText::Descriptor(),
+            &TutorialText::Descriptor(), &UIText::Descriptor()};
+}
 
 // Why the file cannot be checked, or nothing. Opens it read-only, so it is never changed.
 std::string Unreadable(const std::filesystem::path& content) {
@@ -32,15 +76,16 @@ std::string Unreadable(const std::filesystem::path& content) {
     if (!std::filesystem::is_regular_file(content, error)) return "no such file";
     try {
         Tavlek::Data::Sqlite::Database database(content, SQLITE_OPEN_READONLY);
-        Tavlek::Data::Sqlite::Statement check = database.Prepare("PRAGMA quick_check");
-        const std::string answer = check.Step() ? check.Text(0) : std::string();
-        if (answer != "ok") return "damaged (" + answer.substr(0, answer.find('\n')) + ")";
-        Tavlek::Data::Sqlite::Statement table =
-            database.Prepare("SELECT 1 FROM sqlite_master WHERE type = 'table' AND name = ?");
-        for (const char* name : kContentTables) {
-            table.Reset();
-            table.Bind(1, std::string_view(name));
-            if (!table.Step()) return std::string("no table ") + name;
+        if (const std::string answer = database.QuickCheck(); answer != "ok") return "damaged (" + answer + ")";
+        Tavlek::Data::Sqlite::Statement columns = database.Prepare("SELECT name FROM pragma_table_info(?)");
+        for (const TableSchema* table : CheckedTables()) {
+            columns.Reset();
+            columns.Bind(1, std::string_view(table->Name()));
+            std::set<std::string> present;
+            while (columns.Step()) present.insert(columns.Text(0));
+            if (present.empty()) return "no table " + table->Name();
+            for (const Tavlek::Data::ColumnInfo& column : table->Columns())
+                if (!present.contains(column.name)) return "no column " + table->Name() + "." + column.name;
         }
     } catch (const std::exception& failure) {
         return failure.what();

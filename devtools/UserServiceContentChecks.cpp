@@ -6,6 +6,7 @@
 #include <utility>
 #include <vector>
 
+#include "devtools/AbsentToolTypes.h"
 #include "platform/Log.h"
 #include "rules/ShopContent.h"
 #include "rules/UserService.h"
@@ -102,6 +103,7 @@ void UserService::CheckReward() {
 }
 
 void UserService::CheckChefChallenge() {
+    const AbsentToolTypes absent = AbsentToolTypes::Read();
     for (const auto& challenge : ChefChallengeRecipeList()) {
         const std::string& type = challenge->ChefChallengeType();
         const int level = challenge->DinerLevel();
@@ -115,8 +117,9 @@ void UserService::CheckChefChallenge() {
             const auto recipe = GetRecipe(challenge->ReferenceId());
             if (!recipe || recipe->UnlockDinerLevel() > level) Engine::Log::Warning(name + " wrong SpecificDish level");
         } else if (type == "Dish") {
-            if (!challenge->ToolType().empty()) {
-                const auto tool = GetTool(challenge->ToolType(), 0);
+            // An absent tool type counts as set, and names no tool.
+            if (absent.Of(*challenge) || !challenge->ToolType().empty()) {
+                const auto tool = absent.Of(*challenge) ? nullptr : GetTool(challenge->ToolType(), 0);
                 if (!tool || tool->UnlockDinerLevel() > level) Engine::Log::Warning(name + " wrong tool level");
             }
             const int tagId = challenge->ReferenceId();

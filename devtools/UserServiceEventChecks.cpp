@@ -1,8 +1,11 @@
 // Checks of the event content that developers run; the game never calls them.
 #include <algorithm>
+#include <iterator>
+#include <memory>
 #include <string>
 #include <vector>
 
+#include "devtools/AbsentToolTypes.h"
 #include "devtools/ContentCheckRows.h"
 #include "platform/Log.h"
 #include "rules/UserService.h"
@@ -26,6 +29,7 @@ bool HasTag(const Business::UserRecipe& row, int tagId) {
 }  // namespace
 
 void UserService::CheckEventDish() {
+    const AbsentToolTypes absent = AbsentToolTypes::Read();
     const int levels = static_cast<int>(DinerLevelDict().Values().size());
     const auto groups = ContentCheckRows::Distinct(IngredientGroupConfigList(), &Business::IngredientGroupConfig::IngredientGroup);
     for (int level = 1; level <= levels; ++level) {
@@ -40,7 +44,7 @@ void UserService::CheckEventDish() {
                 if (tool->UnlockDinerLevel() > level) continue;
                 bool any = false, normal = false;
                 for (const auto& recipe : RecipeDict().Values()) {
-                    if (recipe->ToolType() != tool->ToolType() || recipe->IngredientGroup() != group ||
+                    if (!absent.Same(*recipe, *tool) || recipe->IngredientGroup() != group ||
                         recipe->UnlockDinerLevel() > level)
                         continue;
                     any = true;
@@ -55,6 +59,7 @@ void UserService::CheckEventDish() {
 }
 
 void UserService::CheckEventRecipePool() {
+    const AbsentToolTypes absent = AbsentToolTypes::Read();
     for (const auto& pool : EventRecipePoolList()) {
         const auto recipe = GetRecipe(pool->RecipeId());
         if (!recipe) continue;
@@ -63,7 +68,7 @@ void UserService::CheckEventRecipePool() {
         if (pool->UnlockDinerLevel() < recipe->UnlockDinerLevel()) Engine::Log::Warning(finding);
         std::shared_ptr<Business::Tool> first;
         for (const auto& tool : ToolDict().Values())
-            if (tool->ToolType() == recipe->ToolType() && (!first || tool->UnlockDinerLevel() < first->UnlockDinerLevel()))
+            if (absent.Same(*tool, *recipe) && (!first || tool->UnlockDinerLevel() < first->UnlockDinerLevel()))
                 first = tool;
         if (first && pool->UnlockDinerLevel() < first->UnlockDinerLevel())
             Engine::Log::Warning(finding + ", tool UnlockDinerLevel " + Text(first->UnlockDinerLevel()));
@@ -71,11 +76,12 @@ void UserService::CheckEventRecipePool() {
 }
 
 std::shared_ptr<EventChallengeRecipe> UserService::LowestEventChallenge(const std::string& challengeType,
-                                                                        const std::string& toolType, int festivalType) {
+                                                                        const std::string& toolType, int festivalType,
+                                                                        const AbsentToolTypes& absent) {
     std::shared_ptr<EventChallengeRecipe> lowest;
     int lowestLevel = 0;
     for (const auto& row : EventChallengeRecipeList()) {
-        if (row->ChefChallengeType() != challengeType || row->ToolType() != toolType) continue;
+        if (row->ChefChallengeType() != challengeType || absent.Of(*row) || row->ToolType() != toolType) continue;
         const auto quest = GetEventQuest(row->EventQuestId());
         if (!quest || quest->FestivalType() != festivalType) continue;
         if (!lowest || quest->UnlockDinerLevel() < lowestLevel) {
@@ -87,10 +93,12 @@ std::shared_ptr<EventChallengeRecipe> UserService::LowestEventChallenge(const st
 }
 
 void UserService::CheckEventDishOfTool(const std::string& challengeType, const std::string& toolType,
-                                       const std::string& toolText) {
+                                       const std::string& toolText, const AbsentToolTypes& absent) {
     const auto festivals = ContentCheckRows::Distinct(ServerEventList(), &Business::ServerEvent::FestivalType);
+    // A tool type that is absent equals none of the types checked here.
+    const auto ofTool = [&](const Recipe& recipe) { return !absent.Of(recipe) && recipe.ToolType() == toolType; };
     for (const int festival : festivals) {
-        const auto challenge = LowestEventChallenge(challengeType, toolType, festival);
+        const auto challenge = LowestEventChallenge(challengeType, toolType, festival, absent);
         if (!challenge) continue;
         const int level = GetEventQuest(challenge->EventQuestId())->UnlockDinerLevel();
         for (const auto& event : ServerEventList()) {
@@ -98,12 +106,12 @@ void UserService::CheckEventDishOfTool(const std::string& challengeType, const s
             const bool found = challengeType == "EventPoolDish"
                                    ? std::ranges::any_of(EventRecipePoolList(), [&](const auto& pool) {
                                          const auto recipe = GetRecipe(pool->RecipeId());
-                                         return pool->EventId() == event->EventId() && recipe &&
-                                                recipe->ToolType() == toolType && pool->UnlockDinerLevel() <= level;
+                                         return pool->EventId() == event->EventId() && recipe && ofTool(*recipe) &&
+                                                pool->UnlockDinerLevel() <= level;
                                      })
                                    : std::ranges::any_of(RecipeDict().Values(), [&](const auto& recipe) {
                                          return recipe->EventId() == event->EventId() &&
-                                                (toolText.empty() || recipe->ToolType() == toolType) &&
+                                                (toolText.empty() || ofTool(*recipe)) &&
                                                 recipe->UnlockDinerLevel() <= level;
                                      });
             if (!found)
@@ -114,7 +122,7 @@ void UserService::CheckEventDishOfTool(const std::string& challengeType, const s
     }
 }
 
-void UserService::CheckEventTagPool(const Business::EventTagPool& pool) {
+void UserService::CheckEventTagPool(const Business::EventTagPool& pool, const AbsentToolTypes& absent) {
     const std::string name = GetOtherText("TagName", pool.TagId());
     const auto tag = GetTag(pool.TagId());
     const bool region = tag && tag->TagType() == "Region";
@@ -128,34 +136,40 @@ void UserService::CheckEventTagPool(const Business::EventTagPool& pool) {
         }
         const int level = quest->UnlockDinerLevel();
         const std::string slot = SlotName(quest->EventQuestId(), challenge->Slot()) + " " + name + " ";
-        const std::string& toolType = challenge->ToolType();
-        const auto tool = toolType.empty() ? nullptr : GetTool(toolType, 0);
+        // An absent tool type is set, but names no tool and matches no recipe.
+        const bool emptyTool = !absent.Of(*challenge) && challenge->ToolType().empty();
+        const auto tool = emptyTool || absent.Of(*challenge) ? nullptr : GetTool(challenge->ToolType(), 0);
         if (tool && level < tool->UnlockDinerLevel())
             Engine::Log::Warning("EventQuestId " + Text(quest->EventQuestId()) +
                                  "Tool UnlockDinerLevel > EventQuest UnlockDinerLevel");
-        if (region && toolType.empty()) Engine::Log::Warning(slot + "EventRegionDish no ToolType");
+        if (region && emptyTool) Engine::Log::Warning(slot + "EventRegionDish no ToolType");
         // Region dishes always match the slot's tool type; ingredient dishes only when it names one.
-        const bool matchTool = region || !toolType.empty();
+        const bool matchTool = region || !emptyTool;
         const bool found = pool.UnlockDinerLevel() <= level &&
                            std::ranges::any_of(UserRecipeDict().Values(), [&](const auto& row) {
                                const auto& recipe = row->Recipe();
-                               return recipe && (!matchTool || recipe->ToolType() == toolType) &&
+                               return recipe && (!matchTool || absent.Same(*recipe, *challenge)) &&
                                       HasTag(*row, pool.TagId()) && recipe->UnlockDinerLevel() <= level;
                            });
         if (found) continue;
         if (region) Engine::Log::Warning(slot + "EventRegionDish no recipe found");
-        else if (toolType.empty()) Engine::Log::Warning(slot + "EventIngredientDish no recipe found");
+        else if (emptyTool) Engine::Log::Warning(slot + "EventIngredientDish no recipe found");
         else Engine::Log::Warning(slot + "EventIngredientDish  no recipe found");
     }
 }
 
 void UserService::CheckEventQuest() {
-    CheckEventDishOfTool("EventDish", "", "");
-    const auto toolTypes = ContentCheckRows::Distinct(ToolDict().Values(), &Business::Tool::ToolType);
-    for (const std::string& toolType : toolTypes) CheckEventDishOfTool("EventDish", toolType, " ToolType " + toolType);
+    const AbsentToolTypes absent = AbsentToolTypes::Read();
+    CheckEventDishOfTool("EventDish", "", "", absent);
+    std::vector<std::shared_ptr<Business::Tool>> typed;
+    std::ranges::copy_if(ToolDict().Values(), std::back_inserter(typed),
+                         [&](const auto& tool) { return !absent.Of(*tool); });
+    const auto toolTypes = ContentCheckRows::Distinct(typed, &Business::Tool::ToolType);
     for (const std::string& toolType : toolTypes)
-        CheckEventDishOfTool("EventPoolDish", toolType, " ToolType " + toolType);
-    for (const auto& pool : EventTagPoolList()) CheckEventTagPool(*pool);
+        CheckEventDishOfTool("EventDish", toolType, " ToolType " + toolType, absent);
+    for (const std::string& toolType : toolTypes)
+        CheckEventDishOfTool("EventPoolDish", toolType, " ToolType " + toolType, absent);
+    for (const auto& pool : EventTagPoolList()) CheckEventTagPool(*pool, absent);
 }
 
 void UserService::CheckEventPack() { Engine::Log::Info("Event Pack Checking currently disabled."); }

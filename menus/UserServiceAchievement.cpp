@@ -1,7 +1,10 @@
 // The achievement rules of the game-state service.
 #include <algorithm>
+#include <set>
+#include <string>
 
 #include "core/services/SC.h"
+#include "data/MappedSequence.h"
 #include "data/business/AchievementKinds.h"
 #include "data/models/UserAchievementDao.h"
 #include "menus/SocialService.h"
@@ -39,11 +42,17 @@ void UserService::OnLoaded(ContentList<UserAchievement>& rows) {
 
 void UserService::InitUserAchievement() {
     UserAchievementList();
+    // A stored row whose level lies beyond its type's tiers is left out of the list, yet it is
+    // still the type's row: no second one is added beside it.
+    std::set<std::string> storedTypes;
+    for (const auto& stored : Tavlek::Data::ReadRows<Models::DB::UserAchievement>())
+        storedTypes.insert(stored->AchievementType);
     for (const auto& tier : AchievementList()) {
         if (tier->Level() != 1) continue;
         auto row = FirstWhere(*_UserAchievementList, [&](const UserAchievement& owned) {
             return owned.AchievementType() == tier->AchievementType();
         });
+        if (!row && storedTypes.contains(tier->AchievementType())) continue;
         if (!row) {
             row = std::make_shared<UserAchievement>();
             row->SetAchievementType(tier->AchievementType());

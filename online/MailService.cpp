@@ -168,10 +168,11 @@ void MailService::Keep(const std::shared_ptr<UserServerMail>& row) {
 void MailService::Forget(std::int32_t mailId) {
     _userServerMailDictionary.erase(mailId);
     std::erase_if(_mailInfoList, [mailId](const auto& info) { return info->MailId == mailId; });
+    _mailInfoIds.erase(mailId);
 }
 
 void MailService::AddToMailList(const UserServerMail& row) {
-    if (std::ranges::any_of(_mailInfoList, [&](const auto& info) { return info->MailId == row.MailId; })) return;
+    if (!_mailInfoIds.insert(row.MailId).second) return;
     auto info = std::make_shared<MailInfo>(MailInfo{row.MailId, row.ServerMailId, row.Title, row.Message, row.MailType,
                                                     row.DisplayIcon, row.SenderInfo, {}});
     const json reward = json::parse(row.Reward, nullptr, false);
@@ -209,8 +210,10 @@ void MailService::GetMailList(ListCallback cb, bool forceUpdate) {
     }
     Post(GetMailApi(), _maxMailId, [this, cb = std::move(cb)](const Engine::HttpResponse& response) {
         if (response.outcome == Engine::HttpOutcome::Finished) {
-            Engine::Log::Info("Request Finished Successfully!\n" + response.body);
-            DecodeGetMailDataStr(response.body);
+            // A year of mail is a megabyte: the log keeps its measure, not its text.
+            const std::size_t mails = DecodeGetMailDataStr(response.body);
+            Engine::Log::Info("Request Finished Successfully! " + std::to_string(response.body.size()) + " bytes, " +
+                              std::to_string(mails) + " mails");
         } else if (response.outcome == Engine::HttpOutcome::Error) {
             LogTransportError(response);
         }
@@ -218,29 +221,35 @@ void MailService::GetMailList(ListCallback cb, bool forceUpdate) {
     });
 }
 
-void MailService::DecodeGetMailDataStr(const std::string& text) {
+std::size_t MailService::DecodeGetMailDataStr(const std::string& text) {
     const json reply = json::parse(text, nullptr, false);
     if (!reply.is_object()) {
         Engine::Log::Error("Mail service dict is null");
-        return;
+        return 0;
     }
     if (const json* errorCode = Member(reply, "error_code")) {
         const auto code = Integer(*errorCode);
-        if (!code) return LogBadMember("error_code");
+        if (!code) {
+            LogBadMember("error_code");
+            return 0;
+        }
         if (*code >= 1) {
             Engine::Log::Error("Mail service get mail error code:" + std::to_string(*code));
-            return;
+            return 0;
         }
     }
     const json* data = Member(reply, "data");
-    if (!data || data->is_null()) return;
-    if (!data->is_array()) return LogBadMember("data");
-    if (data->empty()) return;
+    if (!data || data->is_null()) return 0;
+    if (!data->is_array()) {
+        LogBadMember("data");
+        return 0;
+    }
+    if (data->empty()) return 0;
     const auto connection = _connection.lock();
     // The stored rows first, should an answer come before the end of the start's frame.
     if (!connection || !ReadStoredRows()) {
         Engine::Log::Error("Mail service has no database: the mails are not stored");
-        return;
+        return data->size();
     }
 
     std::unordered_set<std::int32_t> known;
@@ -273,6 +282,7 @@ void MailService::DecodeGetMailDataStr(const std::string& text) {
         _maxMailId = maxBefore;
         if (began && connection->IsInTransaction()) connection->Rollback();
     }
+    return data->size();
 }
 
 void MailService::RemoveMail(int mailId, RemoveCallback cb) {
@@ -329,6 +339,7 @@ std::shared_ptr<MailInfo> MailService::RemoveMailInLocal(int mailId) {
     if (info == _mailInfoList.end()) return nullptr;
     auto removed = *info;
     _mailInfoList.erase(info);
+    _mailInfoIds.erase(mailId);
     return removed;
 }
 

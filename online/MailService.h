@@ -1,8 +1,10 @@
 #pragma once
+#include <cstddef>
 #include <cstdint>
 #include <map>
 #include <memory>
 #include <string>
+#include <unordered_set>
 
 #include "online/IMailService.h"
 #include "online/UserServerMail.h"
@@ -52,8 +54,8 @@ public:
     Engine::Routine InitDB();
     void AddToMailList(const UserServerMail& row);
     // Stores the new mails of one fetch answer. A mail that cannot be read is passed over with
-    // an error line; the others are kept.
-    void DecodeGetMailDataStr(const std::string& text);
+    // an error line; the others are kept. Returns how many mails the answer held.
+    std::size_t DecodeGetMailDataStr(const std::string& text);
     std::shared_ptr<MailInfo> RemoveMailInLocal(int mailId);
 
 private:
@@ -78,6 +80,8 @@ private:
     std::map<int, std::shared_ptr<UserServerMail>> _userServerMailDictionary;
     float _lastGetMailTime = 0;
     Tavlek::MailService::MailInfoList _mailInfoList;
+    // The MailIds of _mailInfoList, so a start with years of stored mail stays linear.
+    std::unordered_set<int> _mailInfoIds;
 };
 
 }  // namespace Tavlek::MailService

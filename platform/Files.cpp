@@ -1,11 +1,13 @@
 #include "platform/Files.h"
 
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <cerrno>
 #include <cstdlib>
 #include <cstring>
+#include <limits>
 
 #include "platform/DataPaths.h"
 #include "platform/Log.h"
@@ -37,24 +39,38 @@ private:
     int fd_;
 };
 
-bool ReadInto(const fs::path& path, std::string& out) {
-    FileDescriptor file(::open(path.c_str(), O_RDONLY | O_CLOEXEC));
+std::string SizeText(std::uintmax_t bytes) {
+    constexpr std::uintmax_t kMiB = 1024 * 1024;
+    return bytes % kMiB == 0 ? std::to_string(bytes / kMiB) + " MiB" : std::to_string(bytes) + " bytes";
+}
+
+// Why the file cannot be read whole into `out`; empty when it was, or when there is none (then
+// `missing` is set).
+std::string ReadInto(const fs::path& path, std::uintmax_t maxBytes, std::string& out, bool& missing) {
+    // Non-blocking, so opening a pipe does not wait for a writer.
+    FileDescriptor file(::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC));
     if (!file.Valid()) {
         const int error = errno;
-        if (error != ENOENT) Log::Warning("cannot open " + path.string() + ": " + std::strerror(error));
-        return false;
+        missing = error == ENOENT;
+        return missing ? std::string() : std::strerror(error);
     }
+    struct stat info {};
+    if (::fstat(file.Get(), &info) != 0) return std::strerror(errno);
+    if (S_ISDIR(info.st_mode)) return "it is a folder";
+    if (!S_ISREG(info.st_mode)) return "it is not a regular file";
+    const auto tooLarge = [maxBytes] { return "it is larger than " + SizeText(maxBytes); };
+    if (static_cast<std::uintmax_t>(info.st_size) > maxBytes) return tooLarge();
     char buffer[65536];
     for (;;) {
         const ssize_t count = ::read(file.Get(), buffer, sizeof buffer);
-        if (count == 0) return true;
+        if (count == 0) return {};
         if (count < 0) {
-            const int error = errno;
-            if (error == EINTR) continue;
-            Log::Warning("cannot read " + path.string() + ": " + std::strerror(error));
-            return false;
+            if (errno == EINTR) continue;
+            return std::strerror(errno);
         }
         out.append(buffer, static_cast<std::size_t>(count));
+        // A file that grows while it is read.
+        if (out.size() > maxBytes) return tooLarge();
     }
 }
 
@@ -113,8 +129,17 @@ bool Files::Exists(const fs::path& path) {
 }
 
 std::optional<std::string> Files::ReadAllText(const fs::path& path) {
+    std::string why;
+    std::optional<std::string> text = ReadRegularFile(path, std::numeric_limits<std::uintmax_t>::max(), why);
+    if (!why.empty()) Log::Warning("cannot read " + Resolve(path).string() + ": " + why);
+    return text;
+}
+
+std::optional<std::string> Files::ReadRegularFile(const fs::path& path, std::uintmax_t maxBytes, std::string& why) {
     std::string text;
-    if (!ReadInto(Resolve(path), text)) return std::nullopt;
+    bool missing = false;
+    why = ReadInto(Resolve(path), maxBytes, text, missing);
+    if (missing || !why.empty()) return std::nullopt;
     return text;
 }
 

@@ -18,8 +18,14 @@ public:
     static std::filesystem::path Resolve(const std::filesystem::path& path);
     static bool Exists(const std::filesystem::path& path);
 
-    // A missing file gives nullopt without a log line; other read failures are logged.
+    // A missing file gives nullopt without a log line; other read failures are logged. Only a
+    // regular file is read: a folder, a pipe or a device is a failure.
     static std::optional<std::string> ReadAllText(const std::filesystem::path& path);
+    // A regular file of at most `maxBytes`, without a log line. Else nullopt, and `why` tells the
+    // reason (a folder, a pipe or device, too large, an error), or stays empty when there is no
+    // file. Never waits for a pipe's writer and never reads a device without end.
+    static std::optional<std::string> ReadRegularFile(const std::filesystem::path& path, std::uintmax_t maxBytes,
+                                                      std::string& why);
     static std::optional<std::vector<std::uint8_t>> ReadAllBytes(const std::filesystem::path& path);
 
     static bool WriteAllText(const std::filesystem::path& path, std::string_view text);

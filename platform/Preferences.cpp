@@ -114,10 +114,10 @@ bool Preferences::Save() {
 
 void Preferences::Load() {
     Files::RemoveLeftovers(file_);
-    std::error_code error;
-    if (!fs::exists(file_, error)) return;
-    const std::optional<std::string> text = Files::ReadAllText(file_);
-    if (!text) return SetAside("cannot be read");
+    std::string why;
+    const std::optional<std::string> text = Files::ReadRegularFile(file_, kMaxFileBytes, why);
+    if (!text && why.empty()) return;
+    if (!text) return SetAside("cannot be read (" + why + ")");
     const nlohmann::json document = nlohmann::json::parse(*text, nullptr, false);
     if (document.is_discarded()) return SetAside("is not valid JSON");
     if (!document.is_object()) return SetAside("does not hold a JSON object");

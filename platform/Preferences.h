@@ -1,4 +1,5 @@
 #pragma once
+#include <cstdint>
 #include <filesystem>
 #include <functional>
 #include <map>
@@ -13,10 +14,12 @@ namespace Engine {
 class Preferences {
 public:
     static constexpr std::string_view kFileName = "prefs.json";
+    // A larger file is not this store's: it is set aside unread.
+    static constexpr std::uintmax_t kMaxFileBytes = 1024 * 1024;
 
     // Loads the file, after removing the temporary file of a save that was killed midway. One that
-    // cannot be read or parsed is renamed to "<file>.bad-<n>", logged as
-    // a warning, and the store starts empty.
+    // cannot be read (not a regular file, or larger than kMaxFileBytes) or parsed is renamed to
+    // "<file>.bad-<n>", logged as a warning, and the store starts empty.
     explicit Preferences(std::filesystem::path file);
 
     int GetInt(std::string_view key, int defaultValue = 0) const;

@@ -15,6 +15,9 @@ public:
 
     // A signal came since the last call; clears the note.
     static bool TakeReceived();
+    // Readable while a signal is noted, so a wait for input can end at once (for poll); -1 while
+    // no instance lives.
+    static int WakeDescriptor();
 
 private:
     using Handler = void (*)(int);

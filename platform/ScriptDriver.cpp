@@ -1,14 +1,18 @@
 #include "platform/ScriptDriver.h"
 
+#include <unistd.h>
+
 #include <charconv>
 #include <filesystem>
 #include <fstream>
 #include <iostream>
 #include <sstream>
+#include <string_view>
 
 #include "platform/Application.h"
 #include "platform/GameObject.h"
 #include "platform/Hierarchy.h"
+#include "platform/QuitAwareInput.h"
 #include "platform/Random.h"
 #include "platform/SceneManager.h"
 #include "platform/Utf8.h"
@@ -109,10 +113,28 @@ std::optional<std::string> ReadScript(const std::string& path, std::string& text
     return std::nullopt;
 }
 
+// Control bytes as "\xHH": a stray NUL or escape sequence must not reach the terminal raw, and
+// the error stays one line.
+std::string Escaped(std::string_view text) {
+    static constexpr char kHex[] = "0123456789abcdef";
+    std::string escaped;
+    for (const char c : text) {
+        const auto byte = static_cast<unsigned char>(c);
+        if (byte >= 0x20 && byte != 0x7f) {
+            escaped += c;
+            continue;
+        }
+        escaped += "\\x";
+        escaped += kHex[byte >> 4];
+        escaped += kHex[byte & 0x0f];
+    }
+    return escaped;
+}
+
 // A whole line of a stray file would flood the terminal; the cut never splits a character.
 std::string Echoed(const std::string& text) {
-    if (text.size() <= ScriptDriver::kMaxEchoedBytes) return text;
-    return text.substr(0, Utf8CharacterStart(text, ScriptDriver::kMaxEchoedBytes)) + "... (" +
+    if (text.size() <= ScriptDriver::kMaxEchoedBytes) return Escaped(text);
+    return Escaped(text.substr(0, Utf8CharacterStart(text, ScriptDriver::kMaxEchoedBytes))) + "... (" +
            std::to_string(text.size()) + " bytes)";
 }
 
@@ -218,7 +240,12 @@ void ScriptDriver::Dump(std::ostream& out, GameObject* root) {
 }
 
 int ScriptDriver::RunFile(const std::string& path, std::ostream& errors) {
-    if (path == kStandardInput) return RunStream(std::cin, "stdin", errors);
+    if (path == kStandardInput) {
+        // A quit signal ends the wait for the next line; the caller's quit sequence follows.
+        QuitAwareInput input(STDIN_FILENO);
+        std::istream lines(&input);
+        return RunStream(lines, "stdin", errors);
+    }
     std::string text;
     if (const std::optional<std::string> why = ReadScript(path, text)) {
         errors << path << ": " << *why << '\n';
@@ -244,7 +271,7 @@ int ScriptDriver::RunStream(std::istream& lines, const std::string& name, std::o
         auto it = Commands().find(command);
         std::optional<std::string> error =
             it == Commands().end() ? std::optional<std::string>("unknown command: " + command) : it->second(tokens);
-        if (error) errors << name << ":" << number << ": " << Echoed(*error) << '\n';
+        if (error) errors << Escaped(name) << ":" << number << ": " << Echoed(*error) << '\n';
         FlushOutput(errors);
         if (error) return 1;
     }

@@ -31,6 +31,7 @@ class ServerEventInfo;
 
 namespace ZUV::Services {
 
+class AbsentToolTypes;
 class TrackEventService;
 class ServerEventService;
 class ServerMailService;
@@ -655,10 +656,11 @@ private:
     void UpdatePlayerTimers();
     // Content checks of the event quests.
     std::shared_ptr<Business::EventChallengeRecipe> LowestEventChallenge(const std::string& challengeType,
-                                                                         const std::string& toolType, int festivalType);
+                                                                         const std::string& toolType, int festivalType,
+                                                                         const AbsentToolTypes& absent);
     void CheckEventDishOfTool(const std::string& challengeType, const std::string& toolType,
-                              const std::string& toolText);
-    void CheckEventTagPool(const Business::EventTagPool& pool);
+                              const std::string& toolText, const AbsentToolTypes& absent);
+    void CheckEventTagPool(const Business::EventTagPool& pool, const AbsentToolTypes& absent);
     // The running server event's remaining time, from the event client.
     void UpdateEventRemainTime(Business::UserData& data);
     void UpdateCookSpotTimers();

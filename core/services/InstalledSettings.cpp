@@ -1,9 +1,11 @@
 #include "core/services/InstalledSettings.h"
 
-#include <fstream>
 #include <limits>
+#include <optional>
+#include <system_error>
 #include <nlohmann/json.hpp>
 
+#include "platform/Files.h"
 #include "platform/Log.h"
 
 namespace ZUV {
@@ -13,15 +15,48 @@ using nlohmann::json;
 InstalledSettings::InstalledSettings(std::shared_ptr<const json> root, const json* value, std::string path)
     : root_(std::move(root)), value_(value), path_(std::move(path)) {}
 
+namespace {
+
+// A hand-edited settings file is small; anything larger is not one.
+constexpr std::uintmax_t kMaxFileBytes = 1024 * 1024;
+
+// What tells one state of a file from another: a file that changed is read again.
+std::string Identity(const std::filesystem::path& file) {
+    std::error_code error;
+    const auto status = std::filesystem::status(file, error);
+    if (error || status.type() != std::filesystem::file_type::regular)
+        return "type " + std::to_string(static_cast<int>(status.type()));
+    const auto size = std::filesystem::file_size(file, error);
+    const auto written = std::filesystem::last_write_time(file, error).time_since_epoch().count();
+    return std::to_string(size) + "@" + std::to_string(written);
+}
+
+// The root of the file, or null when it cannot be read or parsed (with one warning).
+std::shared_ptr<const json> Read(const std::filesystem::path& file) {
+    std::string why;
+    const std::optional<std::string> text = Engine::Files::ReadRegularFile(file, kMaxFileBytes, why);
+    auto root = std::make_shared<const json>(text ? json::parse(*text, nullptr, false) : json());
+    if (root->is_object()) return root;
+    if (text) why = "it is not a JSON object";
+    else if (why.empty()) why = "there is no such file";
+    Engine::Log::Warning("settings cannot be read: " + file.string() + " (" + why + ")");
+    return nullptr;
+}
+
+}  // namespace
+
 InstalledSettings InstalledSettings::Load(const std::filesystem::path& file) {
-    std::ifstream in(file);
-    auto root = std::make_shared<json>(in ? json::parse(in, nullptr, false) : json());
-    if (!root->is_object()) {
-        Engine::Log::Warning("settings cannot be read: " + file.string());
-        return InstalledSettings(nullptr, nullptr, "");
+    // Every reader of the game loads the same file: it is read, and a fault in it told, once.
+    static std::filesystem::path lastFile;
+    static std::string lastIdentity;
+    static std::shared_ptr<const json> lastRoot;
+    const std::string identity = Identity(file);
+    if (file != lastFile || identity != lastIdentity) {
+        lastRoot = Read(file);
+        lastFile = file;
+        lastIdentity = identity;
     }
-    const json* value = root.get();
-    return InstalledSettings(std::move(root), value, "");
+    return InstalledSettings(lastRoot, lastRoot.get(), "");
 }
 
 std::string InstalledSettings::ChildPath(std::string_view key) const {

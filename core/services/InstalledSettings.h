@@ -14,7 +14,9 @@ namespace ZUV {
 // defaults without a word.
 class InstalledSettings {
 public:
-    // A file that cannot be read or parsed is one warning, and every value its default.
+    // A file that cannot be read (not a regular file, or over 1 MiB) or parsed is one warning, and
+    // every value its default. The file is read once while it stays unchanged, so its readers
+    // share that one warning.
     static InstalledSettings Load(const std::filesystem::path& file);
 
     InstalledSettings Section(std::string_view key) const;

@@ -290,11 +290,12 @@ std::string ViewManager::SupportMailAddress(const std::string& referenceId, cons
 }
 
 void ViewManager::SendSupportMail() const {
-    const std::string utcTime = GeneralDateTime(Engine::WallClock::NowUtc());
-    const std::string identifier = Engine::Device::UniqueIdentifier();
-    // The identifier also keys the player's server mail, so the log never shows it.
-    Engine::Log::Info(SupportMailAddress(std::string(identifier.size(), '*'), utcTime));
-    Engine::Device::OpenURL(SupportMailAddress(identifier, utcTime));
+    const std::string address =
+        SupportMailAddress(Engine::Device::UniqueIdentifier(), GeneralDateTime(Engine::WallClock::NowUtc()));
+    // The query carries the device identifier, which keys the player's server mail, and the
+    // player's account: the log keeps the address alone, as for every link.
+    Engine::Log::Info(address.substr(0, address.find('?')));
+    Engine::Device::OpenURL(address);
 }
 
 std::string ViewManager::EscapeURL(const std::string& url) { return Engine::EscapeURL(url); }

@@ -1,5 +1,7 @@
 #include "data/sqlite/Database.h"
 
+#include <algorithm>
+
 #include <sqlite3.h>
 
 #include "data/sqlite/SQLiteException.h"
@@ -32,6 +34,13 @@ void Database::Execute(std::string_view sql) {
         sqlite3_free(error);
         throw SQLiteException(result, message);
     }
+}
+
+std::string Database::QuickCheck() {
+    Statement statement = Prepare("PRAGMA main.quick_check(1)");
+    std::string answer = statement.Step() ? statement.Text(0) : std::string("no answer");
+    std::ranges::replace(answer, '\n', ' ');
+    return answer;
 }
 
 Statement Database::Prepare(std::string_view sql) {

@@ -21,6 +21,10 @@ public:
     void Execute(std::string_view sql);
     Statement Prepare(std::string_view sql);
 
+    // "ok", or the first damage `PRAGMA quick_check` finds in the main file, on one line (SQLite
+    // writes it on two).
+    std::string QuickCheck();
+
     int Changes() const;
     std::int64_t LastInsertRowId() const;
     bool InTransaction() const;

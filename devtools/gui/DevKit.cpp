@@ -33,9 +33,7 @@ Engine::GameObject* BuildDevCamera(Engine::GameObject* parent) {
 void BuildDevKit() {
     Engine::Resources::RegisterPrefab(kCameraTemplate, BuildDevCamera);
     Engine::GameObject* root = Engine::GameObject::Create("DevKit");
-    auto* host = Engine::GameObject::Create("DevManager", root)->AddComponent<DevManager>();
-    // GUI units twice the screen's pixels keep the windows readable on a phone's screen.
-    host->ResizeRatio = {2, 2, 1};
+    Engine::GameObject::Create("DevManager", root)->AddComponent<DevManager>();
     auto* button = Engine::GameObject::Create("DebugConsoleButton", root)->AddComponent<DebugConsoleButton>();
     button->pos = {0, 0.45f};
     button->size = {36, 36};

@@ -1,12 +1,15 @@
 #include <gtest/gtest.h>
 
 #include <signal.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <algorithm>
+#include <atomic>
 #include <chrono>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <iterator>
 #include <sstream>
 #include <string>
@@ -20,6 +23,7 @@
 #include "tests/data/DataTestSupport.h"
 #include "tests/support/StderrCapture.h"
 #include "tests/support/TempDir.h"
+#include "tests/support/WithoutPermissionOverride.h"
 
 namespace {
 
@@ -149,6 +153,118 @@ TEST_F(GameRunnerTest, ASecondGameOnTheSameDataFolderIsRefusedWithOneLineNamingI
     EXPECT_EQ(Run("quit\n"), 0) << "the folder is free once the first game ends";
 }
 
+TEST_F(GameRunnerTest, ADataFolderThatCannotBeHeldIsRefusedWithOneLineSayingWhatFailed) {
+    ASSERT_EQ(Run("quit\n"), 0);
+    const std::filesystem::path lock = Data() / Engine::DataFolderLock::kFileName;
+    const std::string before = ZUV::Testing::ReadBytes(Data() / "user.gamedata");
+    const struct {
+        const char* name;
+        std::function<void()> spoil;
+        std::string line;
+    } kCases[] = {
+        {"a folder where the lock belongs", [&] { std::filesystem::create_directory(lock); },
+         "zuv: the data folder's lock " + lock.string() + " is not a file\n"},
+        {"a pipe where the lock belongs", [&] { ASSERT_EQ(mkfifo(lock.c_str(), 0644), 0); },
+         "zuv: the data folder's lock " + lock.string() + " is not a file\n"},
+        {"a folder without write permission",
+         [&] { std::filesystem::permissions(Data(), std::filesystem::perms::owner_write |
+                                                         std::filesystem::perms::group_write |
+                                                         std::filesystem::perms::others_write,
+                                            std::filesystem::perm_options::remove); },
+         "zuv: the data folder " + Data().string() + " cannot be written (Permission denied)\n"},
+    };
+    for (const auto& c : kCases) {
+        SCOPED_TRACE(c.name);
+        std::filesystem::remove_all(lock);
+        c.spoil();
+        {
+            const ZuvTest::WithoutPermissionOverride asAPlayer;
+            EXPECT_EQ(Run("wait 1\nquit\n"), 1);
+        }
+        EXPECT_EQ(errors.str(), c.line);
+        std::filesystem::permissions(Data(), std::filesystem::perms::owner_all);
+        EXPECT_EQ(ZUV::Testing::ReadBytes(Data() / "user.gamedata"), before);
+    }
+    std::filesystem::remove_all(lock);
+    EXPECT_EQ(Run("quit\n"), 0) << errors.str();
+}
+
+// A program driving the game through a pipe may stop it while it waits for the next line.
+TEST_F(GameRunnerTest, AStopSignalEndsAScriptFromStandardInputWhileItWaitsForALine) {
+    for (const int signal : {SIGTERM, SIGINT, SIGHUP}) {
+        SCOPED_TRACE(signal);
+        std::filesystem::remove_all(Data());
+        int ends[2];
+        ASSERT_EQ(pipe(ends), 0);
+        const int standardInput = dup(STDIN_FILENO);
+        dup2(ends[0], STDIN_FILENO);
+        close(ends[0]);
+        std::atomic<bool> ended = false, unblocked = false;
+        std::thread stopper([&] {
+            std::this_thread::sleep_for(std::chrono::milliseconds(500));
+            kill(getpid(), signal);
+            // Should the signal be lost, a last line ends the run, and the test fails instead of hanging.
+            for (int i = 0; i < 600 && !ended; ++i) std::this_thread::sleep_for(std::chrono::milliseconds(50));
+            if (!ended) unblocked = write(ends[1], "quit\n", 5) == 5;
+        });
+        const int status = Main({"--headless", "--script", "-", "--data-dir", Data().string(), "--assets-dir",
+                                 ZUV_ASSETS_DIR});
+        ended = true;
+        stopper.join();
+        close(ends[1]);
+        dup2(standardInput, STDIN_FILENO);
+        close(standardInput);
+        EXPECT_EQ(status, 0) << errors.str();
+        EXPECT_FALSE(unblocked) << "the signal waited for the next line";
+        EXPECT_EQ(errors.str(), "");
+    }
+}
+
+TEST_F(GameRunnerTest, TheTemporaryFilesOfWritesCutByAKillGoAtTheNextStart) {
+    ASSERT_EQ(Run("quit\n"), 0);
+    const char* leftovers[] = {".notifications.json.Ab12Cd", ".game_service.json.x9Y8z7", ".device_id.QwErTy"};
+    for (const char* name : leftovers) ZUV::Testing::WriteBytes(Data() / name, "{\"scheduled\": [");
+    ZUV::Testing::WriteBytes(Data() / ".notes.json.Ab12Cd", "someone else's");
+    ASSERT_EQ(Run("quit\n"), 0) << errors.str();
+    for (const char* name : leftovers) EXPECT_FALSE(std::filesystem::exists(Data() / name)) << name;
+    EXPECT_TRUE(std::filesystem::exists(Data() / ".notes.json.Ab12Cd"));
+}
+
+// Files of the player's and the installed folder that are not files at all still start the game.
+TEST_F(GameRunnerTest, ASettingsOrPreferencesFileThatIsNoFileStartsTheGameWithOneWarning) {
+    // The installed files, but a folder in place of the settings.
+    const std::filesystem::path assets = dir.Path() / "assets";
+    std::filesystem::create_directories(assets / "settings.json");
+    for (const auto& entry : std::filesystem::directory_iterator(ZUV_ASSETS_DIR))
+        if (entry.path().filename() != "settings.json")
+            std::filesystem::create_symlink(entry.path(), assets / entry.path().filename());
+    const struct {
+        const char* name;
+        std::function<void()> spoil;
+        std::vector<std::string> extra;
+        std::string file;
+    } kCases[] = {
+        {"the settings are a folder", [] {}, {"--assets-dir", assets.string()}, (assets / "settings.json").string()},
+        {"the preferences are a pipe", [&] { ASSERT_EQ(mkfifo((Data() / "prefs.json").c_str(), 0644), 0); }, {},
+         (Data() / "prefs.json").string()},
+        {"the preferences are endless", [&] { std::filesystem::create_symlink("/dev/zero", Data() / "prefs.json"); },
+         {}, (Data() / "prefs.json").string()},
+    };
+    for (const auto& c : kCases) {
+        SCOPED_TRACE(c.name);
+        std::filesystem::remove_all(Data());
+        std::filesystem::create_directories(Data());
+        c.spoil();
+        ZuvTest::StderrCapture stderrText;
+        EXPECT_EQ(Run("wait 2\nquit\n", c.extra), 0) << errors.str();
+        const std::string text = stderrText.Text();
+        std::istringstream lines(text);
+        int naming = 0;
+        for (std::string line; std::getline(lines, line);) naming += line.find(c.file) != std::string::npos;
+        EXPECT_EQ(naming, 1) << text;
+    }
+}
+
 // A user database damaged past its first page stops the start-up with the database alert.
 TEST_F(GameRunnerTest, APageDamagedDeepInThePlayersFileStopsTheStartWithOneLineAndExitsWithOne) {
     ASSERT_EQ(Run("wait 10\nquit\n"), 0);
@@ -163,7 +279,9 @@ TEST_F(GameRunnerTest, APageDamagedDeepInThePlayersFileStopsTheStartWithOneLineA
         ZUV::Testing::WriteBytes(Data() / "user.gamedata", damaged);
         ZuvTest::StderrCapture stderrText;
         EXPECT_EQ(Run("wait 10\nquit\n"), 1);
-        EXPECT_NE(stderrText.Text().find((Data() / "user.gamedata").string()), std::string::npos) << stderrText.Text();
+        const std::string text = stderrText.Text();
+        EXPECT_NE(text.find((Data() / "user.gamedata").string()), std::string::npos) << text;
+        EXPECT_EQ(std::count(text.begin(), text.end(), '\n'), 1) << "one line, the damage on it too: " << text;
         EXPECT_EQ(ZUV::Testing::ReadBytes(Data() / "user.gamedata"), damaged) << "the file is left as it is";
     }
 }
@@ -221,5 +339,48 @@ TEST_F(CheckContentTest, AMissingOrDamagedDatabaseIsNamedInOneLineAndNothingIsWr
             << line;
         EXPECT_EQ(std::count(line.begin(), line.end(), '\n'), 1) << line;
         EXPECT_FALSE(std::filesystem::exists(Data())) << content;
+    }
+}
+
+TEST_F(CheckContentTest, ATableOrColumnTheChecksReadIsNamedInOneLineAndNothingIsWritten) {
+    const std::pair<const char*, const char*> cases[] = {
+        {"DROP TABLE recipe_rating;", "no table recipe_rating"},
+        {"DROP TABLE shop_match_reward;", "no table shop_match_reward"},
+        {"ALTER TABLE recipe DROP COLUMN show_hint_time;", "no column recipe.show_hint_time"},
+        {"ALTER TABLE tool DROP COLUMN unlock_diner_level;", "no column tool.unlock_diner_level"},
+    };
+    for (const auto& [change, why] : cases) {
+        std::filesystem::remove(dir.Path() / "copy.gamedata");
+        const auto content = Copy();
+        ZUV::Testing::WriteDatabase(content, change);
+        EXPECT_EQ(Check(content), 2) << change;
+        EXPECT_EQ(errors.str(), "zuv: " + content.string() + ": the configuration database cannot be read: " + why + "\n");
+        EXPECT_EQ(out.str(), "");
+        EXPECT_FALSE(std::filesystem::exists(Data())) << change;
+    }
+}
+
+// An absent tool type is neither empty nor the type of any tool.
+TEST_F(CheckContentTest, AnAbsentToolTypeCountsAsSetAndMatchesNothing) {
+    const std::string region = "EventQuestId 3 Slot 2 ";
+    const std::pair<const char*, std::string> cases[] = {
+        {"NULL", region + "French EventRegionDish no recipe found\n" + region +
+                     "German EventRegionDish no recipe found\n" + region +
+                     "British EventRegionDish no recipe found\n"
+                     "ChefChallengeRecipe DinerLevel 2 slot 5 wrong tool level\n"},
+        {"''", region + "French EventRegionDish no ToolType\n" + region + "French EventRegionDish no recipe found\n" +
+                   region + "German EventRegionDish no ToolType\n" + region +
+                   "German EventRegionDish no recipe found\n" + region + "British EventRegionDish no ToolType\n" +
+                   region + "British EventRegionDish no recipe found\n"},
+    };
+    for (const auto& [value, findings] : cases) {
+        std::filesystem::remove(dir.Path() / "copy.gamedata");
+        const auto content = Copy();
+        ZUV::Testing::WriteDatabase(
+            content, std::string("UPDATE chef_challenge_recipe SET tool_type = ") + value +
+                         " WHERE chef_challenge_recipe_id = 5; UPDATE event_challenge_recipe SET tool_type = " + value +
+                         " WHERE event_challenge_recipe_id = 4;");
+        EXPECT_EQ(Check(content), 1) << value;
+        EXPECT_EQ(out.str(), findings) << value;
     }
 }

@@ -1,6 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
+
 #include <fstream>
+#include <functional>
 #include <string>
 
 #include "core/BackendSettings.h"
@@ -68,6 +71,40 @@ TEST_F(InstalledSettingsTest, AnAbsentSectionReadsAsDefaultsWithoutAWordAndABrok
         EXPECT_FALSE(file.Section("backend").Flag("eventIsDev", false)) << broken;
         EXPECT_EQ(Warnings(), 1) << broken;
     }
+}
+
+// Every reader of the game loads the file: one that cannot be read is told once, not per reader.
+TEST_F(InstalledSettingsTest, AFileThatCannotBeReadIsOneWarningForAllItsReaders) {
+    const auto file = dir.Path() / "settings.json";
+    const struct {
+        const char* name;
+        std::function<void()> make;
+        const char* why;
+    } kCases[] = {
+        {"a folder", [&] { std::filesystem::create_directory(file); }, "it is a folder"},
+        {"a pipe", [&] { ASSERT_EQ(mkfifo(file.c_str(), 0644), 0); }, "it is not a regular file"},
+        {"a link to an endless device", [&] { std::filesystem::create_symlink("/dev/zero", file); },
+         "it is not a regular file"},
+        {"over 1 MiB",
+         [&] { Write(R"({"backend": {"baseUrl": "https://x"}, "pad": ")" + std::string(1 << 20, ' ') + "\"}"); },
+         "it is larger than 1 MiB"},
+        {"missing", [] {}, "there is no such file"},
+    };
+    for (const auto& c : kCases) {
+        SCOPED_TRACE(c.name);
+        std::filesystem::remove_all(file);
+        c.make();
+        log.Clear();
+        EXPECT_EQ(BackendSettings::Load(file).BaseUrl, "");
+        EXPECT_EQ(LinkSettings::Load(file).StorePage, "");
+        ZUV::ProjectApplicationDetails::LoadSettings(file);
+        EXPECT_TRUE(InstalledSettings::Load(file).Section("localAds").Flag("enabled", true));
+        EXPECT_EQ(Warnings(), 1);
+        EXPECT_TRUE(log.Has(Engine::LogType::Warning,
+                            "settings cannot be read: " + file.string() + " (" + c.why + ")"));
+    }
+    Write(R"({"backend": {"baseUrl": "https://x"}})");
+    EXPECT_EQ(BackendSettings::Load(file).BaseUrl, "https://x") << "a mended file is read again";
 }
 
 // The readers of the game's settings never throw on what a hand-edited file holds.

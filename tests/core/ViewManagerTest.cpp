@@ -218,7 +218,7 @@ TEST_F(ViewManagerTest, StarListShowsFullThenEmptyStars) {
     EXPECT_EQ(names()[0], "");
 }
 
-TEST_F(ViewManagerTest, SupportMailCarriesTheDetailsAndTheLogMasksTheDevice) {
+TEST_F(ViewManagerTest, SupportMailCarriesTheDetailsAndTheLogLeavesThemOut) {
     auto details = std::make_shared<Tavlek::ApplicationDetails>();
     details->SkinName = "E0_ZUV";
     details->ApplicationVersion = "2.0.0";
@@ -245,9 +245,9 @@ TEST_F(ViewManagerTest, SupportMailCarriesTheDetailsAndTheLogMasksTheDevice) {
     EXPECT_EQ(address.find('+'), std::string::npos);
     EXPECT_EQ(address.find(' '), std::string::npos);
 
+    // The log names the address alone: the query carries the device and the player's account.
     EXPECT_TRUE(log.Has(Engine::LogType::Log, "mailto:support@tavlek.example"));
-    EXPECT_TRUE(log.Has(Engine::LogType::Log, "Reference%20ID%3A" + ViewManager::EscapeURL(std::string(identifier.size(), '*'))));
-    EXPECT_FALSE(log.Has(Engine::LogType::Log, identifier));
+    for (const auto& [type, text] : log.Lines()) EXPECT_EQ(text.find('?'), std::string::npos) << text;
     Tavlek::ApplicationDetails::ClearPresets();
 }
 

@@ -72,8 +72,11 @@ TEST_F(DevGuiWindowTest, TheConsoleButtonShowsAndHidesTheGui) {
     ASSERT_NE(host, nullptr);
     Shoot("devgui-button.png");
     // The button stands at the left edge, a little above the middle of the usable area.
+    // At the host's own scale a phone's 1080 pixels hold the log viewer's tool bar uncut.
+    EXPECT_EQ(host->deviceWidth(), 1350);
     const float gui = host->ResizeRatio.x;
-    const Engine::Vector2 button{(18 * gui) + gui, 1920 - (0.45f * 960 * gui + 18 * gui + gui)};
+    const float usableHeight = static_cast<float>(host->deviceHeight());
+    const Engine::Vector2 button{(18 * gui) + gui, 1920 - (0.45f * usableHeight * gui + 18 * gui + gui)};
     ClickAt(button);
     EXPECT_TRUE(host->visible);
     EXPECT_EQ(pointerDowns, 0);

@@ -53,6 +53,16 @@ TEST_F(MailServiceTest, AFetchPostsTheEnvelopeAndStoresEachMailOnceInTheFile) {
     EXPECT_EQ(lists.back().size(), 3u);
 }
 
+TEST_F(MailServiceTest, AFetchLogsTheSizeAndMailCountOfItsReplyAndNotItsText) {
+    const std::string reply = MailReply({MailJson(101), MailJson(102), MailJson(101)});
+    Script(Answer::Respond(200, reply));
+    log.Clear();
+    Fetch();
+    EXPECT_TRUE(log.Has(Engine::LogType::Log,
+                        "Request Finished Successfully! " + std::to_string(reply.size()) + " bytes, 3 mails"));
+    for (const auto& [type, text] : log.Lines()) EXPECT_EQ(text.find("Title 101"), std::string::npos) << text;
+}
+
 TEST_F(MailServiceTest, ARestartListsTheStoredMailsInTableOrderAndItsFirstFetchAsksFromZero) {
     Script(Answer::Respond(200, MailReply({MailJson(205), MailJson(201)})));
     Fetch();

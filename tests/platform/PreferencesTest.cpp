@@ -1,7 +1,10 @@
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
+
 #include <cmath>
 #include <filesystem>
+#include <functional>
 #include <limits>
 #include <string>
 
@@ -183,6 +186,40 @@ TEST_F(PreferencesTest, AnUnreadableFileIsSetAsideToo) {
     EXPECT_TRUE(fs::is_directory(folder_.Path() / "prefs.json.bad-1"));
     prefs.SetInt("a", 1);
     EXPECT_TRUE(prefs.Save());
+}
+
+// A pipe would hold the start for good and a device would be read until memory ran out.
+TEST_F(PreferencesTest, OnlyARegularFileOfAtMostOneMebibyteIsRead) {
+    const std::string padding(Preferences::kMaxFileBytes - std::string(R"({"k": ""})").size(), 'x');
+    const struct {
+        const char* name;
+        std::function<void(const fs::path&)> make;
+        const char* why;
+    } kCases[] = {
+        {"a pipe", [](const fs::path& file) { ASSERT_EQ(mkfifo(file.c_str(), 0644), 0); }, "it is not a regular file"},
+        {"a link to an endless device", [](const fs::path& file) { fs::create_symlink("/dev/zero", file); },
+         "it is not a regular file"},
+        {"a byte over the limit", [&](const fs::path& file) { WriteRaw(file, R"({"k": ")" + padding + R"(x"})"); },
+         "it is larger than 1 MiB"},
+    };
+    for (const auto& c : kCases) {
+        SCOPED_TRACE(c.name);
+        ZUV::Testing::TempDir folder;
+        const fs::path file = folder.Path() / "prefs.json";
+        c.make(file);
+        ZuvTest::LogCapture log;
+        Preferences prefs(file);
+        EXPECT_FALSE(prefs.HasKey("k"));
+        EXPECT_EQ(log.Count(Engine::LogType::Warning), 1u);
+        EXPECT_TRUE(
+            log.Has(Engine::LogType::Warning, std::string(c.why) + "); set aside as " + file.string() + ".bad-1"));
+        EXPECT_FALSE(fs::exists(fs::symlink_status(file)));
+        prefs.SetInt("a", 1);
+        EXPECT_TRUE(prefs.Save());
+        EXPECT_EQ(Preferences(file).GetInt("a"), 1);
+    }
+    WriteRaw(File(), R"({"k": ")" + padding + R"("})");
+    EXPECT_EQ(Preferences(File()).GetString("k"), padding) << "a file of exactly the limit is read";
 }
 
 TEST_F(PreferencesTest, NonFiniteFloatsAreRefusedSoTheFileStaysValid) {

@@ -76,7 +76,11 @@ INSTANTIATE_TEST_SUITE_P(
         ScriptCase{"SeedNotANumber", "seed -1\n", 1, "s.txt:1: not a seed from 0 to 18446744073709551615: -1\n"},
         ScriptCase{"SeedBeyondItsRange", "seed 18446744073709551616\n", 1,
                    "s.txt:1: not a seed from 0 to 18446744073709551615: 18446744073709551616\n"},
-        ScriptCase{"StopsAtQuit", "quit\nfly away\n", 0, ""}),
+        ScriptCase{"StopsAtQuit", "quit\nfly away\n", 0, ""},
+        // Control bytes would reach the terminal raw, or split the line.
+        ScriptCase{"EscapeSequence", "\x1b[2Jclear\n", 1, "s.txt:1: unknown command: \\x1b[2Jclear\n"},
+        ScriptCase{"ControlBytesInAPath", "expect \"a\rb\x7f\" active\n", 1,
+                   "s.txt:1: no object at a\\x0db\\x7f\n"}),
     ::testing::PrintToStringParamName());
 
 TEST_F(ScriptDriverTest, AHugeFailingLineIsEchoedCutWithoutSplittingACharacter) {
@@ -85,6 +89,11 @@ TEST_F(ScriptDriverTest, AHugeFailingLineIsEchoedCutWithoutSplittingACharacter) 
     const std::string line = errors.str();
     EXPECT_EQ(line, "s.txt:1: unknown command: unknown-" + std::string(174, 'x') + "... (" +
                         std::to_string(std::string("unknown command: unknown-").size() + command.size()) + " bytes)\n");
+}
+
+TEST_F(ScriptDriverTest, ANulInAFailingLineIsEscapedToo) {
+    EXPECT_EQ(Run(std::string("fly\0away\n", 9)), 1);
+    EXPECT_EQ(errors.str(), "s.txt:1: unknown command: fly\\x00away\n");
 }
 
 TEST_F(ScriptDriverTest, AScriptThatCannotBeReadWhollyExitsWithTwo) {

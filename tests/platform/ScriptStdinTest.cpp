@@ -70,11 +70,10 @@ protected:
 TEST_F(ScriptStdinTest, ReadsEachCommandAsItArrivesAndFlushesWhatItPrinted) {
     PipeOut out, errorsOut;
     PipeIn in({"dump HUD", "frames 1", "expect Nowhere active", "dump HUD"}, out);
-    std::streambuf* oldIn = std::cin.rdbuf(&in);
+    std::istream lines(&in);
     std::streambuf* oldOut = std::cout.rdbuf(&out);
     std::ostream errors(&errorsOut);
-    const int status = Engine::ScriptDriver().RunFile("-", errors);
-    std::cin.rdbuf(oldIn);
+    const int status = Engine::ScriptDriver().RunStream(lines, "stdin", errors);
     std::cout.rdbuf(oldOut);
 
     EXPECT_EQ(status, 1);

@@ -5,7 +5,20 @@
 
 #include "devtools/gui/DevLogViewer.h"
 #include "platform/Time.h"
+#include "platform/devgui/StackTrace.h"
 #include "tests/devtools/gui/DevGuiFixture.h"
+
+// Two sources of log lines, with names the stack trace can find.
+namespace ZuvLogSources {
+struct Kitchen {
+    static void Cook();
+};
+struct Shop {
+    static void Sell();
+};
+void Kitchen::Cook() { Engine::Log::Info("cooked"); }
+void Shop::Sell() { Engine::Log::Warning("sold"); }
+}  // namespace ZuvLogSources
 
 namespace {
 
@@ -13,7 +26,29 @@ using Engine::DevGuiRecord;
 using Engine::LogType;
 using Kit::DevLogViewer;
 
-TEST(DevLogViewerTagTest, TheTagIsTheOutermostFramesNamespaceOrClass) {
+TEST(DevLogViewerTagTest, AFrameOfATraceIsItsInnermostScopeAndOperation) {
+    const struct {
+        const char* demangled;
+        const char* frame;
+        const char* tag;
+    } kCases[] = {
+        {"ZUV::Services::UserService::StartCook(int)", "UserService::StartCook(int)", "UserService"},
+        {"ZUV::Views::HomeView::Start()::{lambda()#1}::operator()() const",
+         "HomeView::Start()::{lambda()#1}::operator()() const", "HomeView"},
+        {"ZUV::Views::(anonymous namespace)::BuildRow(Engine::GameObject*)", "Views::BuildRow(Engine::GameObject*)",
+         "Views"},
+        {"Tavlek::Data::Table<ZUV::Models::DB::Recipe>::Read(std::vector<int> const&) const",
+         "Table<ZUV::Models::DB::Recipe>::Read(std::vector<int> const&) const", "Table<ZUV"},
+        {"Kit::DevConsole::operator()(std::string const&)", "DevConsole::operator()(std::string const&)", "DevConsole"},
+        {"ZuvApp::Main(std::vector<std::string> const&)", "ZuvApp::Main(std::vector<std::string> const&)", "ZuvApp"},
+    };
+    for (const auto& c : kCases) {
+        EXPECT_EQ(Engine::FrameText(c.demangled), c.frame);
+        EXPECT_EQ(DevLogViewer::FindTag("ZuvApp::Main()\n" + Engine::FrameText(c.demangled) + "\n"), c.tag);
+    }
+}
+
+TEST(DevLogViewerTagTest, TheTagIsTheLastFramesNamespaceOrClass) {
     const struct {
         const char* trace;
         const char* tag;
@@ -152,6 +187,21 @@ TEST_F(DevLogViewerTest, AnEngineLineCarriesTheGamesFramesOrNone) {
     // Called from a test: no frame of the game's own.
     EXPECT_EQ(viewer->History()[0].tag, "Unknow");
     EXPECT_EQ(viewer->History()[0].stackTrace.find("Engine::"), std::string::npos);
+}
+
+TEST_F(DevLogViewerTest, EachSourceThatLogsGetsATagAndAToggleOfItsOwn) {
+    ZuvLogSources::Kitchen::Cook();
+    ZuvLogSources::Shop::Sell();
+    ZuvLogSources::Kitchen::Cook();
+    ASSERT_EQ(viewer->History().size(), 3u);
+    EXPECT_EQ(viewer->History()[0].tag, "Kitchen");
+    EXPECT_EQ(viewer->History()[1].tag, "Shop");
+    EXPECT_TRUE(viewer->History()[1].stackTrace.ends_with("Shop::Sell()\n")) << viewer->History()[1].stackTrace;
+    ASSERT_EQ(viewer->Filters().size(), 2u);
+    gui->Click("Filter");
+    Frame();
+    gui->Click("Kitchen");
+    EXPECT_EQ(Shown(), (std::vector<std::string>{"sold"}));
 }
 
 TEST_F(DevLogViewerTest, TheTimePanelSetsTheTimeScaleAndTheFrameRateTarget) {
