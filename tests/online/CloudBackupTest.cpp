@@ -137,7 +137,9 @@ TEST_F(CloudBackupTest, ADamagedCloudSaveIsRefusedAndTheFreshGameStarts) {
     ZUV::Testing::TempDir device;
     StartOn(device);
     WaitForThePrompt();
-    ASSERT_EQ(Run(std::string("tap ") + kPanel + "RestoreContainer/RestoreButton"), "");
+    ASSERT_EQ(Run(std::string("tap ") + kPanel + "RestoreContainer/RestoreButton\nframes 2"), "");
+    EXPECT_TRUE(Alert()->IsShowing());
+    ASSERT_EQ(Run("tap Canvas/AlertPanelView/Content/ConfirmButton\nframes 2"), "");
     WaitForLoading();
     EXPECT_EQ(log.Count(Engine::LogType::Warning, "restore refused"), 1u);
     EXPECT_FALSE(Engine::Preferences::Shared().HasKey(CommonString::LastCloudSaveDate));

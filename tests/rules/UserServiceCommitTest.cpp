@@ -138,7 +138,7 @@ TEST_F(UserServiceCommitTest, AQuitOnAFullDiskIsReportedOnceAndTheAlertsQuitSave
     ASSERT_TRUE(Root()->ViewManager->AlertPanelView->IsShowing());
     Engine::ScriptDriver driver;
     std::ostringstream errors;
-    driver.RunText("tap Canvas/AlertPanelView/Content/ConfirmButton\nframes 2", "alert.txt", errors);
+    driver.RunText("wait 3\ntap Canvas/AlertPanelView/Content/ConfirmButton\nframes 2", "alert.txt", errors);
     EXPECT_EQ(errors.str(), "");
     ZUV::ProjectRoot::DatabaseFailed.Unsubscribe(failed);
     EXPECT_TRUE(Engine::Application::IsQuitting());

@@ -100,12 +100,14 @@ TEST_F(UserServiceTextsTest, AnUnknownStoredLanguageFallsBackToTheDevicesWithOne
     for (std::size_t i = 0; i < std::size(values); ++i) {
         SCOPED_TRACE(i);
         values[i](Engine::Preferences::Shared());
-        RestartLoaded();
+        Restart();
+        WaitForLoading();
         EXPECT_EQ(service->CurrentLanguage(), device);
         EXPECT_EQ(service->GetUIText("LevelText2"),
                   StoredContent(std::string("SELECT ") + column->column + " FROM ui_text WHERE ui_text_name = 'LevelText2'"));
         EXPECT_EQ(log.Count(Engine::LogType::Warning, "preference language is no language"), 1u);
         EXPECT_EQ(Engine::Preferences::Shared().GetString("language"), device);
+        log.Clear();
     }
 }
 
