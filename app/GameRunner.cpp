@@ -108,6 +108,8 @@ int Session(const CommandLine& line, std::ostream& errors, const std::function<v
     const auto failure = ZUV::ProjectRoot::DatabaseFailed.Subscribe([&](const std::filesystem::path&) {
         databaseFailed = true;
         if (line.headless) Engine::Application::Quit();
+        // A quit whose save failed: the window stays with the alert, whose button quits again.
+        else if (Engine::Application::IsQuitting()) Engine::Application::CancelQuit();
     });
     StartGame();
     int status = 0;

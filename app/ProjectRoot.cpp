@@ -11,6 +11,7 @@
 #include "data/IDataAccessObjectExtensionMethods.h"
 #include "data/ProjectSQLiteDatabaseService.h"
 #include "data/UnitOfWork.h"
+#include "data/UserDatabaseRestore.h"
 #include "events/ServerEventService.h"
 #include "platform/Application.h"
 #include "platform/DataPaths.h"
@@ -45,6 +46,8 @@ namespace {
 
 using Tavlek::AppTrackingService::AppTrackingStatus;
 using Extensions = Tavlek::Data::IDataAccessObjectExtensionMethods;
+
+constexpr const char* kUserFileName = "user.gamedata";
 
 // The version that last ran here, defaulting to `current`; a text that is no version (a hand-edited
 // or foreign file) reads as absent rather than stopping every start.
@@ -153,7 +156,9 @@ void ProjectRoot::RegisterCloudService() {
     _CloudService = std::make_shared<Services::CloudService>();
     Tavlek::SC::RegisterSingleton<Services::CloudService>(_CloudService);
     const Engine::Preferences& preferences = Engine::Preferences::Shared();
-    if (!preferences.HasKey(CommonString::AppVersion)) {
+    // Preferences can be lost or damaged beside a played save: the save decides, never they alone.
+    if (!preferences.HasKey(CommonString::AppVersion) &&
+        !Tavlek::Data::UserDatabaseRestore::HoldsCreatedPlayer(Engine::DataPaths::DataFolder() / kUserFileName)) {
         OfferCloudRestore();
         return;
     }
@@ -181,11 +186,25 @@ void ProjectRoot::AskCloudRestore(Services::CloudService::Container data) {
     panel->Show(true);
     panel->Init(true, [this, panel, data](bool restore) {
         panel->Close();
-        if (restore && _CloudService->RestoreDatabaseFromCloud(*data, "user.gamedata")) {
-            Engine::SceneManager::LoadScene("MainScene");
-            return;
-        }
+        if (restore) return RestoreFromCloud(*data);
         StepD();
+    });
+}
+
+// A refused save is told to the player before the start-up goes on with the device's.
+void ProjectRoot::RestoreFromCloud(const Tavlek::iCloudService::iCloudStoreData& data) {
+    const std::string version = data.GetStringByKey(CommonString::AppVersion);
+    const char* refusal = nullptr;
+    if (!Services::CloudService::CanRestoreVersion(version)) {
+        Engine::Log::Warning("restore refused, the cloud save was made by the version \"" + version + "\"");
+        refusal = "SaveVersionNotMatchText";
+    } else if (!_CloudService->RestoreDatabaseFromCloud(data, kUserFileName)) {
+        refusal = "FBRestoreFailText";
+    }
+    if (!refusal) return Engine::SceneManager::LoadScene("MainScene");
+    if (!ViewManager) return StepD();
+    ShowPackagedTextAlert(*ViewManager, refusal, [self = Engine::Ref<ProjectRoot>(this)] {
+        if (self) self->StepD();
     });
 }
 
@@ -429,13 +448,19 @@ void ProjectRoot::DisconnectDatabase() {
     if (database_) database_->Disconnect();
 }
 
-void ProjectRoot::QuitUpdateManager() {
-    if (auto* updateManager = Tavlek::SceneService<Managers::UpdateManager>()) updateManager->QuitGame();
+bool ProjectRoot::QuitUpdateManager() {
+    auto* updateManager = Tavlek::SceneService<Managers::UpdateManager>();
+    return !updateManager || updateManager->QuitGame();
 }
 
 void ProjectRoot::ShutDownServices() {
-    QuitUpdateManager();
-    DisconnectDatabase();
+    if (QuitUpdateManager()) return DisconnectDatabase();
+    // The commit's failure is logged already. The database stays open, so that a quit after the
+    // alert (or the next pause) writes the session again.
+    const auto connection = database_ ? database_->Connection() : nullptr;
+    const std::filesystem::path file = connection ? connection->Path() : std::filesystem::path();
+    if (ViewManager) ShowDatabaseFailureAlert(*ViewManager, file);
+    DatabaseFailed.Invoke(file);
 }
 
 void ProjectRoot::ResetGame() {

@@ -56,8 +56,8 @@ class ProjectRoot : public Engine::Component {
 public:
     static constexpr const char* kObjectName = "ProjectRoot";
 
-    // A database file could not be opened or upgraded: start-up stops with an alert that names
-    // it, then this is raised with the file.
+    // A database file could not be opened or upgraded, or the quit could not write the session:
+    // an alert names it, then this is raised with the file.
     static Engine::Event<const std::filesystem::path&> DatabaseFailed;
 
     Tavlek::ApplicationSkin ApplicationSkin = Tavlek::ApplicationSkin::E0_ZUV;
@@ -92,6 +92,7 @@ private:
     void RegisterCloudService();
     void OfferCloudRestore();
     void AskCloudRestore(std::shared_ptr<Tavlek::iCloudService::iCloudStoreData> data);
+    void RestoreFromCloud(const Tavlek::iCloudService::iCloudStoreData& data);
     void StepD();
     void StepE();
     void OnConnected();
@@ -107,8 +108,9 @@ private:
     void RegisterNotificationService();
     void RegisterSocialService();
     void StepF();
-    // The registered update manager's quit step, when start-up got that far.
-    void QuitUpdateManager();
+    // The registered update manager's quit step, when start-up got that far; false when the
+    // session could not be written.
+    bool QuitUpdateManager();
     void DisconnectDatabase();
 
     std::shared_ptr<Tavlek::Data::ProjectSQLiteDatabaseService> database_;

@@ -45,22 +45,38 @@ std::map<std::string, std::string> PackagedTexts(const std::string& language) {
     return texts;
 }
 
-}  // namespace
-
-void ShowDatabaseFailureAlert(Managers::ViewManager& viewManager, const std::filesystem::path& file) {
-    Views::AlertPanelView* alert = viewManager.AlertPanelView.Get();
-    if (!alert) return;
+// The alert with the text of `textKey` (filled with `fill`), or `fallback` when that text is missing.
+void ShowAlert(Views::AlertPanelView& alert, const std::string& textKey, const std::string& fill,
+               const std::string& fallback, std::function<void()> onConfirm) {
     const std::map<std::string, std::string> texts = PackagedTexts(CommonUIFunction::GetLanguage());
     const auto lookup = [&texts](const std::string& key) -> std::optional<std::string> {
         const auto found = texts.find(key);
         if (found == texts.end()) return std::nullopt;
         return found->second;
     };
+    alert.Show(true);
+    const std::optional<std::string> message = lookup(textKey);
+    alert.Init(message ? Engine::Format(*message, fill) : fallback, std::move(onConfirm));
+    alert.RefreshLanguageFrom(lookup);
+}
+
+}  // namespace
+
+void ShowDatabaseFailureAlert(Managers::ViewManager& viewManager, const std::filesystem::path& file) {
+    Views::AlertPanelView* alert = viewManager.AlertPanelView.Get();
+    if (!alert) return;
     if (viewManager.LoadingScreenView) viewManager.LoadingScreenView->PlayCloseAnimation();
-    alert->Show(true);
-    const std::optional<std::string> message = lookup(kMessageKey);
-    alert->Init(message ? Engine::Format(*message, file.string()) : file.string(), [] { Engine::Application::Quit(); });
-    alert->RefreshLanguageFrom(lookup);
+    ShowAlert(*alert, kMessageKey, file.string(), file.string(), [] { Engine::Application::Quit(); });
+}
+
+void ShowPackagedTextAlert(Managers::ViewManager& viewManager, const std::string& textKey,
+                           std::function<void()> onConfirm) {
+    Views::AlertPanelView* alert = viewManager.AlertPanelView.Get();
+    if (!alert) {
+        if (onConfirm) onConfirm();
+        return;
+    }
+    ShowAlert(*alert, textKey, {}, textKey, std::move(onConfirm));
 }
 
 }  // namespace ZUV

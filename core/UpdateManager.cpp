@@ -169,15 +169,15 @@ void UpdateManager::DoResumeApplication(bool fromPause, Tavlek::Data::DateTime s
     Tavlek::GameTime::Calculate(data.GameTime(), data.SignOutTime(), serverDateTime);
 }
 
-void UpdateManager::QuitGame() {
+bool UpdateManager::QuitGame() {
     KillTimer();
     const auto service = UserService();
-    if (!service) return;
+    if (!service) return true;
     Saving.Invoke();
     // Before the first server time there is no session to measure: the stored sign-out time stays.
     if (_inited) service->UpdateSignOutTime(_previousServerDateTime);
-    service->CommitUnitOfWork();
-    service->CommitDatabase();
+    const bool written = service->CommitUnitOfWork();
+    return service->CommitDatabase() && written;
 }
 
 void UpdateManager::AddUpdateJob(const Engine::Object& object, Job job) {

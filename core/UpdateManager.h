@@ -54,7 +54,8 @@ public:
 
     void DoPauseApplication();
     void DoResumeApplication(bool fromPause, Tavlek::Data::DateTime serverDateTime);
-    void QuitGame();
+    // False when the session could not be written (a full disk); the next pause or quit tries again.
+    bool QuitGame();
     // Raised at the start of the commit of a pause or a quit: a screen holding something half done
     // that the player paid for settles it here, so that the commit keeps both halves.
     Engine::Event<> Saving;

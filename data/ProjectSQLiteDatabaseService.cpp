@@ -53,8 +53,8 @@ void CreateTables(SQLiteConnection& connection, RecordList<Records...>) {
 }
 
 template <class... Records>
-std::vector<std::string> TableNames(RecordList<Records...>) {
-    return {Records::Descriptor().Name()...};
+std::vector<const TableSchema*> Schemas(RecordList<Records...>) {
+    return {&Records::Descriptor()...};
 }
 
 }  // namespace
@@ -76,8 +76,17 @@ bool ProjectSQLiteDatabaseService::Upgrade(const std::vector<int>&) {
 }
 
 const std::vector<std::string>& ProjectSQLiteDatabaseService::UserTableNames() {
-    static const std::vector<std::string> names = TableNames(UserRecords{});
+    static const std::vector<std::string> names = [] {
+        std::vector<std::string> list;
+        for (const TableSchema* table : UserTables()) list.push_back(table->Name());
+        return list;
+    }();
     return names;
+}
+
+const std::vector<const TableSchema*>& ProjectSQLiteDatabaseService::UserTables() {
+    static const std::vector<const TableSchema*> tables = Schemas(UserRecords{});
+    return tables;
 }
 
 }  // namespace Tavlek::Data

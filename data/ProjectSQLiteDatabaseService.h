@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "data/SQLiteDatabaseService.h"
+#include "data/TableSchema.h"
 
 namespace Tavlek::Data {
 
@@ -18,6 +19,8 @@ public:
 
     // The tables the upgrade creates in the user database.
     static const std::vector<std::string>& UserTableNames();
+    // Their descriptors, in the same order.
+    static const std::vector<const TableSchema*>& UserTables();
 
 protected:
     const char* ClassName() const override { return "ProjectSQLiteDatabaseService"; }

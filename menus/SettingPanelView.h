@@ -3,6 +3,7 @@
 #include <memory>
 #include <string>
 
+#include "core/services/CommonUIFunction.h"
 #include "core/views/BasePanelView.h"
 #include "platform/Object.h"
 
@@ -29,7 +30,7 @@ public:
     static constexpr const char* kResourcePath = "Views/UI/SettingPanelView";
     static constexpr int kSortingOrder = 11;
     // The picker's languages, in its order.
-    static constexpr std::array<const char*, 7> kLanguageCodes{"EN", "zhTW", "zhCN", "FR", "JP", "KR", "TH"};
+    static constexpr auto kLanguageCodes = CommonUIFunction::kLanguageCodes;
 
     Engine::Ref<Engine::UI::Text> MusicText;
     Engine::Ref<Engine::GameObject> MusicOnButton;

@@ -4,8 +4,6 @@
 #include "core/dialogs/AlertPanelView.h"
 #include "core/dialogs/PopupLayout.h"
 #include "core/dialogs/YesNoAlertPanelView.h"
-#include "core/services/ApplicationDetails.h"
-#include "core/services/CommonString.h"
 #include "core/services/SC.h"
 #include "core/services/ZUVFacebookService.h"
 #include "core/views/ScreenBuilder.h"
@@ -14,7 +12,6 @@
 #include "online/FBSaveDataInfo.h"
 #include "online/FBSavePanelView.h"
 #include "online/OnlinePanelLayout.h"
-#include "online/iCloudStoreData.h"
 #include "platform/GameObject.h"
 #include "platform/Log.h"
 #include "platform/SceneManager.h"
@@ -23,11 +20,6 @@
 
 namespace ZUV::Views {
 
-bool FBRestorePanelView::CanRestore(const std::vector<int>& app, const std::optional<std::vector<int>>& save) {
-    if (!save || save->size() < 2 || app.size() < 2) return false;
-    return app[0] > (*save)[0] || (app[0] == (*save)[0] && app[1] >= (*save)[1]);
-}
-
 const std::shared_ptr<Services::ZUVFacebookService>& FBRestorePanelView::FacebookService() {
     return Tavlek::SC::TryResolveKept(_FacebookService);
 }
@@ -35,7 +27,8 @@ const std::shared_ptr<Services::ZUVFacebookService>& FBRestorePanelView::Faceboo
 void FBRestorePanelView::Init(std::shared_ptr<Services::FBSaveDataInfo> fbSaveDataInfo, bool isServerSave) {
     _fbSaveDataInfo = std::move(fbSaveDataInfo);
     _isServerSave = isServerSave;
-    _figures = FBSaveElementView::FiguresOf(_fbSaveDataInfo.get(), *UserService());
+    _problem.reset();
+    _figures = FBSaveElementView::FiguresOf(_fbSaveDataInfo.get(), *UserService(), &_problem);
     FBSaveElementView::WriteTexts(*UserService(), _figures,
                                   {TitleText.Get(), CoinText.Get(), GemText.Get(), DinerLevelText.Get()});
     RefreshLanguage();
@@ -48,10 +41,7 @@ void FBRestorePanelView::OnRestoreButtonClick() {
         if (auto* manager = ViewManager()) manager->FBSavePanelView->Close();
         return;
     }
-    const auto details = Tavlek::ApplicationDetails::FindCurrent();
-    const std::vector<int> app = details ? details->GetApplicationVersion() : std::vector<int>{0, 0, 0};
-    const auto save = Tavlek::ApplicationDetails::TryGetApplicationVersion(_fbSaveDataInfo->Version.value_or(""));
-    if (!CanRestore(app, save)) return ShowVersionAlert();
+    if (!Services::CloudService::CanRestoreVersion(_fbSaveDataInfo->Version.value_or(""))) return ShowVersionAlert();
     RestoreServerSave();
 }
 
@@ -63,23 +53,24 @@ void FBRestorePanelView::ShowVersionAlert() {
                                        service->GetUIText("RejectText"), [manager] { manager->OpenAppLink(); });
 }
 
-void FBRestorePanelView::RestoreServerSave() {
+// The game goes on as it is, on the device's save.
+void FBRestorePanelView::ShowRefusal() {
+    Engine::Log::Warning("backend save: restore refused, " + _problem.value_or("it cannot be written"));
     auto* manager = ViewManager();
-    const auto& data = _fbSaveDataInfo->Data;
+    manager->AlertPanelView->Show(true);
+    manager->AlertPanelView->Init(UserService()->GetUIText("FBRestoreFailText"), {});
+}
+
+void FBRestorePanelView::RestoreServerSave() {
     std::shared_ptr<Services::CloudService> cloud;
     Tavlek::SC::TryResolve(cloud);
-    // A payload without its database has nothing to restore: the game goes on as it is.
-    if (!data || !data->HasFileKey(CommonString::CloudDB) || !cloud) {
-        Engine::Log::Warning("backend save: the payload holds no database; nothing is restored");
-        manager->AlertPanelView->Show(true);
-        manager->AlertPanelView->Init(UserService()->GetUIText("FBRestoreFailText"), {});
-        return;
-    }
+    // Checked before the quit handling, which would take the game away even for a save refused.
+    if (_problem || !cloud) return ShowRefusal();
     if (const auto& facebook = FacebookService()) facebook->SetHasSaveToRestore(false);
-    manager->RunQuitHandling();
-    // A save the safe restore refuses leaves the device's file as it was; either way the game
-    // starts again on what is in place.
-    if (!cloud->RestoreDatabaseFromCloud(*data, "user.gamedata"))
+    ViewManager()->RunQuitHandling();
+    // A write that fails now leaves the device's file as it was; either way the game starts
+    // again on what is in place.
+    if (!cloud->RestoreDatabaseFromCloud(*_fbSaveDataInfo->Data, "user.gamedata"))
         Engine::Log::Warning("backend save: the restore was refused; the device's save stays");
     Engine::SceneManager::LoadScene("MainScene");
 }

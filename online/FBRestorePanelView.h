@@ -34,20 +34,19 @@ public:
     void OnRestoreButtonClick();
     void OnRejectButtonClick();
 
-    // A save made by the same or an older major and minor version; the patch is not compared. A
-    // version text that is no version cannot be checked, and is refused.
-    static bool CanRestore(const std::vector<int>& app, const std::optional<std::vector<int>>& save);
-
     static Engine::GameObject* Build(Engine::GameObject* parent);
 
 private:
     const std::shared_ptr<Services::ZUVFacebookService>& FacebookService();
     void RestoreServerSave();
     void ShowVersionAlert();
+    void ShowRefusal();
 
     std::shared_ptr<Services::FBSaveDataInfo> _fbSaveDataInfo;
     bool _isServerSave = false;
     FBSaveElementView::Figures _figures;
+    // Why the backend's save cannot replace the device's; none when it can.
+    std::optional<std::string> _problem;
     std::shared_ptr<Services::ZUVFacebookService> _FacebookService;
 };
 

@@ -8,6 +8,7 @@
 #include "core/views/ViewManager.h"
 #include "data/business/UserData.h"
 #include "online/FBRestorePanelView.h"
+#include "online/CloudService.h"
 #include "online/FBSaveDataInfo.h"
 #include "platform/GameObject.h"
 #include "platform/WallClock.h"
@@ -39,8 +40,15 @@ std::string FBSaveElementView::DateText(std::int64_t unixSeconds) {
 }
 
 FBSaveElementView::Figures FBSaveElementView::FiguresOf(const Services::FBSaveDataInfo* save,
-                                                        Services::UserService& service) {
-    if (save) return {save->Coin, save->Gem, save->DinerLevel, save->LastServerUpdatedTime};
+                                                        Services::UserService& service,
+                                                        std::optional<std::string>* problem) {
+    if (save) {
+        // The payload's own figures are never compared with its database: they are not shown.
+        const auto inspection = Services::CloudService::InspectSave(save->Data.get());
+        if (problem) *problem = inspection.problem;
+        const auto& held = inspection.figures;
+        return {held.coin, held.gem, held.dinerLevel, save->LastServerUpdatedTime};
+    }
     const auto& data = *service.UserData();
     return {data.UserCoin(), data.UserGem(), data.DinerLevel(), 0};
 }

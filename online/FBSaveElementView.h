@@ -1,6 +1,7 @@
 #pragma once
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "core/views/BaseElementView.h"
@@ -50,8 +51,10 @@ public:
 
     bool IsServerSave() const { return _isServerSave; }
 
-    // The save's figures, or the player's own without one.
-    static Figures FiguresOf(const Services::FBSaveDataInfo* save, Services::UserService& service);
+    // The figures the save's database holds (none for one that cannot be restored, whose
+    // reason goes to `problem` when given), or the player's own without a save.
+    static Figures FiguresOf(const Services::FBSaveDataInfo* save, Services::UserService& service,
+                             std::optional<std::string>* problem = nullptr);
     static void WriteTexts(Services::UserService& service, const Figures& figures, const Texts& texts);
     // "MMM dd, yyyy (HH:mm)" in the device's local time.
     static std::string DateText(std::int64_t unixSeconds);

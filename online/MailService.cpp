@@ -312,16 +312,32 @@ void MailService::OnRemoveAnswered(const Engine::HttpResponse& response, int mai
         Engine::Log::Info("Request Finished Successfully!\n" + response.body);
         const json reply = json::parse(response.body, nullptr, false);
         const json* errorCode = Member(reply, "error_code");
-        if (errorCode && Integer(*errorCode) == 0) {
-            if (const auto removed = RemoveMailInLocal(mailId)) {
-                if (cb) cb(removed);
-                return;
-            }
-        }
+        if (errorCode && Integer(*errorCode) == 0 && RemoveConfirmed(mailId, cb)) return;
     } else if (response.outcome == Engine::HttpOutcome::Error) {
         LogTransportError(response);
     }
     if (cb) cb(nullptr);
+}
+
+bool MailService::RemoveConfirmed(int mailId, const RemoveCallback& cb) {
+    const auto connection = _connection.lock();
+    bool began = false;
+    try {
+        began = connection && !connection->IsInTransaction();
+        if (began) connection->BeginTransaction();
+    } catch (const std::exception& error) {
+        Engine::Log::Error(std::string("Mail service cannot begin the removal: ") + error.what());
+        began = false;
+    }
+    const auto removed = RemoveMailInLocal(mailId);
+    if (removed && cb) cb(removed);
+    try {
+        if (began && connection->IsInTransaction()) connection->Commit();
+    } catch (const std::exception& error) {
+        Engine::Log::Error(std::string("Mail service cannot commit the removal: ") + error.what());
+        if (connection->IsInTransaction()) connection->Rollback();
+    }
+    return removed != nullptr;
 }
 
 std::shared_ptr<MailInfo> MailService::RemoveMailInLocal(int mailId) {

@@ -62,6 +62,10 @@ private:
     std::string RequestBody(std::int32_t mailId) const;
     void Post(const std::string& url, std::int32_t mailId, std::function<void(const Engine::HttpResponse&)> answer);
     void OnRemoveAnswered(const Engine::HttpResponse& response, int mailId, const RemoveCallback& cb);
+    // Deletes the row the backend has removed and answers with it, in one transaction with what
+    // the answer writes (a collected mail's grant), committed before this returns. False when the
+    // row cannot be deleted.
+    bool RemoveConfirmed(int mailId, const RemoveCallback& cb);
     // Once per connection given to Init; false when the table cannot be read.
     bool ReadStoredRows();
     void Keep(const std::shared_ptr<UserServerMail>& row);

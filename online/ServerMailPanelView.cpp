@@ -209,7 +209,7 @@ void ServerMailPanelView::CollectUserRefund(ServerMailElementView& row) {
 
 void ServerMailPanelView::CommitGrant() {
     UserService()->CommitUnitOfWork();
-    InvokeCommitDatabase();
+    CommitDatabase();
 }
 
 void ServerMailPanelView::Close() {

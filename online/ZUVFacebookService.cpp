@@ -120,6 +120,7 @@ std::shared_ptr<FBSaveDataInfo> ZUVFacebookService::BuildSave() {
     save->Data = cloud->GetCloudData(false);
     database->Connect();
     Tavlek::MailService::MailService::Instance().SetSQLiteConnection(database->Connection());
+    if (!save->Data) return nullptr;
     return save;
 }
 

@@ -52,6 +52,9 @@ public:
     // Runs the quit sequence (Quitting) once and asks the backend to stop.
     static void Quit();
     static bool IsQuitting() { return quitting_; }
+    // From a Quitting handler: the application goes on running after all (what the quit had to
+    // write could not be), and a later Quit runs the sequence again.
+    static void CancelQuit() { quitting_ = false; }
     static Event<> Quitting;  // OnApplicationQuit
 
     // An engine module (tweens, drawing...) installs its phase hooks here; Init runs every

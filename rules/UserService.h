@@ -88,9 +88,9 @@ public:
     void InitUpdateConstraints();
     void InitUserFirstOpen();
 
-    // Commit points.
-    void CommitUnitOfWork();
-    void CommitDatabase();
+    // Commit points; each tells whether what it commits reached the file (a failure is logged).
+    bool CommitUnitOfWork();
+    bool CommitDatabase();
     void UpdateNeedFacebookSave(bool flag) { UserData()->NeedFacebookSave = flag; }
 
     // General settings and currencies.

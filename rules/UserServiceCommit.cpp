@@ -86,7 +86,7 @@ void UserService::OnCommitFailed(Tavlek::Data::SQLiteConnection* connection, con
     }
 }
 
-void UserService::CommitUnitOfWork() {
+bool UserService::CommitUnitOfWork() {
     std::lock_guard lock(_dbLock);
     const auto connection = Connection();
     try {
@@ -99,21 +99,25 @@ void UserService::CommitUnitOfWork() {
             }
         }
         if (const auto unitOfWork = UnitOfWork()) unitOfWork->Commit();
+        return true;
     } catch (const std::exception& error) {
         // The game goes on: the rollback is noted at the next commit, which writes the rows again.
         OnCommitFailed(connection.get(), error);
+        return false;
     }
 }
 
-void UserService::CommitDatabase() {
+bool UserService::CommitDatabase() {
     std::lock_guard lock(_dbLock);
     const auto connection = Connection();
-    if (!connection) return;
+    if (!connection) return true;  // nothing open, nothing to write
     try {
         if (!connection->IsInTransaction()) connection->BeginTransaction();
         connection->Commit();
+        return true;
     } catch (const std::exception& error) {
         OnCommitFailed(connection.get(), error);
+        return false;
     }
 }
 

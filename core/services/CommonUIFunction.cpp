@@ -9,11 +9,12 @@
 #include "platform/DataPaths.h"
 #include "platform/Device.h"
 #include "platform/Format.h"
+#include "platform/Log.h"
 #include "platform/Preferences.h"
 
-std::string CommonUIFunction::GetLanguage() {
-    Engine::Preferences& preferences = Engine::Preferences::Shared();
-    if (preferences.HasKey("language")) return preferences.GetString("language", "");
+namespace {
+
+std::string DeviceLanguage() {
     switch (Engine::Device::Language()) {
         case Engine::SystemLanguage::ChineseTraditional: return "zhTW";
         case Engine::SystemLanguage::ChineseSimplified: return "zhCN";
@@ -24,6 +25,24 @@ std::string CommonUIFunction::GetLanguage() {
         case Engine::SystemLanguage::Other: break;
     }
     return "EN";
+}
+
+}  // namespace
+
+bool CommonUIFunction::IsLanguage(const std::string& code) {
+    return std::ranges::find(kLanguageCodes, code) != kLanguageCodes.end();
+}
+
+std::string CommonUIFunction::GetLanguage() {
+    Engine::Preferences& preferences = Engine::Preferences::Shared();
+    if (!preferences.HasKey("language")) return DeviceLanguage();
+    const std::string stored = preferences.GetString("language", "");
+    if (IsLanguage(stored)) return stored;
+    // Taken away, so that the screens asking before the start-up writes the device's language in
+    // its place find no value to warn about again.
+    preferences.DeleteKey("language");
+    Engine::Log::Warning("preference language is no language of the game, the device's is used: \"" + stored + "\"");
+    return DeviceLanguage();
 }
 
 std::string CommonUIFunction::GetFilePath(const std::string& fileName) {

@@ -1,4 +1,5 @@
 #pragma once
+#include <array>
 #include <cstdint>
 #include <optional>
 #include <string>
@@ -8,8 +9,13 @@
 // Static helpers the screens and the start-up chain share.
 class CommonUIFunction {
 public:
-    // The preference "language" when set, else the device's language as one of the seven codes.
+    // The game's languages.
+    static constexpr std::array<const char*, 7> kLanguageCodes{"EN", "zhTW", "zhCN", "FR", "JP", "KR", "TH"};
+
+    // The preference "language" when it is one of the seven codes, else the device's language as
+    // one of them (a value that is none is warned about once).
     static std::string GetLanguage();
+    static bool IsLanguage(const std::string& code);
     // The file's path in the persistent data folder.
     static std::string GetFilePath(const std::string& fileName);
     // Standard Base64 of the text's bytes.

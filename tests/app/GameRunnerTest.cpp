@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <signal.h>
+#include <sys/resource.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -21,6 +22,8 @@
 #include "platform/DataFolderLock.h"
 #include "platform/ScriptDriver.h"
 #include "tests/data/DataTestSupport.h"
+#include "tests/support/FirstPlayScript.h"
+#include "tests/support/GameProcess.h"
 #include "tests/support/StderrCapture.h"
 #include "tests/support/TempDir.h"
 #include "tests/support/WithoutPermissionOverride.h"
@@ -296,6 +299,31 @@ TEST_F(GameRunnerTest, AHeadlessRunOnADatabaseThatCannotBeOpenedPrintsOneLineAnd
     EXPECT_EQ(std::count(text.begin(), text.end(), '\n'), 1) << text;
     EXPECT_NE(text.find((Data() / "user.gamedata").string()), std::string::npos) << text;
     EXPECT_EQ(ZUV::Testing::ReadBytes(Data() / "user.gamedata"), garbage);
+}
+
+// A disk that fills up while the game runs: the quit cannot write the session, says so once and
+// exits with 1; the file keeps the last session that was written.
+TEST_F(GameRunnerTest, AQuitOnAFullDiskIsReportedOnceAndExitsWithOne) {
+    std::string errors;
+    {
+        ZuvTest::GameProcess first({"--headless", "--data-dir", Data().string(), "--seed", "7"});
+        ASSERT_TRUE(first.Send(ZuvTest::FirstPlayScript::Parts("create", "enter") + "quit\n"));
+        ASSERT_EQ(first.Finish(errors), 0) << errors;
+    }
+    const std::string played = ZUV::Testing::ReadBytes(Data() / "user.gamedata");
+    // As on a full disk, a write fails instead of ending the game.
+    const auto handler = signal(SIGXFSZ, SIG_IGN);
+    ZuvTest::GameProcess game({"--headless", "--data-dir", Data().string(), "--seed", "7"});
+    signal(SIGXFSZ, handler);
+    ASSERT_TRUE(game.Send("wait 5\ndump UpdateManager\n"));
+    ASSERT_TRUE(game.ReadUntil("UpdateManager"));
+    const rlimit full{0, 0};
+    ASSERT_EQ(prlimit(game.Pid(), RLIMIT_FSIZE, &full, nullptr), 0);
+    ASSERT_TRUE(game.Send("wait 30\nquit\n"));
+    errors.clear();
+    EXPECT_EQ(game.Finish(errors), 1);
+    EXPECT_EQ(std::count(errors.begin(), errors.end(), '\n'), 1) << errors;
+    EXPECT_EQ(ZUV::Testing::ReadBytes(Data() / "user.gamedata"), played);
 }
 
 }  // namespace

@@ -10,6 +10,7 @@
 #include <random>
 #include <string>
 #include <thread>
+#include <tuple>
 #include <vector>
 
 #include "data/ProjectSQLiteDatabaseService.h"
@@ -27,18 +28,19 @@ using Tavlek::Data::UserDatabaseRestore;
 
 Bytes ReadFile(const fs::path& file) { return Engine::Files::ReadAllBytes(file).value_or(Bytes{}); }
 
-// A database with the given tables, each with `rows` rows of `marker` text.
+// A database of `tables` (SQL), with `rows` rows of `marker` text in a table of its own; `edit`
+// then damages it.
 Bytes MakeDatabase(const fs::path& folder, const std::vector<std::string>& tables, const std::string& marker,
-                   int rows = 1) {
+                   int rows = 1, const std::string& edit = {}) {
     const fs::path file = folder / ("made-" + marker);
     {
         Tavlek::Data::Sqlite::Database database(file, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE);
         database.Execute("BEGIN");
-        for (const std::string& table : tables) {
-            database.Execute("CREATE TABLE " + table + " (note TEXT)");
-            for (int row = 0; row < rows; ++row)
-                database.Execute("INSERT INTO " + table + " VALUES ('" + marker + std::to_string(row) + "')");
-        }
+        for (const std::string& table : tables) database.Execute(table);
+        database.Execute("CREATE TABLE notes (note TEXT)");
+        for (int row = 0; row < rows; ++row)
+            database.Execute("INSERT INTO notes VALUES ('" + marker + std::to_string(row) + "')");
+        if (!edit.empty()) database.Execute(edit);
         database.Execute("COMMIT");
     }
     Bytes bytes = ReadFile(file);
@@ -46,8 +48,13 @@ Bytes MakeDatabase(const fs::path& folder, const std::vector<std::string>& table
     return bytes;
 }
 
-Bytes MakeUserDatabase(const fs::path& folder, const std::string& marker, int rows = 1) {
-    return MakeDatabase(folder, Tavlek::Data::ProjectSQLiteDatabaseService::UserTableNames(), marker, rows);
+// A user database as the game makes it, with one player of 120 coins, 7 gems at diner level 3.
+Bytes MakeUserDatabase(const fs::path& folder, const std::string& marker, int rows = 1, const std::string& edit = {}) {
+    std::vector<std::string> tables;
+    for (const auto* table : Tavlek::Data::ProjectSQLiteDatabaseService::UserTables())
+        tables.push_back(table->CreateTableSql());
+    tables.push_back("INSERT INTO user_data (name, user_coin, user_gem, diner_level) VALUES ('Ana', 120, 7, 3)");
+    return MakeDatabase(folder, tables, marker, rows, edit);
 }
 
 std::vector<std::string> FolderNames(const fs::path& folder) {
@@ -70,6 +77,11 @@ protected:
 
 TEST_F(UserDatabaseRestoreTest, ASoundSaveReplacesTheOldOne) {
     const Bytes restored = MakeUserDatabase(folder.Path(), "new");
+    const auto inspection = UserDatabaseRestore::Inspect(userFile, restored);
+    EXPECT_EQ(inspection.problem, std::nullopt);
+    EXPECT_EQ(std::tuple(inspection.figures.coin, inspection.figures.gem, inspection.figures.dinerLevel),
+              std::tuple(120, 7, 3));
+    EXPECT_EQ(ReadFile(userFile), old) << "inspecting writes nothing in place";
     ASSERT_TRUE(UserDatabaseRestore::Restore(userFile, restored));
     EXPECT_EQ(ReadFile(userFile), restored);
     EXPECT_EQ(FolderNames(folder.Path()), std::vector<std::string>{"user.gamedata"});
@@ -93,15 +105,18 @@ TEST_F(UserDatabaseRestoreTest, ADamagedSaveIsRefusedWithOneLineAndTheOldSaveSta
         {"no bytes at all", {}},
         {"a truncated database", Bytes(sound.begin(), sound.begin() + static_cast<long>(sound.size() / 2))},
         {"damaged pages", corrupted},
-        {"a database without the user tables", MakeDatabase(folder.Path(), {"recipe", "user_notes"}, "foreign")},
-        {"a database missing one user table",
-         MakeDatabase(folder.Path(),
-                      std::vector<std::string>(Tavlek::Data::ProjectSQLiteDatabaseService::UserTableNames().begin() + 1,
-                                               Tavlek::Data::ProjectSQLiteDatabaseService::UserTableNames().end()),
-                      "partial")},
+        {"a database of another program", MakeDatabase(folder.Path(), {"CREATE TABLE recipe (id INTEGER)"}, "foreign")},
+        {"a database missing one user table", MakeUserDatabase(folder.Path(), "partial", 1, "DROP TABLE user_tutorial")},
+        {"no player row", MakeUserDatabase(folder.Path(), "nobody", 1, "DELETE FROM user_data")},
+        {"two player rows", MakeUserDatabase(folder.Path(), "twins", 1, "INSERT INTO user_data (name) VALUES ('Bo')")},
+        {"a player table without its coins",
+         MakeUserDatabase(folder.Path(), "coinless", 1, "ALTER TABLE user_data DROP COLUMN user_coin")},
+        {"a tutorial table without a column",
+         MakeUserDatabase(folder.Path(), "stepless", 1, "ALTER TABLE user_tutorial DROP COLUMN recorded")},
     };
     for (const auto& testCase : cases) {
         SCOPED_TRACE(testCase.name);
+        EXPECT_NE(UserDatabaseRestore::Inspect(userFile, testCase.bytes).problem, std::nullopt);
         ZuvTest::LogCapture log;
         EXPECT_FALSE(UserDatabaseRestore::Restore(userFile, testCase.bytes));
         EXPECT_EQ(ReadFile(userFile), old);

@@ -17,84 +17,16 @@
 
 #include "tests/desktop/TestWindow.h"
 #include "tests/support/FirstPlayScript.h"
+#include "tests/support/GameProcess.h"
 #include "tests/support/TempDir.h"
 
 // Last: X11 defines names such as None and Status as macros.
 #include <X11/Xatom.h>
 #include <X11/Xlib.h>
 
-extern char** environ;
-
 namespace {
 
 namespace fs = std::filesystem;
-
-// The game in a window of its own process, fed its script line by line on stdin.
-class GameProcess {
-public:
-    explicit GameProcess(const fs::path& dataDir) {
-        // A game that died must fail the test, not end it.
-        signal(SIGPIPE, SIG_IGN);
-        int in[2], out[2];
-        if (pipe(in) != 0 || pipe(out) != 0) return;
-        posix_spawn_file_actions_t actions;
-        posix_spawn_file_actions_init(&actions);
-        posix_spawn_file_actions_adddup2(&actions, in[0], 0);
-        posix_spawn_file_actions_adddup2(&actions, out[1], 1);
-        const std::string errors = (dataDir.parent_path() / "stderr.txt").string();
-        posix_spawn_file_actions_addopen(&actions, 2, errors.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
-        for (int fd : {in[1], out[0]}) posix_spawn_file_actions_addclose(&actions, fd);
-        std::vector<std::string> args = {ZUV_EXECUTABLE, "--data-dir", dataDir.string(), "--assets-dir",
-                                         ZUV_ASSETS_DIR, "--seed", "7", "--script", "-"};
-        std::vector<char*> argv;
-        for (auto& arg : args) argv.push_back(arg.data());
-        argv.push_back(nullptr);
-        if (posix_spawn(&pid_, ZUV_EXECUTABLE, &actions, nullptr, argv.data(), environ) != 0) pid_ = -1;
-        posix_spawn_file_actions_destroy(&actions);
-        close(in[0]);
-        close(out[1]);
-        input_ = in[1];
-        output_ = out[0];
-    }
-    ~GameProcess() {
-        Kill();
-        close(input_);
-        close(output_);
-    }
-    GameProcess(const GameProcess&) = delete;
-    GameProcess& operator=(const GameProcess&) = delete;
-
-    pid_t Pid() const { return pid_; }
-    bool Send(const std::string& lines) { return write(input_, lines.data(), lines.size()) == static_cast<ssize_t>(lines.size()); }
-    // Reads stdout until `marker` has come, or the time is up; true when it came.
-    bool ReadUntil(const std::string& marker, std::chrono::seconds limit = std::chrono::seconds(180)) {
-        const auto end = std::chrono::steady_clock::now() + limit;
-        while (read_.find(marker) == std::string::npos) {
-            const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(end - std::chrono::steady_clock::now());
-            pollfd ready{output_, POLLIN, 0};
-            if (left.count() <= 0 || poll(&ready, 1, static_cast<int>(left.count())) <= 0) return false;
-            char buffer[4096];
-            const ssize_t got = read(output_, buffer, sizeof buffer);
-            if (got <= 0) return false;
-            read_.append(buffer, static_cast<std::size_t>(got));
-        }
-        read_.erase(0, read_.find(marker) + marker.size());
-        return true;
-    }
-    // As the system ends a process it will not wait for: no quit sequence runs.
-    void Kill() {
-        if (pid_ <= 0) return;
-        kill(pid_, SIGKILL);
-        waitpid(pid_, nullptr, 0);
-        pid_ = -1;
-    }
-
-private:
-    pid_t pid_ = -1;
-    int input_ = -1;
-    int output_ = -1;
-    std::string read_;
-};
 
 // The X window of another process, found by the id its toolkit records on it.
 Window WindowOf(Display* display, pid_t pid) {
@@ -147,7 +79,7 @@ TEST(PauseWindowTest, AMinimisedGameHasCommittedEverythingWhenItIsKilled) {
     if (!ZuvTest::TestWindow::HasDisplay()) GTEST_SKIP() << "no display";
     ZUV::Testing::TempDir dir;
     const fs::path data = dir / "data";
-    GameProcess game(data);
+    ZuvTest::GameProcess game({"--data-dir", data.string(), "--seed", "7"}, dir / "stderr.txt");
     ASSERT_GT(game.Pid(), 0);
     // The new player named; the dump marks that the game has played that far.
     ASSERT_TRUE(game.Send(ZuvTest::FirstPlayScript::Parts("create", "enter") + "wait 2\ndump UpdateManager\n"));

@@ -1,10 +1,21 @@
 #include <gtest/gtest.h>
 
+#include <signal.h>
+#include <sqlite3.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <functional>
+#include <iterator>
 #include <string>
 
 #include "core/services/CommonString.h"
 #include "core/services/SC.h"
+#include "data/business/UserData.h"
 #include "data/ProjectSQLiteDatabaseService.h"
+#include "data/UserDatabaseRestore.h"
+#include "core/dialogs/AlertPanelView.h"
+#include "platform/ui/Text.h"
 #include "online/CloudService.h"
 #include "online/iCloudStoreData.h"
 #include "platform/Codec.h"
@@ -38,6 +49,20 @@ protected:
     void WaitForThePrompt() {
         for (int i = 0; i < 10 && !Panel()->IsShowing(); ++i) Frame();
     }
+    // The device's committed save as the cloud's record, its database changed by `edit` (SQL) and
+    // made by the game of `version`.
+    void StoreInTheCloud(const std::string& edit, const std::string& version) {
+        Commit();
+        const ZUV::Testing::TempDir folder;
+        const auto copy = folder / "copy.gamedata";
+        ASSERT_TRUE(Engine::Files::Copy(UserFile(), copy));
+        if (!edit.empty()) ZUV::Testing::WriteDatabase(copy, edit);
+        iCloudStoreData data;
+        data.AddFileBytes(CommonString::CloudDB, *Engine::Files::ReadAllBytes(copy));
+        data.AddStringValue(CommonString::AppVersion, version);
+        ASSERT_TRUE(Engine::Files::WriteAllText(CloudRecord(), *data.GetiCloudData()));
+    }
+    ZUV::Views::AlertPanelView* Alert() { return Root()->ViewManager->AlertPanelView.Get(); }
 };
 
 TEST_F(CloudBackupTest, ASaveUploadedOnOneDeviceIsRestoredOnAFreshOneThroughTheStartUpOffer) {
@@ -69,7 +94,7 @@ TEST_F(CloudBackupTest, ASaveUploadedOnOneDeviceIsRestoredOnAFreshOneThroughTheS
     // As the restore wrote them: the restored game's own first upload moves the date on.
     const Engine::Preferences restored(device / "prefs.json");
     EXPECT_EQ(restored.GetString(CommonString::AppVersion), version);
-    EXPECT_EQ(restored.GetInt(CommonString::CheatEnabled), 1);
+    EXPECT_FALSE(restored.HasKey(CommonString::CheatEnabled)) << "the cheat switch never comes from a save";
     EXPECT_EQ(restored.GetString(CommonString::Language), "FR");
     EXPECT_EQ(restored.GetString(CommonString::LastCloudSaveDate), date);
     EXPECT_EQ(restored.GetString("fbAcceptedKey"), "friend1,friend2");
@@ -112,13 +137,81 @@ TEST_F(CloudBackupTest, ADamagedCloudSaveIsRefusedAndTheFreshGameStarts) {
     ZUV::Testing::TempDir device;
     StartOn(device);
     WaitForThePrompt();
-    ASSERT_EQ(Run(std::string("tap ") + kPanel + "RestoreContainer/RestoreButton"), "");
+    ASSERT_EQ(Run(std::string("tap ") + kPanel + "RestoreContainer/RestoreButton\nframes 2"), "");
+    EXPECT_TRUE(Alert()->IsShowing());
+    ASSERT_EQ(Run("tap Canvas/AlertPanelView/Content/ConfirmButton\nframes 2"), "");
     WaitForLoading();
     EXPECT_EQ(log.Count(Engine::LogType::Warning, "restore refused"), 1u);
     EXPECT_FALSE(Engine::Preferences::Shared().HasKey(CommonString::LastCloudSaveDate));
     WaitForServerTime();
     Frames(2);
     EXPECT_TRUE(Root()->ViewManager->CreatePlayerPanelView->IsShowing());
+}
+
+// Each refusal is told in the player's language; confirming it starts the fresh game.
+TEST_F(CloudBackupTest, ACloudSaveThatCannotBeRestoredIsRefusedWithAnAlert) {
+    service->EarnCoin(777);
+    const std::string coins = std::to_string(service->UserData()->UserCoin());
+    const std::string current = Engine::Preferences::Shared().GetString(CommonString::AppVersion);
+    std::string foreign = "CREATE TABLE recipe (id INTEGER);";
+    for (const std::string& table : Tavlek::Data::ProjectSQLiteDatabaseService::UserTableNames())
+        foreign += "DROP TABLE " + table + ";";
+    const std::string unrestorable = "This save cannot be restored.";
+    const struct {
+        const char* name;
+        std::string edit;
+        std::string version;
+        std::string alert;  // none: restored
+    } cases[] = {
+        {"no player row", "DELETE FROM user_data", current, unrestorable},
+        {"two player rows", "INSERT INTO user_data (name) VALUES ('Bo')", current, unrestorable},
+        {"a player without gems", "ALTER TABLE user_data DROP COLUMN user_gem", current, unrestorable},
+        {"another program's tables", foreign, current, unrestorable},
+        {"a newer version", "", "99.0.0", "This save needs a newer version of the game."},
+        {"a version that is none", "", "two", "This save needs a newer version of the game."},
+        {"an older version", "", "1.0.0", ""},
+    };
+    UseCloud();
+    for (const auto& testCase : cases) {
+        SCOPED_TRACE(testCase.name);
+        StoreInTheCloud(testCase.edit, testCase.version);
+        ZUV::Testing::TempDir device;
+        StartOn(device);
+        WaitForThePrompt();
+        ASSERT_EQ(Run(std::string("tap ") + kPanel + "RestoreContainer/RestoreButton\nframes 2"), "");
+        if (testCase.alert.empty()) {
+            WaitForLoading();
+            EXPECT_FALSE(Alert()->IsShowing());
+            EXPECT_EQ(ZUV::Testing::ReadBack(device / "user.gamedata", "SELECT user_coin FROM user_data")[0][0], coins);
+            continue;
+        }
+        ASSERT_TRUE(Alert()->IsShowing());
+        EXPECT_EQ(Alert()->AlertText->text(), testCase.alert);
+        EXPECT_FALSE(std::filesystem::exists(device / "user.gamedata")) << "nothing is written";
+        EXPECT_FALSE(Root()->Database()) << "the start-up waits for the player";
+        ASSERT_EQ(Run("tap Canvas/AlertPanelView/Content/ConfirmButton\nframes 2"), "");
+        WaitForLoading();
+        WaitForServerTime();
+        Frames(2);
+        EXPECT_TRUE(Root()->ViewManager->CreatePlayerPanelView->IsShowing());
+    }
+}
+
+TEST_F(CloudBackupTest, ADamagedPreferencesFileBesideAPlayedSaveIsNoFreshInstall) {
+    service->EarnCoin(777);
+    UseCloud();
+    StoreInTheCloud("UPDATE user_data SET user_coin = 1, diner_level = 1",
+                    Engine::Preferences::Shared().GetString(CommonString::AppVersion));
+    const std::string saved = SaveState(UserFile());
+    Relaunch();
+    ASSERT_TRUE(Engine::Files::WriteAllText(data / "prefs.json", "{\"zuv_app_version\": \"2.0"));
+    Engine::Preferences::ResetShared();
+    StartGame();
+    WaitForLoading();
+    EXPECT_FALSE(Panel()->IsShowing());
+    WaitForServerTime();
+    Engine::Application::Quit();
+    EXPECT_EQ(SaveState(UserFile()), saved);
 }
 
 TEST_F(CloudBackupTest, ACloudSaveWithoutItsDatabaseIsNeverOffered) {
@@ -165,12 +258,48 @@ TEST_F(CloudBackupTest, ADamagedContainerLeavesTheDevicesSaveAndPreferencesUntou
     }
 }
 
+// Whatever the container says, the preferences get only texts of their kind and size.
+TEST_F(CloudBackupTest, ARestoreWritesOnlyPreferencesOfTheirKindAndNeverTheCheatSwitch) {
+    Engine::Application::Quit();
+    Engine::Preferences& preferences = Engine::Preferences::Shared();
+    preferences.SetString(CommonString::Language, "KR");
+    const std::string version = preferences.GetString(CommonString::AppVersion);
+    const auto save = Engine::Files::ReadAllBytes(UserFile());
+    const std::function<void(iCloudStoreData&)> languages[] = {
+        [](iCloudStoreData& d) { d.AddStringValue(CommonString::Language, "XX"); },
+        [](iCloudStoreData& d) { d.AddStringValue(CommonString::Language, ""); },
+        [](iCloudStoreData& d) { d.AddLongValue(CommonString::Language, 3); },
+    };
+    for (std::size_t i = 0; i < std::size(languages); ++i) {
+        SCOPED_TRACE(i);
+        iCloudStoreData container;
+        container.AddFileBytes(CommonString::CloudDB, *save);
+        container.AddIntValue(CommonString::CheatEnabled, 1);
+        container.AddStringValue(CommonString::AppVersion, "no version");
+        container.AddStringValue("fbAcceptedKey", std::string(300000, 'a'));
+        container.AddStringValue("fbRequestKey", "request1_friend3");
+        container.AddLongValue(CommonString::LastCloudSaveDate, 7);
+        languages[i](container);
+        ZUV::Services::CloudService cloudService;
+        ASSERT_TRUE(cloudService.RestoreDatabaseFromCloud(container, "user.gamedata"));
+        const Engine::Preferences restored(data.Path() / "prefs.json");
+        EXPECT_FALSE(restored.HasKey(CommonString::CheatEnabled));
+        EXPECT_EQ(restored.GetString(CommonString::AppVersion), version);
+        EXPECT_EQ(restored.GetString(CommonString::Language), "KR");
+        EXPECT_FALSE(restored.HasKey("fbAcceptedKey"));
+        EXPECT_FALSE(restored.HasKey(CommonString::LastCloudSaveDate));
+        EXPECT_EQ(restored.GetString("fbRequestKey"), "request1_friend3");
+    }
+}
+
 TEST_F(CloudBackupTest, AWholeSaveCarriesTheDatabaseThePreferencesAndADateOnlyWhenAsked) {
     Commit();
     Engine::Preferences::Shared().SetInt(CommonString::CheatEnabled, 0);
     ZUV::Services::CloudService cloudService;
     const auto plain = cloudService.GetCloudData(false);
-    EXPECT_EQ(*plain->GetFileByKey(CommonString::CloudDB), Engine::Files::ReadAllBytes(UserFile()));
+    const ZUV::Testing::TempDir copy;
+    ASSERT_TRUE(Engine::Files::WriteAllBytes(copy / "copy.gamedata", *plain->GetFileByKey(CommonString::CloudDB)));
+    EXPECT_EQ(SaveState(copy / "copy.gamedata"), SaveState(UserFile()));
     EXPECT_EQ(plain->GetStringByKey(CommonString::AppVersion),
               Engine::Preferences::Shared().GetString(CommonString::AppVersion));
     EXPECT_TRUE(plain->HasAttKey(CommonString::CheatEnabled));
@@ -181,19 +310,50 @@ TEST_F(CloudBackupTest, AWholeSaveCarriesTheDatabaseThePreferencesAndADateOnlyWh
     EXPECT_EQ(cloudService.GetCloudData(false)->GetStringByKey(CommonString::LastCloudSaveDate), "earlier");
 }
 
-TEST_F(CloudBackupTest, AfterAFirstCloudSaveEveryStartUploadsTheSaveAsItWasBeforeTheDatabaseOpened) {
+// A writer killed in a transaction whose pages spilled into the file: the file holds pages of the
+// unfinished transaction, and its journal is hot.
+void KillAWriterMidTransaction(const std::filesystem::path& file) {
+    const pid_t child = fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+        sqlite3* database = nullptr;
+        sqlite3_open(file.c_str(), &database);
+        sqlite3_exec(database,
+                     "PRAGMA cache_size=1; BEGIN; UPDATE user_data SET user_coin = 1; CREATE TABLE spill (x);"
+                     "WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < 2000)"
+                     " INSERT INTO spill SELECT randomblob(500) FROM n;",
+                     nullptr, nullptr, nullptr);
+        ::kill(getpid(), SIGKILL);
+    }
+    int status = 0;
+    ::waitpid(child, &status, 0);
+    ASSERT_TRUE(WIFSIGNALED(status));
+}
+
+TEST_F(CloudBackupTest, AStartAfterAKilledSaveUploadsTheCommittedSaveNeverTheFilesRawBytes) {
+    service->EarnCoin(777);
+    Commit();
+    const std::string coins = Stored("SELECT user_coin FROM user_data");
     Engine::Preferences::Shared().SetString(CommonString::LastCloudSaveDate, "1/2/27 10:00:00");
     UseCloud();
     Relaunch();
-    const auto before = Engine::Files::ReadAllBytes(UserFile());
+    KillAWriterMidTransaction(UserFile());
+    ASSERT_GT(std::filesystem::file_size(UserFile().string() + "-journal"), 0u);
     StartGame();
     Frames(3);
+
     iCloudStoreData uploaded;
     const auto record = Engine::Files::ReadAllText(CloudRecord());
     ASSERT_TRUE(record);
     ASSERT_TRUE(uploaded.EncodeFromiCloudString(*record));
-    EXPECT_EQ(*uploaded.GetFileByKey(CommonString::CloudDB), before);
     EXPECT_NE(uploaded.GetStringByKey(CommonString::LastCloudSaveDate), "1/2/27 10:00:00");
+    const ZUV::Testing::TempDir copy;
+    ASSERT_TRUE(Engine::Files::WriteAllBytes(copy / "uploaded.gamedata", *uploaded.GetFileByKey(CommonString::CloudDB)));
+    EXPECT_EQ(Tavlek::Data::UserDatabaseRestore::Problem(copy / "uploaded.gamedata"), std::nullopt);
+    EXPECT_EQ(ZUV::Testing::ReadBack(copy / "uploaded.gamedata", "SELECT user_coin FROM user_data")[0][0], coins);
+    EXPECT_TRUE(ZUV::Testing::ReadBack(copy / "uploaded.gamedata",
+                                       "SELECT name FROM sqlite_master WHERE name = 'spill'").empty());
+    EXPECT_FALSE(Engine::Files::Exists(UserFile().parent_path() / ".user.gamedata.upload"));
 }
 
 TEST_F(CloudBackupTest, WithoutACloudStoreNothingIsUploadedOrOfferedAndStartUpGoesOnAtOnce) {

@@ -5,9 +5,11 @@
 #include <string>
 #include <tuple>
 
+#include "core/dialogs/AlertPanelView.h"
 #include "core/dialogs/YesNoAlertPanelView.h"
 #include "core/services/ApplicationDetails.h"
 #include "data/business/UserData.h"
+#include "online/CloudService.h"
 #include "online/FBSaveDataInfo.h"
 #include "online/FBRestorePanelView.h"
 #include "online/FBSaveElementView.h"
@@ -34,6 +36,16 @@ protected:
                 state += "\n";
             }
         return state;
+    }
+    // The backend's payload as the connect fetches it: `coin` coins by its own word, and a database.
+    void ServeSave(int coin, std::vector<std::uint8_t> database) {
+        ZUV::Services::FBSaveDataInfo save;
+        save.Coin = coin;
+        save.Version = "1.0.0";
+        save.Data = std::make_shared<Tavlek::iCloudService::iCloudStoreData>();
+        save.Data->AddFileBytes("cloud_db", std::move(database));
+        backend.SetReply("fbGetSave.json",
+                         nlohmann::json{{"data", {{"data", save.GetDataString()}, {"last_update", 9}}}}.dump());
     }
     bool Shown(const std::string& path) {
         Engine::GameObject* object = Engine::GameObject::Find(path);
@@ -155,28 +167,57 @@ TEST(FBRestoreVersionTest, ASaveRestoresOnlyOnABuildOfItsMinorVersionOrLater) {
     for (const Case& c : kCases) {
         const auto app = Tavlek::ApplicationDetails::GetApplicationVersion(c.app);
         const auto save = Tavlek::ApplicationDetails::TryGetApplicationVersion(c.save);
-        EXPECT_EQ(ZUV::Views::FBRestorePanelView::CanRestore(app, save), c.restorable)
+        EXPECT_EQ(ZUV::Services::CloudService::CanRestore(app, save), c.restorable)
             << "app " << c.app << ", save \"" << c.save << "\"";
     }
 }
 
-TEST_F(FacebookSaveTest, ADamagedBackendSaveIsRefusedAndTheDevicesSaveStays) {
+// A refusal keeps the game running on the device's save, byte for byte, and says so.
+TEST_F(FacebookSaveTest, ABackendSaveThatCannotBeRestoredIsRefusedWithAnAlert) {
     service->EarnCoin(99);
     Commit();
-    const std::string state = SaveState(UserFile());
-    ZUV::Services::FBSaveDataInfo damaged;
-    damaged.Version = "1.0.0";
-    damaged.Data = std::make_shared<Tavlek::iCloudService::iCloudStoreData>();
-    damaged.Data->AddFileBytes("cloud_db", {'S', 'Q', 'L', 'i', 't', 'e', 0, 1, 2, 3});
-    backend.SetReply("fbGetSave.json",
-                     nlohmann::json{{"data", {{"data", damaged.GetDataString()}, {"last_update", 9}}}}.dump());
+    const auto before = Engine::Files::ReadAllBytes(UserFile());
+    const ZUV::Testing::TempDir folder;
+    ASSERT_TRUE(Engine::Files::Copy(UserFile(), folder / "nobody.gamedata"));
+    ZUV::Testing::WriteDatabase(folder / "nobody.gamedata", "DELETE FROM user_data");
+    const struct {
+        const char* name;
+        std::vector<std::uint8_t> database;
+    } cases[] = {
+        {"a damaged database", {'S', 'Q', 'L', 'i', 't', 'e', 0, 1, 2, 3}},
+        {"no player row", *Engine::Files::ReadAllBytes(folder / "nobody.gamedata")},
+    };
+    for (const auto& testCase : cases) {
+        SCOPED_TRACE(testCase.name);
+        ServeSave(5, testCase.database);
+        ASSERT_TRUE(ConnectByTap());
+        log.Clear();
+        ASSERT_EQ(Run(std::string("tap ") + kConnect + "ConnectSuccessContainer/ConfirmButton\nframes 2\ntap " + kSave +
+                      "ServerSaveElement/ElementButton\nframes 2\ntap " + kRestore + "RestoreButton\nframes 3"),
+                  "");
+        EXPECT_TRUE(Views()->AlertPanelView->IsShowing());
+        EXPECT_EQ(Views()->AlertPanelView->AlertText->text(), service->GetUIText("FBRestoreFailText"));
+        EXPECT_TRUE(log.Has(Engine::LogType::Warning, "restore refused"));
+        EXPECT_FALSE(log.Has(Engine::LogType::Log, "complete loading!")) << "the game goes on as it was";
+        EXPECT_EQ(Engine::Files::ReadAllBytes(UserFile()), before);
+        ASSERT_EQ(Run("tap Canvas/AlertPanelView/Content/ConfirmButton\nframes 2\ntap " + std::string(kRestore) +
+                      "RejectButton\nframes 2\ntap Canvas/FBSavePanelView/Content/CloseButton\nframes 2"),
+                  "");
+    }
+}
+
+TEST_F(FacebookSaveTest, TheRestorePanelShowsTheFiguresOfTheDatabaseItWouldRestore) {
+    service->EarnCoin(4321);
+    Commit();
+    const std::string coins = std::to_string(service->UserData()->UserCoin());
+    ServeSave(5, *Engine::Files::ReadAllBytes(UserFile()));
     ASSERT_TRUE(ConnectByTap());
     ASSERT_EQ(Run(std::string("tap ") + kConnect + "ConnectSuccessContainer/ConfirmButton\nframes 2\ntap " + kSave +
-                  "ServerSaveElement/ElementButton\nframes 2\ntap " + kRestore + "RestoreButton\nframes 3"),
+                  "ServerSaveElement/ElementButton\nframes 2"),
               "");
-    ASSERT_TRUE(Until([&] { return log.Has(Engine::LogType::Log, "complete loading!"); }));
-    EXPECT_TRUE(log.Has(Engine::LogType::Warning, "restore refused"));
-    EXPECT_EQ(SaveState(UserFile()), state);
+    EXPECT_EQ(Views()->FBRestorePanelView->CoinText->text(), service->GetUIText("CoinsText") + ": " + coins);
+    EXPECT_EQ(Views()->FBRestorePanelView->DinerLevelText->text(),
+              std::to_string(service->UserData()->DinerLevel()));
 }
 
 TEST_F(FacebookSaveTest, TheRowsReadTheirSingularOrPluralKeysAndTheDateOrTheCurrentSave) {

@@ -200,6 +200,20 @@ TEST_F(ServerMailPanelTest, EachKindGrantsItsFirstEntryOnlyAndNothingElse) {
     EXPECT_FALSE(Panel().List()[1]->MailCurrencyIcon->gameObject()->activeSelf());
 }
 
+// The backend forgets a mail once it confirms the removal: from that frame on, a killed game
+// must find the grant and the row's removal in the file, together.
+TEST_F(ServerMailPanelTest, ACollectedMailsGrantAndRemovalReachTheFileTogetherAtTheConfirmation) {
+    Deliver({MailJson(31, R"([{"type":"gem","value":50}])")});
+    Commit();
+    Open();
+    const int gems = Data().UserGem();
+    ASSERT_EQ(Run("tap " + std::string(kGrid) + "Mail31/Content/RewardButton"), "");
+    for (int i = 0; i < 50 && !Client().MailInfoList().empty(); ++i) Frame();
+    ASSERT_TRUE(Client().MailInfoList().empty());
+    EXPECT_EQ(Stored("SELECT user_gem FROM user_data"), std::to_string(gems + 50));
+    EXPECT_EQ(Stored("SELECT count(*) FROM user_server_mail WHERE server_mail_id = 31"), "0");
+}
+
 TEST_F(ServerMailPanelTest, ARefusedOrUnreadableRemovalKeepsTheRowAndGrantsNothing) {
     Deliver({MailJson(21)});
     for (const Answer& refusal : {Answer::Respond(200, R"({"error_code":5})"), Answer::Respond(200, "<html>busy</html>"),

@@ -2,6 +2,7 @@
 
 #include <fstream>
 #include <iterator>
+#include <sstream>
 #include <optional>
 #include <string>
 
@@ -11,6 +12,10 @@
 
 #include "tests/rules/UserServiceFixture.h"
 #include "tests/support/FileSizeLimit.h"
+#include "app/ProjectRoot.h"
+#include "core/dialogs/AlertPanelView.h"
+#include "core/views/ViewManager.h"
+#include "platform/ScriptDriver.h"
 
 namespace {
 
@@ -119,6 +124,37 @@ TEST_F(UserServiceCommitTest, AFullDiskAtPauseIsLoggedAndTheGameGoesOn) {
     Engine::Application::Quit();
     EXPECT_EQ(StoredCoins(), coins);
     EXPECT_EQ(Stored("SELECT opened FROM user_first_open WHERE stats_type = 'firstopen_shop'"), "1");
+}
+
+// The window stays with the database alert after a quit whose save failed; its button quits
+// again, which writes the session once there is room.
+TEST_F(UserServiceCommitTest, AQuitOnAFullDiskIsReportedOnceAndTheAlertsQuitSavesAgain) {
+    WaitForServerTime();
+    Commit();
+    service->EarnCoin(11);
+    const std::string coins = Coins();
+    const std::string stored = StoredCoins();
+    int failures = 0;
+    const auto failed = ZUV::ProjectRoot::DatabaseFailed.Subscribe([&](const std::filesystem::path&) {
+        ++failures;
+        Engine::Application::CancelQuit();  // as the window does
+    });
+    {
+        ZuvTest::FileSizeLimit full(0);
+        Engine::Application::Quit();
+    }
+    EXPECT_EQ(failures, 1);
+    EXPECT_EQ(log.Count(Engine::LogType::Error), 1u);
+    EXPECT_EQ(StoredCoins(), stored);
+    ASSERT_TRUE(Root()->ViewManager->AlertPanelView->IsShowing());
+    Engine::ScriptDriver driver;
+    std::ostringstream errors;
+    driver.RunText("wait 3\ntap Canvas/AlertPanelView/Content/ConfirmButton\nframes 2", "alert.txt", errors);
+    EXPECT_EQ(errors.str(), "");
+    ZUV::ProjectRoot::DatabaseFailed.Unsubscribe(failed);
+    EXPECT_TRUE(Engine::Application::IsQuitting());
+    EXPECT_EQ(failures, 1);
+    EXPECT_EQ(StoredCoins(), coins);
 }
 
 TEST_F(UserServiceCommitTest, AfterAReconnectTheResetConnectionIsTakenAgain) {

@@ -1,8 +1,11 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <functional>
+#include <iterator>
 #include <string>
 
+#include "core/services/CommonUIFunction.h"
 #include "platform/Preferences.h"
 #include "tests/rules/UserServiceFixture.h"
 
@@ -69,17 +72,43 @@ TEST_F(UserServiceTextsTest, RandomTextsComeFromTheMatchingRows) {
     EXPECT_EQ(service->GetTriggerEventText(row[0], 999), "");
 }
 
-TEST_F(UserServiceTextsTest, TheChoiceIsStoredEvenWhenAlreadyCurrentAndTheStoredOneIsKeptAsItIs) {
+TEST_F(UserServiceTextsTest, TheChoiceIsStoredEvenWhenAlreadyCurrentAndAStoredLanguageIsKept) {
     service->SetCurrentLanguage("FR");
     Engine::Preferences::Shared().SetString("language", "KR");
     service->SetLanguage("FR");
     EXPECT_EQ(service->CurrentLanguage(), "FR");
     EXPECT_EQ(Engine::Preferences::Shared().GetString("language"), "FR");
 
-    Engine::Preferences::Shared().SetString("language", "DE");
+    Engine::Preferences::Shared().SetString("language", "JP");
     RestartLoaded();
-    EXPECT_EQ(service->CurrentLanguage(), "DE");
-    EXPECT_EQ(service->GetUIText("LevelText2"), "");
+    EXPECT_EQ(service->CurrentLanguage(), "JP");
+}
+
+// A stored value that is no language of the game gives way to the device's, told once.
+TEST_F(UserServiceTextsTest, AnUnknownStoredLanguageFallsBackToTheDevicesWithOneWarning) {
+    Engine::Preferences::Shared().DeleteKey("language");
+    const std::string device = CommonUIFunction::GetLanguage();
+    const auto* column = std::ranges::find_if(kLanguages, [&](const auto& l) { return l.code == device; });
+    ASSERT_NE(column, std::end(kLanguages));
+    const std::function<void(Engine::Preferences&)> values[] = {
+        [](Engine::Preferences& p) { p.SetString("language", "DE"); },
+        [](Engine::Preferences& p) { p.SetString("language", ""); },
+        [](Engine::Preferences& p) { p.SetString("language", "en"); },
+        [](Engine::Preferences& p) { p.SetInt("language", 5); },
+        [](Engine::Preferences& p) { p.SetFloat("language", 1.5f); },
+    };
+    for (std::size_t i = 0; i < std::size(values); ++i) {
+        SCOPED_TRACE(i);
+        values[i](Engine::Preferences::Shared());
+        Restart();
+        WaitForLoading();
+        EXPECT_EQ(service->CurrentLanguage(), device);
+        EXPECT_EQ(service->GetUIText("LevelText2"),
+                  StoredContent(std::string("SELECT ") + column->column + " FROM ui_text WHERE ui_text_name = 'LevelText2'"));
+        EXPECT_EQ(log.Count(Engine::LogType::Warning, "preference language is no language"), 1u);
+        EXPECT_EQ(Engine::Preferences::Shared().GetString("language"), device);
+        log.Clear();
+    }
 }
 
 }  // namespace
