@@ -13,6 +13,7 @@
 #include "data/business/UserRecipe.h"
 #include "events/EventLayout.h"
 #include "core/views/UISprite.h"
+#include "platform/Format.h"
 #include "platform/GameObject.h"
 #include "platform/Transform.h"
 #include "platform/anim/SkeletonGraphic.h"
@@ -55,7 +56,10 @@ void FoodQuizResultPanelView::Init(int npcId, const std::vector<std::shared_ptr<
     const auto& service = UserService();
     NpcAnimator->Init(npcId, "Idle", true, false);
     NpcNameText->SetText(service->GetOtherText("NpcName", npcId));
-    NpcBubbleText->SetText(service->GetOtherText(Verdict(correctList), npcId));
+    // A verdict of some right answers writes their count as "[AMOUNT]".
+    std::string verdict = service->GetOtherText(Verdict(correctList), npcId);
+    Engine::ReplaceAll(verdict, "[AMOUNT]", std::to_string(std::ranges::count(correctList, true)));
+    NpcBubbleText->SetText(verdict);
     UpdateRecipe(serveRecipeList, correctList);
     _rewardCurrencyType = rewardCurrencyType;
     _rewardAmount = rewardAmount;
