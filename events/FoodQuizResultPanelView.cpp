@@ -174,7 +174,7 @@ Engine::GameObject* FoodQuizResultPanelView::Build(Engine::GameObject* parent) {
     view->NpcBubble = screen.Picture("NpcBubble", content, "speech_bubble", {0, 60})->gameObject();
     view->NpcBubbleArrow = screen.Picture("NpcBubbleArrow", content, "speech_bubble_arrow", {-60, -80})->gameObject();
     view->NpcNameFrame = screen.Picture("NpcNameFrame", view->NpcBubble.Get(), "food_quiz_name_frame", {-140, 125})->gameObject();
-    view->NpcNameText = screen.SizedLabel("NpcNameText", view->NpcNameFrame.Get(), {0, 0}, 34, 280);
+    view->NpcNameText = ScreenBuilder::OnDark(screen.SizedLabel("NpcNameText", view->NpcNameFrame.Get(), {0, 0}, 34, 280));
     view->NpcBubbleText = screen.SizedLabel("NpcBubbleText", view->NpcBubble.Get(), {0, 0}, 36, 540);
     Engine::UI::Button* confirm = screen.Button("ConfirmButton", content, "button_confirm", {0, -760});
     confirm->onClick.Subscribe([view] { view->OnConfirmButtonClick(); });

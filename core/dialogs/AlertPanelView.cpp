@@ -27,7 +27,7 @@ Engine::GameObject* AlertPanelView::Build(Engine::GameObject* parent) {
     auto* view = screen.root()->AddComponent<AlertPanelView>();
     screen.DrawAt(kNoticeSortingOrder);
     Engine::GameObject* content = BuildPopup(screen, view);
-    view->AlertText = screen.Label("AlertText", content, {0, 80}, 48);
+    view->AlertText = ScreenBuilder::Lines(screen.Label("AlertText", content, {0, 80}, 48), 3);
     Engine::UI::Button* confirm = screen.Button("ConfirmButton", content, "button_confirm", {0, -200});
     view->UITextList.emplace_back(screen.Label("OkayText", confirm->gameObject(), {0, 0}, 44));
     confirm->onClick.Subscribe([view] { view->OnConfirmButtonClick(); });

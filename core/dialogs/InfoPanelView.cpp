@@ -16,7 +16,7 @@ Engine::GameObject* InfoPanelView::Build(Engine::GameObject* parent) {
     // Over the full-screen panels that ask for it.
     screen.DrawAt(kNoticeSortingOrder);
     Engine::GameObject* content = BuildPopup(screen, view);
-    view->DescriptionText = screen.SizedLabel("DescriptionText", content, {0, 0}, 40, 700);
+    view->DescriptionText = ScreenBuilder::Lines(screen.SizedLabel("DescriptionText", content, {0, 0}, 40, 700), 4);
     view->DescriptionText->SetColor({0.25f, 0.18f, 0.12f, 1});
     return screen.root();
 }

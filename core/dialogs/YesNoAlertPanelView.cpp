@@ -34,7 +34,7 @@ Engine::GameObject* YesNoAlertPanelView::Build(Engine::GameObject* parent) {
     auto* view = screen.root()->AddComponent<YesNoAlertPanelView>();
     screen.DrawAt(kNoticeSortingOrder);
     Engine::GameObject* content = BuildPopup(screen, view);
-    view->AlertText = screen.Label("AlertText", content, {0, 80}, 48);
+    view->AlertText = ScreenBuilder::Lines(screen.Label("AlertText", content, {0, 80}, 48), 3);
     const auto [yesText, noText] = BuildYesNoButtons(
         screen, content, "YesButtonText", "NoButtonText", [view] { view->OnYesButtonClick(); },
         [view] { view->OnNoButtonClick(); });
