@@ -539,7 +539,7 @@ void BuildMiddle(const ScreenBuilder& screen, EventPanelView* view, Engine::Game
     Engine::GameObject* completed = screen.Placed("EventCompletedContainer", middle, {0, 0});
     view->EventCompletedContainer = completed;
     EventLayout::Decor(screen, "EventCompletedIcon", completed, "event_completed_icon", {0, 120});
-    view->UITextList.emplace_back(screen.SizedLabel("EventCompletedText", completed, {0, -80}, 44, 800));
+    view->UITextList.emplace_back(ScreenBuilder::Lines(screen.SizedLabel("EventCompletedText", completed, {0, -80}, 44, 800), 2));
 }
 
 void BuildEarnings(const ScreenBuilder& screen, EventPanelView* view, Engine::GameObject* content) {

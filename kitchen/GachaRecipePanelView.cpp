@@ -39,7 +39,7 @@ namespace ZUV::Views {
 namespace {
 
 constexpr float kMagicPowderShownY = 0;
-constexpr float kMagicPowderHiddenY = -400;
+constexpr float kMagicPowderHiddenY = -440;
 constexpr float kMagicPowderSlide = 0.2f;
 constexpr float kRowHeight = 270;
 constexpr float kRowSpacing = 12;

@@ -377,7 +377,7 @@ Engine::GameObject* ShopPanelView::Build(Engine::GameObject* parent) {
     Engine::GameObject* keeper = screen.Pin(screen.Placed("NpcAnimator", content, {-330, 620}), ScreenEdge::Top);
     keeper->AddComponent<Engine::SkeletonGraphic>();
     view->NpcAnimator = keeper->AddComponent<::NpcAnimator>();
-    view->UITextList.emplace_back(screen.Pin(Sized(screen, "ShopKeeperText", content, {160, 620}, 36, 640), ScreenEdge::Top));
+    view->UITextList.emplace_back(screen.Pin(ScreenBuilder::Lines(Sized(screen, "ShopKeeperText", content, {160, 620}, 36, 640), 2), ScreenEdge::Top));
     BuildSlots(screen, view, content);
     BuildGachas(screen, view, content);
     BuildRefill(screen, view, content);
