@@ -510,7 +510,7 @@ void BuildTop(const ScreenBuilder& screen, EventPanelView* view, Engine::GameObj
     view->EventTitleText = screen.Pin(screen.SizedLabel("EventTitleText", content, {0, 820}, 48, 800), ScreenEdge::Top);
     screen.Pin(EventLayout::Decor(screen, "EventTimeIcon", content, "icon_clock", {-120, 720}), ScreenEdge::Top);
     view->EventRemainTimeText =
-        screen.Pin(screen.SizedLabel("EventRemainTimeText", content, {30, 720}, 40, 260), ScreenEdge::Top);
+        screen.Pin(ScreenBuilder::OnDark(screen.SizedLabel("EventRemainTimeText", content, {30, 720}, 40, 260)), ScreenEdge::Top);
     view->CloseButton = screen.Pin(BoundButton(screen, view, "CloseButton", content, "button_close", {470, 860},
                                                &EventPanelView::OnCloseButtonClick),
                                    ScreenEdge::Top)
@@ -539,12 +539,12 @@ void BuildMiddle(const ScreenBuilder& screen, EventPanelView* view, Engine::Game
     Engine::GameObject* completed = screen.Placed("EventCompletedContainer", middle, {0, 0});
     view->EventCompletedContainer = completed;
     EventLayout::Decor(screen, "EventCompletedIcon", completed, "event_completed_icon", {0, 120});
-    view->UITextList.emplace_back(screen.SizedLabel("EventCompletedText", completed, {0, -80}, 44, 800));
+    view->UITextList.emplace_back(ScreenBuilder::Lines(screen.SizedLabel("EventCompletedText", completed, {0, -80}, 44, 800), 2));
 }
 
 void BuildEarnings(const ScreenBuilder& screen, EventPanelView* view, Engine::GameObject* content) {
     Engine::GameObject* earnings = screen.Placed("EarningContainer", view->MiddleContainer->gameObject(), {0, -400});
-    view->UITextList.emplace_back(screen.SizedLabel("EventQuestRewardText", earnings, {-330, 0}, 34, 260));
+    view->UITextList.emplace_back(ScreenBuilder::OnDark(screen.SizedLabel("EventQuestRewardText", earnings, {-330, 0}, 34, 260)));
     view->EventPointIcon = screen.Placed("EventPointIcon", earnings, {-120, 0});
     view->EarnEffectPointIcon = EventLayout::Decor(screen, "EarnEffectPointIcon", view->EventPointIcon.Get(), "icon_eventpoint", {0, 0});
     view->EarnEventPointText = screen.SizedLabel("EarnEventPointText", earnings, {0, 0}, 44, 140);
@@ -573,7 +573,7 @@ void BuildBottom(const ScreenBuilder& screen, EventPanelView* view, Engine::Game
     view->BottomEventPointIcon = EventLayout::Decor(screen, "BottomEventPointIcon", bottom, "icon_eventpoint", {-400, 0});
     Engine::GameObject* completed = screen.Placed("BottomEventCompletedContainer", bottom, {0, 0});
     view->BottomEventCompletedContainer = completed;
-    view->UITextList.emplace_back(screen.SizedLabel("EventAllRewardsText", completed, {0, 0}, 38, 700));
+    view->UITextList.emplace_back(ScreenBuilder::OnDark(screen.SizedLabel("EventAllRewardsText", completed, {0, 0}, 38, 700)));
 
     BoundButton(screen, view, "EventRecipeButton", content, "event_recipe_button", {-300, -880},
                 &EventPanelView::OnEventRecipeButtonClick);

@@ -358,7 +358,7 @@ Engine::GameObject* FoodQuizPanelView::Build(Engine::GameObject* parent) {
     Engine::UI::Image* bubble = screen.Picture("NpcBubble", content, "speech_bubble", {0, 620});
     view->NpcBubble = bubble->gameObject()->AddComponent<Engine::UI::CanvasGroup>();
     Engine::GameObject* name = screen.Picture("NpcNameFrame", bubble->gameObject(), "food_quiz_name_frame", {-90, 105})->gameObject();
-    view->NpcNameText = screen.SizedLabel("NpcNameText", name, {0, 0}, 34, 280);
+    view->NpcNameText = ScreenBuilder::OnDark(screen.SizedLabel("NpcNameText", name, {0, 0}, 34, 280));
     view->NpcBubbleText = screen.SizedLabel("NpcBubbleText", bubble->gameObject(), {0, 25}, 32, 380);
     Engine::UI::RectTransform::Of(view->NpcBubbleText->gameObject())->SetSizeDelta({380, 80});
     for (int i = 0; i < 2; ++i) {

@@ -13,6 +13,7 @@
 #include "data/business/UserRecipe.h"
 #include "events/EventLayout.h"
 #include "core/views/UISprite.h"
+#include "platform/Format.h"
 #include "platform/GameObject.h"
 #include "platform/Transform.h"
 #include "platform/anim/SkeletonGraphic.h"
@@ -55,7 +56,10 @@ void FoodQuizResultPanelView::Init(int npcId, const std::vector<std::shared_ptr<
     const auto& service = UserService();
     NpcAnimator->Init(npcId, "Idle", true, false);
     NpcNameText->SetText(service->GetOtherText("NpcName", npcId));
-    NpcBubbleText->SetText(service->GetOtherText(Verdict(correctList), npcId));
+    // A verdict of some right answers writes their count as "[AMOUNT]".
+    std::string verdict = service->GetOtherText(Verdict(correctList), npcId);
+    Engine::ReplaceAll(verdict, "[AMOUNT]", std::to_string(std::ranges::count(correctList, true)));
+    NpcBubbleText->SetText(verdict);
     UpdateRecipe(serveRecipeList, correctList);
     _rewardCurrencyType = rewardCurrencyType;
     _rewardAmount = rewardAmount;
@@ -170,7 +174,7 @@ Engine::GameObject* FoodQuizResultPanelView::Build(Engine::GameObject* parent) {
     view->NpcBubble = screen.Picture("NpcBubble", content, "speech_bubble", {0, 60})->gameObject();
     view->NpcBubbleArrow = screen.Picture("NpcBubbleArrow", content, "speech_bubble_arrow", {-60, -80})->gameObject();
     view->NpcNameFrame = screen.Picture("NpcNameFrame", view->NpcBubble.Get(), "food_quiz_name_frame", {-140, 125})->gameObject();
-    view->NpcNameText = screen.SizedLabel("NpcNameText", view->NpcNameFrame.Get(), {0, 0}, 34, 280);
+    view->NpcNameText = ScreenBuilder::OnDark(screen.SizedLabel("NpcNameText", view->NpcNameFrame.Get(), {0, 0}, 34, 280));
     view->NpcBubbleText = screen.SizedLabel("NpcBubbleText", view->NpcBubble.Get(), {0, 0}, 36, 540);
     Engine::UI::Button* confirm = screen.Button("ConfirmButton", content, "button_confirm", {0, -760});
     confirm->onClick.Subscribe([view] { view->OnConfirmButtonClick(); });

@@ -39,7 +39,7 @@ namespace ZUV::Views {
 namespace {
 
 constexpr float kMagicPowderShownY = 0;
-constexpr float kMagicPowderHiddenY = -400;
+constexpr float kMagicPowderHiddenY = -440;
 constexpr float kMagicPowderSlide = 0.2f;
 constexpr float kRowHeight = 270;
 constexpr float kRowSpacing = 12;
@@ -470,7 +470,7 @@ Engine::GameObject* InfoBox(const ScreenBuilder& screen, GachaRecipePanelView* v
 void BuildMagicPowderBox(const ScreenBuilder& screen, GachaRecipePanelView* view, Engine::GameObject* parent) {
     Engine::GameObject* area = screen.Pin(screen.Placed("MagicPowderArea", parent, {0, -640}), ScreenEdge::Bottom);
     Engine::GameObject* box = screen.Cover("MagicPowderRect", area, {0, kMagicPowderHiddenY},
-                                                       {1000, 170}, {0.55f, 0.4f, 0.75f, 1}, true);
+                                                       {1000, 170}, {0.75f, 0.65f, 0.9f, 1}, true);
     view->MagicPowderRect = Engine::UI::RectTransform::Of(box);
     Engine::GameObject* spend = screen.Placed("SpendMagicPowderContainer", box, {0, 0});
     view->SpendMagicPowderContainer = spend;
@@ -494,7 +494,7 @@ void BuildIngredientStep(const ScreenBuilder& screen, GachaRecipePanelView* view
     Engine::GameObject* step = screen.Stretched("IngredientContainer", content);
     view->IngredientContainer = step;
     view->UITextList.emplace_back(
-        screen.Pin(screen.SizedLabel("GachaRecipePanelTitleText", step, {0, 860}, 52, 760), ScreenEdge::Top));
+        screen.Pin(ScreenBuilder::OnDark(screen.SizedLabel("GachaRecipePanelTitleText", step, {0, 860}, 52, 760)), ScreenEdge::Top));
     Engine::GameObject* scroll = screen.Placed("IngredientScrollRect", step, {0, 110});
     Engine::UI::RectTransform::Of(scroll)->SetSizeDelta({1040, 1300});
     screen.SpanHeight(scroll);

@@ -75,7 +75,7 @@ Engine::GameObject* SelectToolElementView::Build(Engine::GameObject* parent) {
     screen.Picture("Board", content, "select_tool_board", {0, 0});
     view->ToolIcon = screen.Picture("ToolIcon", content, "tool_pan_1", {-350, 0});
     view->ToolNameText = screen.SizedLabel("ToolNameText", content, {-40, 45}, 38, 440);
-    view->ToolDescriptionText = screen.SizedLabel("ToolDescriptionText", content, {-40, -35}, 26, 440);
+    view->ToolDescriptionText = ScreenBuilder::Lines(screen.SizedLabel("ToolDescriptionText", content, {-40, -35}, 26, 440), 2);
     view->NewIcon = screen.Picture("NewIcon", content, "icon_new", {-410, 70})->gameObject();
     Engine::UI::Button* select = screen.Button("SelectButton", content, "button_confirm", {300, 0});
     select->onClick.Subscribe([view] { view->OnSelectButtonClick(); });

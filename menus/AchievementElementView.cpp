@@ -124,7 +124,7 @@ Engine::GameObject* AchievementElementView::Build(Engine::GameObject* parent) {
     view->Progress = screen.Picture("Progress", content, "achievement_progress", {-40, -40});
     view->Progress->SetType(Engine::UI::Image::Type::Filled);
     view->Progress->SetFillMethod(Engine::UI::Image::FillMethod::Horizontal);
-    view->ProgressText = screen.SizedLabel("ProgressText", content, {-40, -40}, 30, 480);
+    view->ProgressText = ScreenBuilder::OnDark(screen.SizedLabel("ProgressText", content, {-40, -40}, 30, 480));
     Engine::GameObject* reward = screen.Placed("RewardContainer", content, {360, 60});
     view->RewardContainer = reward;
     view->RewardIcon = screen.Picture("RewardIcon", reward, "icon_gem", {-50, 0});

@@ -142,7 +142,7 @@ Engine::GameObject* AchievementPanelView::Build(Engine::GameObject* parent) {
     Engine::GameObject* top = screen.Stretched("TopBar", content);
     TopBar(top, kTopBarHeight);
     top->AddComponent<Engine::UI::Image>()->SetColor(kTopBarColor);
-    view->UITextList.emplace_back(screen.SizedLabel("AchievementTitleText", top, {0, 0}, 60, 760));
+    view->UITextList.emplace_back(ScreenBuilder::OnDark(screen.SizedLabel("AchievementTitleText", top, {0, 0}, 60, 760)));
     Engine::UI::Button* close = screen.Button("CloseButton", top, "button_close", {0, 0});
     auto* closeRect = Engine::UI::RectTransform::Of(close->gameObject());
     closeRect->SetAnchorMin({1, 1});

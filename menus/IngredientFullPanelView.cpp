@@ -51,7 +51,7 @@ Engine::GameObject* IngredientFullPanelView::Build(Engine::GameObject* parent) {
         UpgradeMenuLayout::TextBlock(screen, "IngredientFullDescriptionText", content, {0, 40}, 34, 720, 3));
     Engine::UI::Button* confirm = screen.Button("ConfirmButton", content, "button_confirm", {0, -200});
     confirm->onClick.Subscribe([view] { view->OnConfirmButtonClick(); });
-    view->UITextList.emplace_back(screen.SizedLabel("IngredientFullConfirmText", confirm->gameObject(), {0, 0}, 38, 300));
+    view->UITextList.emplace_back(ScreenBuilder::Lines(screen.SizedLabel("IngredientFullConfirmText", confirm->gameObject(), {0, 0}, 38, 300), 2));
     return screen.root();
 }
 

@@ -27,7 +27,7 @@ Frame BuildFrame(const ScreenBuilder& screen, BasePanelView* panel, int sortingO
     content->GetComponent<Engine::UI::Image>()->SetColor(shade);
 
     Engine::GameObject* top = screen.TopBar("TopBar", content, kTopBarHeight, kTopBarColor);
-    panel->UITextList.emplace_back(screen.SizedLabel(titleKey, top, {0, 0}, 60, 760));
+    panel->UITextList.emplace_back(ScreenBuilder::OnDark(screen.SizedLabel(titleKey, top, {0, 0}, 60, 760)));
     Engine::UI::Button* close = screen.Button("CloseButton", top, "button_close", {0, 0});
     auto* closeRect = Engine::UI::RectTransform::Of(close->gameObject());
     closeRect->SetAnchorMin({1, 0.5f});

@@ -58,7 +58,7 @@ Engine::GameObject* RecipeIndexElementView::Build(Engine::GameObject* parent) {
     Engine::GameObject* locked = screen.Cover("LockedContainer", content, {0, 0}, {880, 150}, {0.1f, 0.1f, 0.1f, 0.6f}, false);
     view->LockedContainer = locked;
     screen.Picture("LockIcon", locked, "icon_lock", {190, 0})->SetRaycastTarget(false);
-    view->UnlockDinerLevelText = screen.SizedLabel("UnlockDinerLevelText", locked, {330, 0}, 36, 180);
+    view->UnlockDinerLevelText = ScreenBuilder::OnDark(screen.SizedLabel("UnlockDinerLevelText", locked, {330, 0}, 36, 180));
     return screen.root();
 }
 

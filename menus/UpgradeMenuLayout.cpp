@@ -185,7 +185,7 @@ BuyWidgets BuildBuyButton(const ScreenBuilder& screen, Engine::GameObject* paren
     Engine::UI::Image* icon = screen.Picture("BuyCurrencyIcon", buy->gameObject(), "icon_coin", {-90, 0});
     icon->SetRaycastTarget(false);
     Engine::GameObject* locked = screen.Placed("LockedContainer", parent, position);
-    Engine::UI::Text* lockedText = screen.SizedLabel("LockedText", locked, {0, 0}, 38, 720);
+    Engine::UI::Text* lockedText = ScreenBuilder::Lines(screen.SizedLabel("LockedText", locked, {0, 0}, 38, 720), 2);
     lockedText->SetColor({0.7f, 0.25f, 0.2f, 1});
     return {buy, buy->gameObject()->GetComponent<Engine::UI::Image>(), icon,
             screen.SizedLabel("BuyCurrencyAmountText", buy->gameObject(), {40, 0}, 44, 200), locked, lockedText};

@@ -232,7 +232,7 @@ Engine::GameObject* ServerMailPanelView::Build(Engine::GameObject* parent) {
     content->GetComponent<Engine::UI::Image>()->SetColor(kShade);
 
     Engine::GameObject* top = screen.TopBar("TopBar", content, kTopBarHeight, kTopBarColor);
-    view->UITextList.emplace_back(screen.SizedLabel("ServerMailTitleText", top, {0, 0}, 60, 760));
+    view->UITextList.emplace_back(ScreenBuilder::OnDark(screen.SizedLabel("ServerMailTitleText", top, {0, 0}, 60, 760)));
     Engine::UI::Button* close = screen.Button("CloseButton", top, "button_close", {0, 0});
     auto* closeRect = Engine::UI::RectTransform::Of(close->gameObject());
     closeRect->SetAnchorMin({1, 0.5f});

@@ -53,7 +53,7 @@ Engine::GameObject* CheatButton(const ScreenBuilder& screen, GachaGamePanelView*
                                 const std::string& label, Engine::Vector2 position, Handler handler) {
     Engine::GameObject* button = BoundButton(screen, view, name, parent, "button_brown_bg", position, handler);
     Engine::UI::RectTransform::Of(button)->SetSizeDelta({220, 70});
-    Sized(screen, name + "Text", button, {0, 0}, 32, 200)->SetText(label);
+    ScreenBuilder::OnDark(Sized(screen, name + "Text", button, {0, 0}, 32, 200))->SetText(label);
     return button;
 }
 

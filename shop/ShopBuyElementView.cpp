@@ -155,7 +155,7 @@ Engine::GameObject* ShopBuyElementView::Build(Engine::GameObject* parent) {
                                                           {0.2f, 0.2f, 0.2f, 0.7f}, false);
     view->LockedContainer = locked;
     screen.Picture("LockIcon", locked, "shop_lock", {0, 40})->SetRaycastTarget(false);
-    view->UnlockDinerLevelText = screen.SizedLabel("UnlockDinerLevelText", locked, {0, -80}, 36, 210);
+    view->UnlockDinerLevelText = ScreenBuilder::OnDark(screen.SizedLabel("UnlockDinerLevelText", locked, {0, -80}, 36, 210));
     return screen.root();
 }
 

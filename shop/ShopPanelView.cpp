@@ -39,8 +39,9 @@ namespace {
 using Business::Tutorial;
 
 constexpr int kShopKeeperNpcId = 1;
-constexpr Engine::Color kEnergyColor{116 / 255.0f, 237 / 255.0f, 95 / 255.0f, 1};
-constexpr Engine::Color kNoEnergyColor{1, 0, 0, 1};
+// Dark enough to read on the machine board.
+constexpr Engine::Color kEnergyColor{15 / 255.0f, 77 / 255.0f, 15 / 255.0f, 1};
+constexpr Engine::Color kNoEnergyColor{139 / 255.0f, 0, 0, 1};
 
 std::string TimerText(std::int64_t seconds) { return Converters::UnitTimerText(seconds, true, 2); }
 
@@ -370,13 +371,13 @@ Engine::GameObject* ShopPanelView::Build(Engine::GameObject* parent) {
     // Shrunk on short screens only as far as the slot list keeps room for a row.
     screen.FitHeight(content, kContentHeight);
     screen.TopBar("Header", content, 200, {0.45f, 0.28f, 0.16f, 1});
-    view->UITextList.emplace_back(screen.Pin(Sized(screen, "ShopPanelTitleText", content, {0, 860}, 56, 700), ScreenEdge::Top));
+    view->UITextList.emplace_back(screen.Pin(ScreenBuilder::OnDark(Sized(screen, "ShopPanelTitleText", content, {0, 860}, 56, 700)), ScreenEdge::Top));
     screen.Pin(BoundButton(screen, view, "CloseButton", content, "button_close", {440, 860}, &ShopPanelView::OnCloseButtonClick),
                ScreenEdge::Top);
     Engine::GameObject* keeper = screen.Pin(screen.Placed("NpcAnimator", content, {-330, 620}), ScreenEdge::Top);
     keeper->AddComponent<Engine::SkeletonGraphic>();
     view->NpcAnimator = keeper->AddComponent<::NpcAnimator>();
-    view->UITextList.emplace_back(screen.Pin(Sized(screen, "ShopKeeperText", content, {160, 620}, 36, 640), ScreenEdge::Top));
+    view->UITextList.emplace_back(screen.Pin(ScreenBuilder::Lines(Sized(screen, "ShopKeeperText", content, {160, 620}, 36, 640), 2), ScreenEdge::Top));
     BuildSlots(screen, view, content);
     BuildGachas(screen, view, content);
     BuildRefill(screen, view, content);

@@ -167,7 +167,7 @@ Engine::GameObject* StarterPackPanelView::Build(Engine::GameObject* parent) {
     view->SingleContainer = single;
     view->SingleTopIcon = TopIcon(screen, "SingleTopIcon", single, {0, 60});
     view->SinglePetAnimator = PetSkeleton(screen, "SinglePetAnimator", single, {0, 60});
-    view->SingleDescriptionText = screen.SizedLabel("SingleDescriptionText", single, {0, -150}, 36, 900);
+    view->SingleDescriptionText = ScreenBuilder::Lines(screen.SizedLabel("SingleDescriptionText", single, {0, -150}, 36, 900), 2);
 
     Engine::GameObject* pair = screen.Placed("DoubleContainer", content, {0, 280});
     view->DoubleContainer = pair;

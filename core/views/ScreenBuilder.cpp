@@ -86,7 +86,8 @@ Engine::GameObject* ScreenBuilder::ProgressBar(const std::string& name, Engine::
     image->SetFillMethod(Engine::UI::Image::FillMethod::Horizontal);
     image->SetFillOrigin(0);
     bar = image;
-    text = SizedLabel(name + "Text", container, {0, 0}, 36, 300);
+    // The count lies over the fill and the frame at once: white reads on both.
+    text = OnDark(SizedLabel(name + "Text", container, {0, 0}, 36, 300));
     return container;
 }
 
@@ -94,6 +95,17 @@ Engine::UI::Button* ScreenBuilder::Button(const std::string& name, Engine::GameO
                                           const std::string& sprite, Engine::Vector2 position) const {
     Engine::UI::Image* image = Picture(name, parent, sprite, position);
     return image->gameObject()->AddComponent<Engine::UI::Button>();
+}
+
+Engine::UI::Text* ScreenBuilder::OnDark(Engine::UI::Text* label) {
+    label->SetColor({1, 1, 1, 1});
+    return label;
+}
+
+Engine::UI::Text* ScreenBuilder::Lines(Engine::UI::Text* label, int lines) {
+    Engine::UI::RectTransform* rect = Engine::UI::RectTransform::Of(label->gameObject());
+    rect->SetSizeDelta({rect->sizeDelta().x, static_cast<float>(label->fontSize()) * 1.5f * static_cast<float>(lines)});
+    return label;
 }
 
 Engine::UI::Text* ScreenBuilder::SizedLabel(const std::string& name, Engine::GameObject* parent,

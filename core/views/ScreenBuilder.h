@@ -45,6 +45,12 @@ public:
     Engine::UI::Text* Label(const std::string& name, Engine::GameObject* parent, Engine::Vector2 position,
                             int fontSize) const;
 
+    // `label` in white, for a label on a dark bar, board or button.
+    static Engine::UI::Text* OnDark(Engine::UI::Text* label);
+
+    // `label` tall enough for `lines` wrapped lines.
+    static Engine::UI::Text* Lines(Engine::UI::Text* label, int lines);
+
     // A label that wraps inside `width` instead of the wide default.
     Engine::UI::Text* SizedLabel(const std::string& name, Engine::GameObject* parent, Engine::Vector2 position,
                                  int fontSize, float width) const;

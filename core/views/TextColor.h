@@ -27,4 +27,6 @@ struct OutlineColor {
     static constexpr Engine::Color GreenOutline = ColorFromBytes(18, 96, 22);
     static constexpr Engine::Color BlueOutline = ColorFromBytes(19, 108, 188);
     static constexpr Engine::Color GreyOutline = ColorFromBytes(76, 65, 63);
+    // Around the bright colours of amounts and rarities, which stand on pale and dark boards alike.
+    static constexpr Engine::Color InkOutline = ColorFromBytes(40, 26, 16);
 };

@@ -37,6 +37,7 @@
 #include "platform/ui/Canvas.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/RectTransform.h"
+#include "platform/ui/Shadow.h"
 #include "platform/ui/Text.h"
 #include "rules/UserService.h"
 
@@ -45,6 +46,15 @@ namespace ZUV::Managers {
 namespace {
 
 constexpr float kRecipeBaseline = 70;
+
+// A bright colour reads on any board inside a dark outline.
+void SetOutlinedColor(Engine::UI::Text* text, Engine::Color color) {
+    text->SetColor(color);
+    if (text->GetComponent<Engine::UI::Outline>()) return;
+    auto* outline = text->gameObject()->AddComponent<Engine::UI::Outline>();
+    outline->SetEffectColor(OutlineColor::InkOutline);
+    outline->SetEffectDistance({2, -2});
+}
 
 void SetSpriteFrom(const Atlas* atlas, Engine::UI::Image* image, const std::string& name) {
     const auto sprite = atlas ? atlas->GetSprite(name) : std::nullopt;
@@ -169,24 +179,24 @@ void ViewManager::UpdateRarityText(Engine::UI::Text* text, int rarity) const {
 
 void ViewManager::UpdateRarityColor(Engine::UI::Text* text, int rarity) const {
     switch (rarity) {
-        case 1: text->SetColor(TextColor::Common); break;
-        case 2: text->SetColor(TextColor::Rare); break;
-        case 3: text->SetColor(TextColor::Epic); break;
+        case 1: SetOutlinedColor(text, TextColor::Common); break;
+        case 2: SetOutlinedColor(text, TextColor::Rare); break;
+        case 3: SetOutlinedColor(text, TextColor::Epic); break;
         default: break;
     }
 }
 
 void ViewManager::UpdateCurrencyText(Engine::UI::Text* text, const std::string& currencyType) const {
-    if (currencyType == "Coin") text->SetColor(TextColor::Coin);
-    else if (currencyType == "Gem") text->SetColor(TextColor::Gem);
-    else if (currencyType == "Cash") text->SetColor(TextColor::Cash);
-    else if (currencyType == "MagicPowder") text->SetColor(TextColor::MagicPowder);
+    if (currencyType == "Coin") SetOutlinedColor(text, TextColor::Coin);
+    else if (currencyType == "Gem") SetOutlinedColor(text, TextColor::Gem);
+    else if (currencyType == "Cash") SetOutlinedColor(text, TextColor::Cash);
+    else if (currencyType == "MagicPowder") SetOutlinedColor(text, TextColor::MagicPowder);
 }
 
 void ViewManager::UpdateBuyCurrencyText(Engine::UI::Text* text, const std::string& currencyType) const {
-    if (currencyType == "Coin") text->SetColor(TextColor::CoinBuy);
-    else if (currencyType == "Gem") text->SetColor(TextColor::GemBuy);
-    else if (currencyType == "Cash") text->SetColor(TextColor::CashBuy);
+    if (currencyType == "Coin") SetOutlinedColor(text, TextColor::CoinBuy);
+    else if (currencyType == "Gem") SetOutlinedColor(text, TextColor::GemBuy);
+    else if (currencyType == "Cash") SetOutlinedColor(text, TextColor::CashBuy);
 }
 
 std::optional<Engine::SpriteRef> ViewManager::GetCustomizationSprite(int customizationId) const {

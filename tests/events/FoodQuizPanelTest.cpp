@@ -78,7 +78,7 @@ TEST_F(FoodQuizPanelTest, OneWrongAndTwoRightPayTwiceThenAPerfectQuizPaysTheBonu
     EXPECT_FALSE(Panel()->IsShowing());
     EXPECT_TRUE(Active("Canvas/HUDView"));
     EXPECT_EQ(result->RewardAmount(), 40);
-    EXPECT_EQ(result->NpcBubbleText->text(), service->GetOtherText("FoodQuizCorrectSome", 2));
+    EXPECT_EQ(result->NpcBubbleText->text(), "Not bad! You got 2 right.");
     ConfirmResult(40);
     EXPECT_FALSE(result->IsShowing());
     EXPECT_EQ(Data().UserCoin(), 40);

@@ -368,7 +368,7 @@ TEST_F(GachaRecipePanelTest, TheMagicPowderBoxSlidesOnGameTimeAndTheInfoBoxOpens
                   "DishInfoButton\nwait 0.5\n"),
               0)
         << errors.str();
-    EXPECT_EQ(panel->MagicPowderRect->anchoredPosition().y, -400);
+    EXPECT_EQ(panel->MagicPowderRect->anchoredPosition().y, -440);
     EXPECT_TRUE(panel->DishInfoContainer->activeSelf());
     EXPECT_EQ(panel->DishInfoContent->transform()->localScale().x, 1);
     Engine::Time::timeScale = 1;
@@ -377,7 +377,7 @@ TEST_F(GachaRecipePanelTest, TheMagicPowderBoxSlidesOnGameTimeAndTheInfoBoxOpens
     // Tapping a chosen one clears it and the box slides back down.
     ASSERT_EQ(Run("tap " + kPanel + "DishInfo/DishInfoContent/CloseButton\ntap " + Ingredient(301) + "\nframes 15\n"), 0)
         << errors.str();
-    EXPECT_EQ(panel->MagicPowderRect->anchoredPosition().y, -400);
+    EXPECT_EQ(panel->MagicPowderRect->anchoredPosition().y, -440);
 }
 
 // The map's per-frame step hands the back key to the view manager.

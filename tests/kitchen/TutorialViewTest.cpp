@@ -159,7 +159,7 @@ TEST_F(TutorialViewTest, MagicPowderDialogBringsUpTheCookPanelsBox) {
               "");
     const auto* box = Views()->GachaRecipePanelView->MagicPowderRect.Get();
     ASSERT_TRUE(service->IsTutorialStarted("MagicPowderDialog"));
-    EXPECT_EQ(box->anchoredPosition().y, -400) << "down until the dialog is continued";
+    EXPECT_EQ(box->anchoredPosition().y, -440) << "down until the dialog is continued";
     UntilContinue(*Screen("MagicPowderDialog"));
     ASSERT_EQ(Run("tap " + kList + "MagicPowderDialog/ContinueButton\nframes 15"), "");
     EXPECT_EQ(box->anchoredPosition().y, 0);
