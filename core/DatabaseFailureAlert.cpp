@@ -18,6 +18,7 @@
 #include "platform/DataPaths.h"
 #include "platform/Format.h"
 #include "platform/Log.h"
+#include "platform/ui/Canvas.h"
 
 namespace ZUV {
 
@@ -76,7 +77,16 @@ void ShowPackagedTextAlert(Managers::ViewManager& viewManager, const std::string
         if (onConfirm) onConfirm();
         return;
     }
-    ShowAlert(*alert, textKey, {}, textKey, std::move(onConfirm));
+    // Shown during the start-up: it stands over the loading screen, as the restore prompt does,
+    // and goes back to its own place once confirmed.
+    auto* canvas = alert->gameObject()->GetComponent<Engine::UI::Canvas>();
+    const int ownOrder = canvas ? canvas->sortingOrder() : 0;
+    if (canvas) canvas->SetSortingOrder(Views::LoadingScreenView::kSortingOrder + 1);
+    ShowAlert(*alert, textKey, {}, textKey, [canvas = Engine::Ref<Engine::UI::Canvas>(canvas), ownOrder,
+                                             onConfirm = std::move(onConfirm)] {
+        if (canvas) canvas->SetSortingOrder(ownOrder);
+        if (onConfirm) onConfirm();
+    });
 }
 
 }  // namespace ZUV

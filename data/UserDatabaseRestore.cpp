@@ -154,7 +154,8 @@ bool UserDatabaseRestore::HoldsCreatedPlayer(const fs::path& userFile) {
         return named.Step() && named.Int64(0) > 0;
     } catch (const std::exception& failure) {
         // A file that cannot be read may hold a game: it is never taken for an empty one.
-        Engine::Log::Warning("the save " + userFile.string() + " cannot be read: " + failure.what());
+        // The start-up names the damaged file itself when it opens it.
+        Engine::Log::Info("the save " + userFile.string() + " cannot be read: " + failure.what());
         return true;
     }
 }

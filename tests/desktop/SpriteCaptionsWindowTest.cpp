@@ -27,7 +27,9 @@ protected:
         RestartToKitchen("UPDATE user_tutorial SET action_type = 'Finished'; UPDATE user_data SET diner_level = 5;");
         Frames(30);
     }
+    // A whole draw each time: what is compared is the switch, not what a partial redraw keeps.
     std::vector<std::uint8_t> Pixels() {
+        window.backend.InvalidateFrame();
         std::vector<std::uint8_t> rgba;
         EXPECT_TRUE(window.backend.ReadPixels(rgba, width, height));
         return rgba;

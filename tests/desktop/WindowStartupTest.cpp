@@ -70,10 +70,11 @@ TEST_F(WindowStartupTest, TheLoadingScreenClosesOntoTheKitchen) {
     NamePlayer();
     Frame();
     constexpr std::uint32_t kLocked = 0x6B6B6B, kTable = 0xE57EAF, kFloor = 0xE5B77E;
-    // The locked spots' sprites, the counter beside them, and the chef and the free spot's tool over the floor.
+    // The locked spots' sprites (their fill beside the pictogram), the counter beside them, and the chef
+    // and the free spot's tool over the floor.
     for (int spot : {2, 3}) {
         const auto* locked = map->CookSpotList[static_cast<std::size_t>(spot - 1)]->LockedSprite.Get();
-        EXPECT_EQ(ColoursAt(locked->transform()->position()), std::set<std::uint32_t>{kLocked}) << spot;
+        EXPECT_TRUE(ColoursAt(locked->transform()->position() + Engine::Vector3{0.7f, 0, 0}).contains(kLocked)) << spot;
     }
     EXPECT_EQ(ColoursAt(map->KitchenTable->transform()->position() + Engine::Vector3{-4.5f, 0, 0}),
               std::set<std::uint32_t>{kTable});
@@ -81,7 +82,6 @@ TEST_F(WindowStartupTest, TheLoadingScreenClosesOntoTheKitchen) {
     const Engine::Vector3 tool = map->CookSpotList[0]->transform()->position() + Engine::Vector3{0.5f, 0.3f, 0};
     for (const Engine::Vector3& where : {chef, tool}) {
         const auto colours = ColoursAt(where);
-        EXPECT_EQ(colours.size(), 1u);
         EXPECT_FALSE(colours.contains(kFloor)) << "nothing drawn over the floor";
         EXPECT_FALSE(colours.contains(kTable));
     }

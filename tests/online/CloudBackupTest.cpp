@@ -206,6 +206,7 @@ TEST_F(CloudBackupTest, ADamagedPreferencesFileBesideAPlayedSaveIsNoFreshInstall
     Relaunch();
     ASSERT_TRUE(Engine::Files::WriteAllText(data / "prefs.json", "{\"zuv_app_version\": \"2.0"));
     Engine::Preferences::ResetShared();
+    log.Clear();  // the wait below is for this start's loading, not the last one's
     StartGame();
     WaitForLoading();
     EXPECT_FALSE(Panel()->IsShowing());

@@ -100,6 +100,7 @@ TEST_F(UserServiceTextsTest, AnUnknownStoredLanguageFallsBackToTheDevicesWithOne
     for (std::size_t i = 0; i < std::size(values); ++i) {
         SCOPED_TRACE(i);
         values[i](Engine::Preferences::Shared());
+        log.Clear();  // the wait below is for this start's loading, not the last one's
         Restart();
         WaitForLoading();
         EXPECT_EQ(service->CurrentLanguage(), device);
@@ -107,7 +108,6 @@ TEST_F(UserServiceTextsTest, AnUnknownStoredLanguageFallsBackToTheDevicesWithOne
                   StoredContent(std::string("SELECT ") + column->column + " FROM ui_text WHERE ui_text_name = 'LevelText2'"));
         EXPECT_EQ(log.Count(Engine::LogType::Warning, "preference language is no language"), 1u);
         EXPECT_EQ(Engine::Preferences::Shared().GetString("language"), device);
-        log.Clear();
     }
 }
 

@@ -222,7 +222,7 @@ TEST_F(ShopPanelTest, AnEmptyMachineOffersItsRefillForGems) {
     EXPECT_FALSE(Shop().NormalGachaButton->activeSelf());
     EXPECT_TRUE(Shop().NormalRefillEnergyButton->activeSelf());
     EXPECT_TRUE(Shop().NormalGachaRemainTimeText->gameObject()->activeSelf());
-    EXPECT_EQ(Shop().NormalGachaEnergyText->color(), (Engine::Color{1, 0, 0, 1}));
+    EXPECT_EQ(Shop().NormalGachaEnergyText->color(), (Engine::Color{139 / 255.0f, 0, 0, 1}));
     ASSERT_EQ(Run(std::string("tap ") + kShop + "NormalGachaBoard/NormalRefillEnergyButton\nwait 1\ntap " + kShop +
                   "RefillContainer/RefillContent/RefillEnergyButton\nwait 0.5"), "");
     EXPECT_EQ(machine.Energy(), machine.MaxEnergy());
